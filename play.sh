@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds an optimised game, makes the default data
+# set and starts the game in that data folder. Arguments are passed to the
+# game (see ./build/play/brenmoor --help).
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(pwd)
+
+scripts/install-deps.sh
+cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRENMOOR_TESTS=OFF >/dev/null
+cmake --build build/play -j "$(nproc 2>/dev/null || echo 2)"
+
+data="$root/data"
+if [ -x build/play/brenmoor-datakit ]; then
+  build/play/brenmoor-datakit default "$data"
+fi
+if [ ! -e "$data/vswap.kq6" ] && [ ! -e "$data/vswap.kq3" ] && [ ! -e "$data/vswap.kq1" ]; then
+  echo "No data set is present in $data: the data kit cannot make one yet." >&2
+  echo "The game will start and stop at once with the message that no data files were found." >&2
+  mkdir -p "$data"
+fi
+
+cd "$data"
+exec "$root/build/play/brenmoor" "$@"

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Brenmoor needs to build, test and play, and
+# only those that are missing. Safe to run again: it does nothing when all
+# are present. Runs apt-get through sudo when not root.
+set -euo pipefail
+
+# The one list of packages. Keep it sorted by purpose.
+PACKAGES=(
+  # build
+  cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
+  # the game
+  libsdl1.2-dev libsdl-mixer1.2-dev
+  # tests
+  libgtest-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+SUDO=()
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    SUDO=(sudo)
+  else
+    echo "error: need root or sudo to install: ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" apt-get update -qq </dev/null
+"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null

@@ -1,0 +1,8 @@
+// Placeholder for the data-file cache until its module lands.
+#include "ca/ca.h"
+
+pictabletype* pictable = nullptr;
+
+void CA_Startup() {}
+void CA_Shutdown() {}
+void CA_CacheGrChunk(int) {}

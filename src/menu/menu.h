@@ -1,0 +1,4 @@
+// Menus and the control panel.
+#pragma once
+
+void SetupSaveGames();

@@ -1,0 +1,4 @@
+// Play loop and palette shifts.
+#pragma once
+
+void InitRedShifts();

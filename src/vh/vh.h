@@ -1,0 +1,5 @@
+// Pictures, fonts and latches.
+#pragma once
+
+void VH_Startup();
+void LoadLatchMem();

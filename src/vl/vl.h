@@ -1,0 +1,4 @@
+// Video surfaces, palette and fades.
+#pragma once
+
+void VL_Shutdown();

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: a plain build (g++) and a sanitized
+# build (clang++, address + undefined behaviour). Both build with warnings
+# as errors. Ends with a pass/fail summary; the exit code is 0 only when
+# every step passed.
+set -uo pipefail
+cd "$(dirname "$0")"
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+JOBS=$(nproc 2>/dev/null || echo 2)
+[ "$JOBS" -gt 4 ] && JOBS=4
+
+results=()
+failed=0
+step() { # name, command...
+  local name=$1; shift
+  echo "==> $name"
+  if "$@"; then results+=("PASS  $name"); else results+=("FAIL  $name"); failed=1; fi
+}
+
+step "install dependencies" scripts/install-deps.sh
+
+build() { # dir, cmake args...
+  local dir=$1; shift
+  cmake -S . -B "$dir" -G Ninja -DBRENMOOR_WERROR=ON "$@" >/dev/null &&
+    cmake --build "$dir" -j "$JOBS"
+}
+runtests() { # dir
+  ctest --test-dir "$1" -j "$JOBS" --output-on-failure --timeout 600
+}
+
+if build build/test-plain -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+     -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++; then
+  results+=("PASS  build (g++)")
+  step "tests (g++)" runtests build/test-plain
+else
+  results+=("FAIL  build (g++)"); failed=1
+fi
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+if build build/test-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRENMOOR_SANITIZE=ON \
+     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++; then
+  results+=("PASS  build (clang++, sanitizers)")
+  step "tests (clang++, sanitizers)" runtests build/test-sanitize
+else
+  results+=("FAIL  build (clang++, sanitizers)"); failed=1
+fi
+
+echo
+echo "==== summary ===="
+printf '%s\n' "${results[@]}"
+if [ $failed -eq 0 ]; then echo "ALL PASSED"; else echo "SOME STEPS FAILED"; fi
+exit $failed

@@ -1,0 +1,254 @@
+// Start-up: command-line splitting and options, the help text, data-set
+// detection and the file names it completes, and how the program reports
+// why it stopped.
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "main/main.h"
+#include "support/test_support.h"
+#include "winmain/platform.h"
+
+namespace
+{
+
+// The usage part of the help text, character for character.
+const char* const kUsage =
+    "Usage: Brenmoor [options]\n"
+    "Options:\n"
+    " --help                 This help page\n"
+    " --tedlevel <level>     Starts the game in the given level\n"
+    " --baby                 Sets the difficulty to baby for tedlevel\n"
+    " --easy                 Sets the difficulty to easy for tedlevel\n"
+    " --normal               Sets the difficulty to normal for tedlevel\n"
+    " --hard                 Sets the difficulty to hard for tedlevel\n"
+    " --nowait               Skips intro screens\n"
+    " --windowed             Starts the game in a window\n"
+    " --nosound\t\t         Turns off sound\n"
+    " --res <width> <height> Sets the screen resolution\n"
+    "                        (must be multiple of 320x200 or 320x240)\n"
+    " --resf <w> <h>         Sets any screen resolution >= 320x200\n"
+    "                        (which may result in graphic errors)\n"
+    " --bits <b>             Sets the screen color depth\n"
+    "                        (use this when you have palette/fading problems\n"
+    "                        allowed: 8, 16, 24, 32, default: \"best\" depth)\n"
+    " --joystick <index>     Use the index-th joystick if available\n"
+    "                        (-1 to disable joystick, default: 0)\n"
+    " --joystickhat <index>  Enables movement with the given coolie hat\n"
+    " --samplerate <rate>    Sets the sound sample rate (given in Hz, default: 44100)\n"
+    " --audiobuffer <size>   Sets the size of the audio buffer (-> sound latency)\n"
+    "                        (given in bytes, default: 2048 / (44100 / samplerate))\n"
+    " --ignorenumchunks      Ignores the number of chunks in VGAHEAD.*\n"
+    "                        (may be useful for some broken mods)\n";
+
+void Parse(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "brenmoor");
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    CheckParameters(static_cast<int>(args.size()), argv.data());
+}
+
+std::vector<std::string> Split(const char* line)
+{
+    std::vector<char> buf(line, line + std::strlen(line) + 1);
+    int n = ParseCommandLine(buf.data(), nullptr);
+    std::vector<char*> argv(static_cast<size_t>(n) + 1);
+    EXPECT_EQ(ParseCommandLine(buf.data(), argv.data()), n);
+    EXPECT_EQ(argv[static_cast<size_t>(n)], nullptr);
+    return std::vector<std::string>(argv.begin(), argv.begin() + n);
+}
+
+} // namespace
+
+TEST(CommandLine, SplitsOnWhiteSpaceAndQuotes)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Split("brenmoor --res 640 480"), (V{"brenmoor", "--res", "640", "480"}));
+    EXPECT_EQ(Split("  game.exe\t\"C:\\My Games\\data\"  x "),
+              (V{"game.exe", "C:\\My Games\\data", "x"}));
+    EXPECT_EQ(Split("a \"unterminated quote"), (V{"a", "unterminated quote"}));
+    EXPECT_EQ(Split("a \""), (V{"a"})); // an opening quote at the very end yields nothing
+    EXPECT_EQ(Split(""), V{});
+}
+
+TEST(CommandLine, DefaultsAtLoad)
+{
+    ResetParameters();
+    EXPECT_EQ(param_difficulty, 1);
+    EXPECT_EQ(param_tedlevel, -1);
+    EXPECT_TRUE(fullscreen);
+    EXPECT_EQ(screenWidth, 640u);
+    EXPECT_EQ(screenHeight, 400u);
+    EXPECT_EQ(screenBits, 0);
+    EXPECT_EQ(param_joystickindex, 0);
+    EXPECT_EQ(param_joystickhat, -1);
+    EXPECT_EQ(param_samplerate, 44100);
+    EXPECT_EQ(param_audiobuffer, 2048);
+    EXPECT_FALSE(nosound);
+    EXPECT_EQ(param_mission, 1);
+}
+
+TEST(CommandLine, AcceptedOptions)
+{
+    ResetParameters();
+    Parse({"--goobers", "--hard", "--nowait", "--tedlevel", "23", "--windowed", "--res", "640",
+           "480", "--bits", "32", "--joystick", "-1", "--joystickhat", "2", "--nosound",
+           "--ignorenumchunks", "--mission", "3", "--goodtimes"});
+    EXPECT_TRUE(param_debugmode);
+    EXPECT_EQ(param_difficulty, 3);
+    EXPECT_TRUE(param_nowait);
+    EXPECT_EQ(param_tedlevel, 23);
+    EXPECT_FALSE(fullscreen);
+    EXPECT_EQ(screenWidth, 640u);
+    EXPECT_EQ(screenHeight, 480u);
+    EXPECT_EQ(screenBits, 32);
+    EXPECT_EQ(param_joystickindex, -1);
+    EXPECT_EQ(param_joystickhat, 2);
+    EXPECT_TRUE(nosound);
+    EXPECT_TRUE(param_ignorenumchunks);
+    EXPECT_EQ(param_mission, 3);
+    EXPECT_TRUE(param_goodtimes);
+
+    ResetParameters();
+    Parse({"--resf", "333", "201", "--baby", "--tedlevel", "abc"});
+    EXPECT_EQ(screenWidth, 333u);
+    EXPECT_EQ(screenHeight, 201u);
+    EXPECT_EQ(param_difficulty, 0);
+    EXPECT_EQ(param_tedlevel, 0); // text that is not a number reads as 0
+}
+
+TEST(CommandLine, AudioBufferFollowsSampleRate)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        int32_t buffer;
+    } cases[] = {
+        {{"--samplerate", "22050"}, 4096},
+        {{"--samplerate", "44100"}, 2048},
+        {{"--samplerate", "11025"}, 8192},
+        {{"--samplerate", "22050", "--audiobuffer", "1024"}, 1024},
+        {{"--audiobuffer", "1024", "--samplerate", "22050"}, 1024},
+        {{"--samplerate", "48000"}, 2048}, // beyond the formula: a safe size
+        {{"--samplerate", "0"}, 2048},
+    };
+    for (const auto& c : cases)
+    {
+        ResetParameters();
+        Parse(c.args);
+        EXPECT_EQ(param_audiobuffer, c.buffer) << c.args[0] << " " << c.args[1];
+    }
+}
+
+TEST(DataSet, PicksTheFirstPageFileFound)
+{
+    struct Case
+    {
+        std::vector<const char*> files;
+        const char* ext;
+        int missing;
+        bool episode2, episode6;
+    } cases[] = {
+        {{"vswap.kq6", "vswap.kq3", "vswap.kq1"}, "kq6", 0, true, true},
+        {{"vswap.kq3", "vswap.kq1"}, "kq3", 3, true, false},
+        {{"vswap.kq1"}, "kq1", 5, false, false},
+    };
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
+    for (const auto& c : cases)
+    {
+        TempDir dir;
+        for (const char* f : c.files)
+            WriteFileBytes(dir.file(f), {0});
+        ASSERT_EQ(chdir(dir.path().c_str()), 0);
+        ResetParameters();
+        CheckForEpisodes();
+        ASSERT_EQ(chdir(cwd), 0);
+
+        EXPECT_STREQ(extension, c.ext);
+        EXPECT_STREQ(graphext, c.ext);
+        EXPECT_EQ(numEpisodesMissing, c.missing);
+        EXPECT_EQ(EpisodeSelect[1], c.episode2);
+        EXPECT_EQ(EpisodeSelect[5], c.episode6);
+        std::string e = c.ext;
+        EXPECT_EQ(configname, "config." + e);
+        EXPECT_EQ(SaveName, "savegam?." + e);
+        EXPECT_EQ(demoname, "DEMO?." + e);
+        EXPECT_EQ(helpfilename, "HELPART." + e);
+        EXPECT_EQ(endfilename, "ENDART1." + e);
+    }
+}
+
+TEST(DataSet, NoneFoundQuits)
+{
+    TempDir dir;
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    ResetParameters();
+    EXPECT_QUIT(CheckForEpisodes(), "NO KESTRATH 3-D DATA FILES to be found!");
+    ASSERT_EQ(chdir(cwd), 0);
+}
+
+TEST(Quit, MessageIsFormattedAndCut)
+{
+    EXPECT_QUIT(Quit("Out of memory at %s:%i", "ca.cpp", 42), "Out of memory at ca.cpp:42");
+    std::string long_(400, 'x');
+    try
+    {
+        Quit("%s", long_.c_str());
+    }
+    catch (const QuitCalled& q)
+    {
+        EXPECT_EQ(q.message, std::string(255, 'x'));
+    }
+}
+
+// The program as a player starts it: messages reach the terminal at exit
+// through the redirected stdout.txt.
+TEST(GameBinary, HelpAndOptionErrors)
+{
+    TempDir work;
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string before; // what must precede the help header
+    } cases[] = {
+        {{"--help"}, ""},
+        {{"--res", "640", "450"}, "Screen size must be a multiple of 320x200 or 320x240!\n\n"},
+        {{"--res", "640"}, "The res option needs the width and/or the height argument!\n\n"},
+        {{"--resf", "300", "100"},
+         "Screen width must be at least 320!\nScreen height must be at least 200!\n\n"},
+        {{"--bits", "12"}, "Screen color depth must be 8, 16, 24, or 32!\n\n"},
+        {{"--tedlevel"}, "The tedlevel option is missing the level argument!\n\n"},
+        {{"--unknown"}, "\n"},
+    };
+    for (const auto& c : cases)
+    {
+        RunResult r = RunGame(c.args, work.path());
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_EQ(r.exitCode, 1);
+        ASSERT_TRUE(r.stdoutTxtExists);
+        ASSERT_EQ(r.stdoutTxt.rfind(c.before + "Brenmoor v1.6 r232\n", 0), 0u) << r.stdoutTxt;
+        EXPECT_NE(r.stdoutTxt.find(std::string("\n\n") + kUsage), std::string::npos);
+        EXPECT_EQ(r.stdoutTxt.size() - r.stdoutTxt.find(kUsage), std::strlen(kUsage));
+        // The exit step shows the text on the terminal, titled.
+        EXPECT_EQ(r.terminal, "Brenmoor:\n" + r.stdoutTxt);
+        EXPECT_FALSE(r.stderrTxtExists); // empty, so deleted
+    }
+}
+
+TEST(GameBinary, NoDataSet)
+{
+    TempDir work;
+    RunResult r = RunGame({"--nosound"}, work.path());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.stdoutTxt, "NO KESTRATH 3-D DATA FILES to be found!\n");
+    EXPECT_EQ(r.terminal, "Brenmoor: NO KESTRATH 3-D DATA FILES to be found!\n");
+}
