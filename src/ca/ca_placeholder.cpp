@@ -2,6 +2,7 @@
 #include "ca/ca.h"
 
 pictabletype* pictable = nullptr;
+uint8_t* grsegs[NUMCHUNKS];
 
 void CA_Startup() {}
 void CA_Shutdown() {}
