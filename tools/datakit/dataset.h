@@ -1,0 +1,96 @@
+// The data kit's model of a data set: everything the game's three data files
+// hold (page file, graphics file with header and dictionary, map header and
+// map file), in memory, with the encoders that turn pictures, sprites, walls,
+// fonts and tiles into the bytes the game reads. Writing goes through here;
+// reading goes through the game's own readers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace datakit
+{
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int kNumChunks = 173;
+constexpr int kNumMaps = 60;
+constexpr int kPlaneWords = 64 * 64;
+
+struct Level
+{
+    std::string name; // up to 15 characters, kept in the level header
+    std::array<std::vector<uint16_t>, 3> planes; // 4096 codes each, [y * 64 + x]
+};
+
+struct DataSet
+{
+    std::string extension = "kq6"; // kq6, kq3 or kq1
+
+    // Page file: stored bytes of every page; an empty page is absent.
+    // Pages [0, spriteStart) are walls, [spriteStart, soundStart) sprites,
+    // [soundStart, size - 1) sound pages, the last the sound-information page.
+    std::vector<Bytes> pages;
+    int spriteStart = 0;
+    int soundStart = 0;
+
+    // Graphics file: the expanded bytes of each chunk (for chunk 0 the 624
+    // bytes of the picture table; for chunk 159 the 4608 tile bytes; for the
+    // others the bytes after the leading length). nullopt = absent chunk.
+    std::vector<std::optional<Bytes>> chunks = std::vector<std::optional<Bytes>>(kNumChunks);
+
+    // Map file.
+    uint16_t rlewTag = 0xABCD;
+    std::array<std::optional<Level>, kNumMaps> levels;
+};
+
+// Number of offsets in the graphics header for an extension: 174, 171 or 169.
+int HeaderOffsetsFor(const std::string& extension);
+
+// Writes vswap, maphead, gamemaps, vgadict, vgahead and vgagraph (each with
+// the set's extension) into dir. False with a message on failure.
+bool WriteDataSet(const DataSet& set, const std::string& dir, std::string* error);
+
+// Reads a data set from dir with the game's own readers, finding it as the
+// game does (vswap.kq6, then .kq3, then .kq1). False with a one-line message
+// when the set is missing or malformed; never crashes.
+bool ReadDataSet(const std::string& dir, DataSet* set, std::string* error);
+
+// --- Encoders -------------------------------------------------------------
+
+// A 128x128 wall texture given row by row ([y * 128 + x]) becomes the
+// column-by-column page the renderer reads.
+Bytes EncodeWall(const uint8_t* rowmajor);
+
+// A 128x128 sprite given row by row; texels equal to `transparent` are left
+// out. Produces the column-run sprite page.
+Bytes EncodeSprite(const uint8_t* rowmajor, uint8_t transparent);
+
+// A w x h picture (w a multiple of 4) given row by row becomes the
+// four-plane layout of picture chunks and full screens.
+Bytes EncodePicture(int width, int height, const uint8_t* rowmajor);
+
+// The picture table chunk (chunk 0) from the sizes of pictures 3..158.
+struct PicSize
+{
+    int16_t width, height;
+};
+Bytes EncodePicTable(const std::vector<PicSize>& sizes);
+
+// A font record: all glyphs share one height; a glyph is height rows of
+// width bytes, row by row, nonzero = set pixel. Characters with width 0 are
+// missing from the font.
+struct Glyph
+{
+    int width = 0;
+    std::vector<uint8_t> pixels; // height * width
+};
+Bytes EncodeFont(int height, const std::array<Glyph, 256>& glyphs);
+
+// The tile chunk (chunk 159): 72 tiles of 8x8, each given row by row.
+Bytes EncodeTiles(const std::vector<std::array<uint8_t, 64>>& tiles);
+
+} // namespace datakit
