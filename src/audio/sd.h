@@ -80,5 +80,3 @@ void SD_SetChannelSoundPos(int channel, int32_t x, int32_t y);
 // Plays an effect placed left and right by its 16.16 world position.
 void PlaySoundLocGlobal(soundnames sound, int32_t gx, int32_t gy);
 
-// Loads the level's sound effects; called at the end of level setup.
-void CA_LoadAllSounds();
