@@ -208,6 +208,10 @@ TEST_F(Pictures, TilesAndLatchedPicturesComeFromTheLatches)
     LatchDrawPicScaledCoord(3, 5, 158); // real: x = 24, y = 5
     EXPECT_EQ(BufferAt(24, 5), 1);
     EXPECT_EQ(BufferAt(26, 5), 158);
+
+    EXPECT_QUIT(LatchDrawPic(0, 0, 90), "LatchDrawPic: picture 90 is not latched!");
+    EXPECT_QUIT(VWB_DrawTile8(0, 0, 72),
+                "VL_LatchToScreenScaledCoord: Source rectangle out of bounds!");
 }
 
 TEST_F(Pictures, LatchesNeedTheirChunks)

@@ -364,6 +364,8 @@ void USL_XORICursor(int x, int y, const char* s, uint16_t cursor)
     uint16_t w, h;
     USL_MeasureString(buf, &w, &h);
 
+    // Kept: the cursor stands one pixel left of where the next character
+    // starts, over the clear column the fonts leave after each glyph.
     status = !status;
     DrawText(x + w - 1, y, "\x80", status ? fontcolor : backcolor);
 }
@@ -389,8 +391,9 @@ bool US_LineInput(int x, int y, char* buf, const char* def, bool escok, int maxc
     LastScan = sc_None;
     LastASCII = 0;
 
-    // Tic differences are taken signed, so that the button time set ahead
-    // at the start holds the buttons off for its full span.
+    // Kept: the buttons are held off for the first 34 tics, so the button
+    // that opened the editor does not accept it at once. Tic differences
+    // are taken signed so that the button time set ahead does hold them off.
     auto since = [](uint32_t t, uint32_t then) { return static_cast<int32_t>(t - then); };
 
     while (!done)

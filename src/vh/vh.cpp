@@ -166,6 +166,8 @@ void VWB_DrawPicScaledCoord(int scx, int scy, int chunknum)
 
 void VWB_DrawTile8(int x, int y, int tile)
 {
+    if (!latchpics[0])
+        Quit("VWB_DrawTile8: the tiles are not loaded!");
     VL_LatchToScreen(latchpics[0], (tile & 7) * 8, (tile >> 3) * 8, 8, 8, x, y);
 }
 
@@ -208,14 +210,27 @@ void VWB_Vlin(int y1, int y2, int x, int color)
 // ---------------------------------------------------------------------------
 // Latches
 
+namespace
+{
+
+SDL_Surface* LatchOf(int picnum, const char* who)
+{
+    if (picnum < LATCHPICS_LUMP_START || picnum > LATCHPICS_LUMP_END ||
+        !latchpics[2 + picnum - LATCHPICS_LUMP_START])
+        Quit("%s: picture %i is not latched!", who, picnum);
+    return latchpics[2 + picnum - LATCHPICS_LUMP_START];
+}
+
+} // namespace
+
 void LatchDrawPic(int x, int y, int picnum)
 {
-    VL_LatchToScreen(latchpics[2 + picnum - LATCHPICS_LUMP_START], x * 8, y);
+    VL_LatchToScreen(LatchOf(picnum, "LatchDrawPic"), x * 8, y);
 }
 
 void LatchDrawPicScaledCoord(int scx, int scy, int picnum)
 {
-    VL_LatchToScreenScaledCoord(latchpics[2 + picnum - LATCHPICS_LUMP_START], scx * 8, scy);
+    VL_LatchToScreenScaledCoord(LatchOf(picnum, "LatchDrawPicScaledCoord"), scx * 8, scy);
 }
 
 void LoadLatchMem()
