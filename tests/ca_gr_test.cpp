@@ -151,8 +151,8 @@ TEST(GraphicsFile, LoadsEveryChunkOfAKitDataSet)
                 EXPECT_EQ(Chunk(c), *want) << "chunk " << c;
             }
         }
-        // The chunk before the absent run 161..164 took its length from 165.
-        EXPECT_EQ(Chunk(165), *set.chunks[165]);
+        // Chunk 160, before the absent run 161..164, took its length from 165.
+        EXPECT_EQ(Chunk(160), *set.chunks[160]);
         CA_Shutdown();
         for (int c = 0; c < NUMCHUNKS; c++)
             ASSERT_EQ(grsegs[c], nullptr);

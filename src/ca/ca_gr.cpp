@@ -82,6 +82,7 @@ const uint8_t* ReadChunk(int chunk, long pos, int32_t length, bool scratch)
     uint8_t* source = bufferseg;
     if (!scratch || length > BUFFERSIZE)
     {
+        std::free(grreadblock);
         grreadblock = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(length) + 1));
         CHECKMALLOCRESULT(grreadblock);
         source = grreadblock;

@@ -126,6 +126,7 @@ void CA_CacheMap(int mapnum)
             Quit("%s: plane %i of level %i is too short (%i bytes)", mapfilename, plane, mapnum,
                  compressed);
 
+        FreePlaneBlocks();
         uint8_t* source = bufferseg;
         if (compressed > BUFFERSIZE)
         {

@@ -53,14 +53,22 @@ void Set32(Bytes& out, size_t at, uint32_t v)
         out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
 }
 
+// Each file is written beside its final name and renamed into place, so a
+// failed write never leaves half a file where the game looks.
 bool WriteFile(const fs::path& path, const Bytes& bytes, std::string* error)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    fs::path temp = path;
+    temp += ".tmp";
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out)
+    std::error_code ec;
+    if (out)
+        fs::rename(temp, path, ec);
+    if (!out || ec)
     {
+        fs::remove(temp, ec);
         *error = "cannot write " + path.string();
         return false;
     }
@@ -353,18 +361,46 @@ bool ReadDataSet(const std::string& dir, DataSet* set, std::string* error)
         return false;
     }
 
-    // The game's readers name their files relative to the working folder and
-    // end through Quit; both are borrowed for the read and given back.
-    char savedExtension[sizeof(extension)], savedGraphext[sizeof(graphext)];
-    std::memcpy(savedExtension, extension, sizeof(extension));
-    std::memcpy(savedGraphext, graphext, sizeof(graphext));
-    const int32_t savedMissing = numEpisodesMissing;
-    const int32_t savedMapon = mapon;
-    auto savedHook = QuitHook;
+    // The game's readers name their files relative to the working folder,
+    // use the game's data-set names and end through Quit; all of these are
+    // borrowed for the read and given back however it ends.
+    struct Borrowed
+    {
+        std::string cwd;
+        char extension[sizeof(::extension)];
+        char graphext[sizeof(::graphext)];
+        int32_t missing, mapon;
+        void (*hook)(const char*);
+        bool back = false;
+        void GiveBack()
+        {
+            if (back)
+                return;
+            back = true;
+            PM_Shutdown();
+            CA_Shutdown();
+            QuitHook = hook;
+            std::memcpy(::extension, extension, sizeof(extension));
+            std::memcpy(::graphext, graphext, sizeof(graphext));
+            numEpisodesMissing = missing;
+            ::mapon = mapon;
+        }
+        ~Borrowed()
+        {
+            GiveBack();
+            if (chdir(cwd.c_str()) != 0)
+                std::perror(cwd.c_str());
+        }
+    } borrowed;
+    borrowed.cwd = cwd;
+    std::memcpy(borrowed.extension, extension, sizeof(extension));
+    std::memcpy(borrowed.graphext, graphext, sizeof(graphext));
+    borrowed.missing = numEpisodesMissing;
+    borrowed.mapon = mapon;
+    borrowed.hook = QuitHook;
     QuitHook = ThrowKitQuit;
 
     DataSet out;
-    bool ok = true;
     try
     {
         CheckForEpisodes();
@@ -402,29 +438,15 @@ bool ReadDataSet(const std::string& dir, DataSet* set, std::string* error)
                 level.planes[static_cast<size_t>(p)].assign(mapsegs[p], mapsegs[p] + kPlaneWords);
             out.levels[static_cast<size_t>(l)] = std::move(level);
         }
-        CA_Shutdown();
     }
     catch (const KitQuit& q)
     {
-        PM_Shutdown();
-        CA_Shutdown();
         *error = dir + ": " + OneLine(q.message);
-        ok = false;
+        return false;
     }
-
-    QuitHook = savedHook;
-    std::memcpy(extension, savedExtension, sizeof(extension));
-    std::memcpy(graphext, savedGraphext, sizeof(graphext));
-    numEpisodesMissing = savedMissing;
-    mapon = savedMapon;
-    if (chdir(cwd) != 0 && ok)
-    {
-        *error = "cannot return to " + std::string(cwd);
-        ok = false;
-    }
-    if (ok)
-        *set = std::move(out);
-    return ok;
+    borrowed.GiveBack();
+    *set = std::move(out);
+    return true;
 }
 
 } // namespace datakit
