@@ -97,7 +97,9 @@ Bytes DorrickCompress(const std::vector<uint16_t>& words)
                         bestlen = len;
                         bestfrom = from;
                     }
-                    if (bestlen == limit && near)
+                    // Candidates come nearest first, so none after this
+                    // one can be longer or nearer.
+                    if (bestlen == limit)
                         break;
                 }
             }
