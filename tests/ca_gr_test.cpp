@@ -157,6 +157,8 @@ TEST(GraphicsFile, LoadsEveryChunkOfAKitDataSet)
         for (int c = 0; c < NUMCHUNKS; c++)
             ASSERT_EQ(grsegs[c], nullptr);
         EXPECT_EQ(pictable, nullptr);
+        CA_CacheGrChunk(3); // after shutdown every chunk reads as absent
+        EXPECT_EQ(grsegs[3], nullptr);
     }
 }
 

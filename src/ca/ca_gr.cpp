@@ -114,6 +114,7 @@ void CAL_ShutdownGrFile()
     if (grhandle)
         std::fclose(grhandle);
     grhandle = nullptr;
+    grchunksinfile = 0; // every chunk reads as absent until the next set-up
     for (int i = 0; i < NUMCHUNKS; i++)
         CA_UnCacheGrChunk(i);
     std::free(pictable);
