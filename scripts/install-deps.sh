@@ -13,6 +13,8 @@ PACKAGES=(
   # instrument patches for MIDI music (the mixer's built-in synthesiser
   # reads /etc/timidity/freepats.cfg)
   freepats
+  # the data kit (map pictures and contact sheets)
+  libpng-dev
   # tests (the audio tests write Ogg Vorbis music with the encoder)
   libgtest-dev libvorbis-dev
 )
