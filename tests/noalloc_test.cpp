@@ -78,10 +78,10 @@ TEST(NoAllocation, PerFrameDrawing)
     {
         SCOPED_TRACE(bits);
         OpenTestScreen(640, 400, bits);
-        grsegs[STARTFONT] = font.data();
+        UseChunk(STARTFONT, font);
         fontnumber = 0;
         pictable = sizes.data();
-        grsegs[3] = pic.data();
+        UseChunk(3, pic);
         latchpics[0] = NewLatch(64, 72);
         latchpics[2] = NewLatch(32, 16);
 

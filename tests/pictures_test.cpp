@@ -34,7 +34,7 @@ protected:
 
     void UseFont()
     {
-        grsegs[STARTFONT] = font.data();
+        UseChunk(STARTFONT, font);
         fontnumber = 0;
     }
 };
@@ -107,7 +107,7 @@ TEST_F(Pictures, PicturesAtBothScalesAndTheirColumnRounding)
         rows[static_cast<size_t>(i)] = static_cast<uint8_t>(16 * (i / 8) + i % 8 + 1);
     std::vector<uint8_t> pic = ToPlanar(rows, 8, 4);
     pictable = sizes.data();
-    grsegs[3] = pic.data();
+    UseChunk(3, pic);
 
     for (int scale : {1, 2})
     {
@@ -169,12 +169,12 @@ TEST_F(Pictures, TilesAndLatchedPicturesComeFromTheLatches)
     }
     std::vector<pictabletype> sizes(NUMPICS, pictabletype{16, 2});
     pictable = sizes.data();
-    grsegs[STARTTILE8] = MallocCopy(tiles);
+    CacheCopy(STARTTILE8, tiles);
     for (int c = LATCHPICS_LUMP_START; c <= LATCHPICS_LUMP_END; c++)
     {
         std::vector<uint8_t> rows(32, static_cast<uint8_t>(c));
         rows[0] = rows[16] = 1;
-        grsegs[c] = MallocCopy(ToPlanar(rows, 16, 2));
+        CacheCopy(c, ToPlanar(rows, 16, 2));
     }
 
     OpenTestScreen(640, 400);

@@ -79,7 +79,7 @@ protected:
     void SetUp() override
     {
         OpenTestScreen(320, 200);
-        grsegs[STARTFONT] = font.data();
+        UseChunk(STARTFONT, font);
         fontnumber = 0;
         fontcolor = 15;
         backcolor = 0;

@@ -28,10 +28,9 @@ void SignonScreen()
     VH_UpdateScreen();
 }
 
-// Until the graphics file's reader can expand full screens, the sign-on
-// picture stays up in place of the start-up screen.
-void FinishSignon(int)
+void FinishSignon(int chunk)
 {
+    CA_CacheScreen(chunk);
     VH_UpdateScreen();
 }
 

@@ -50,14 +50,48 @@ uint8_t* PixelsOf(SDL_Surface* surface)
     return p ? p : static_cast<uint8_t*>(surface->pixels);
 }
 
-const uint8_t* FontOf(const char* who)
+// The current font's record. The graphics file is outside input: a record
+// too short for its tables ends the game with a message.
+const uint8_t* FontOf(const char* who, int32_t* size)
 {
     const uint8_t* font = nullptr;
+    int chunk = STARTFONT + fontnumber;
     if (fontnumber >= 0 && fontnumber < 2)
-        font = grsegs[STARTFONT + fontnumber];
+        font = grsegs[chunk];
     if (!font)
         Quit("%s: font %i is not loaded!", who, static_cast<int>(fontnumber));
+    *size = grsegsize[chunk];
+    if (*size < FONT_HEADER_SIZE)
+        Quit("%s: font %i is malformed: %i bytes, too short for its tables!", who,
+             static_cast<int>(fontnumber), static_cast<int>(*size));
     return font;
+}
+
+// Bytes a four-plane picture of width x height needs: one past the highest
+// index any of its pixels uses.
+int64_t PlanarExtent(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    int64_t highest = 0;
+    for (int x = width > 4 ? width - 4 : 0; x < width; x++)
+    {
+        int64_t i = static_cast<int64_t>(width >> 2) *
+                        (height - 1 + static_cast<int64_t>(height) * (x & 3)) +
+                    (x >> 2);
+        if (i > highest)
+            highest = i;
+    }
+    return highest + 1;
+}
+
+// A picture whose size in the picture table does not fit its chunk would be
+// read from beyond the chunk: that ends the game with a message.
+void CheckPicture(int chunknum, int width, int height, const char* who)
+{
+    if (PlanarExtent(width, height) > grsegsize[chunknum])
+        Quit("%s: picture %i is malformed: %ix%i does not fit its %i bytes!", who, chunknum, width,
+             height, static_cast<int>(grsegsize[chunknum]));
 }
 
 const uint8_t* PicOf(int chunknum, int* width, int* height, const char* who)
@@ -66,6 +100,7 @@ const uint8_t* PicOf(int chunknum, int* width, int* height, const char* who)
         Quit("%s: picture %i is not loaded!", who, chunknum);
     *width = pictable[chunknum - STARTPICS].width;
     *height = pictable[chunknum - STARTPICS].height;
+    CheckPicture(chunknum, *width, *height, who);
     return grsegs[chunknum];
 }
 
@@ -79,13 +114,6 @@ SDL_Surface* NewLatch(int width, int height)
         SDL_SetColors(surface, colors, 0, 256);
     }
     return surface;
-}
-
-// A latch keeps its own copy, so the cached chunk goes at once.
-void UnCache(int chunk)
-{
-    std::free(grsegs[chunk]);
-    grsegs[chunk] = nullptr;
 }
 
 } // namespace
@@ -104,12 +132,14 @@ void VWL_MeasureString(const char* string, uint16_t* width, uint16_t* height, co
 
 void VW_MeasurePropString(const char* string, uint16_t* width, uint16_t* height)
 {
-    VWL_MeasureString(string, width, height, FontOf("VW_MeasurePropString"));
+    int32_t size;
+    VWL_MeasureString(string, width, height, FontOf("VW_MeasurePropString", &size));
 }
 
 void VWB_DrawPropString(const char* string)
 {
-    const uint8_t* font = FontOf("VWB_DrawPropString");
+    int32_t size;
+    const uint8_t* font = FontOf("VWB_DrawPropString", &size);
     const int height = ReadLE16s(font);
     const int sf = scaleFactor;
     const int bufw = VL_SurfaceWidth(curSurface);
@@ -120,8 +150,11 @@ void VWB_DrawPropString(const char* string)
     {
         const int w = static_cast<int8_t>(font[FONT_WIDTHS + *s]);
         const int location = ReadLE16s(font + FONT_LOCATIONS + 2 * *s);
-        if (w <= 0 || location < 0)
+        if (w <= 0)
             continue;
+        if (location < 0 || location + static_cast<int64_t>(w) * (height > 0 ? height : 0) > size)
+            Quit("VWB_DrawPropString: font %i is malformed: character %i lies outside it!",
+                 static_cast<int>(fontnumber), *s);
         const uint8_t* glyph = font + location;
         for (int col = 0; col < w; col++, px++)
         {
@@ -173,8 +206,8 @@ void VWB_DrawTile8(int x, int y, int tile)
 
 void VWB_DrawTile8M(int x, int y, int tile)
 {
-    if (!grsegs[STARTTILE8M])
-        Quit("VWB_DrawTile8M: the tiles are not loaded!");
+    if (!grsegs[STARTTILE8M] || tile < 0 || (tile + 1) * 64 > grsegsize[STARTTILE8M])
+        Quit("VWB_DrawTile8M: tile %i is not loaded!", tile);
     VL_MemToScreen(grsegs[STARTTILE8M] + tile * 64, 8, 8, x, y);
 }
 
@@ -250,11 +283,12 @@ void LoadLatchMem()
 
     CA_CacheGrChunk(STARTTILE8);
     const uint8_t* src = grsegs[STARTTILE8];
-    if (!src)
+    if (!src || grsegsize[STARTTILE8] < NUMTILE8 * 64)
         Quit("LoadLatchMem: the graphics file has no tiles (chunk %i)!", STARTTILE8);
     for (int i = 0; i < NUMTILE8; i++, src += 64)
         VL_MemToLatch(src, 8, 8, tiles, (i & 7) * 8, (i >> 3) * 8);
-    UnCache(STARTTILE8);
+    // A latch keeps its own copy, so the cached chunk goes at once.
+    CA_UnCacheGrChunk(STARTTILE8);
 
     for (int c = LATCHPICS_LUMP_START; c <= LATCHPICS_LUMP_END; c++)
     {
@@ -267,8 +301,9 @@ void LoadLatchMem()
         CA_CacheGrChunk(c);
         if (!grsegs[c])
             Quit("LoadLatchMem: the graphics file has no picture %i!", c);
+        CheckPicture(c, width, height, "LoadLatchMem");
         VL_MemToLatch(grsegs[c], width, height, surface, 0, 0);
-        UnCache(c);
+        CA_UnCacheGrChunk(c);
     }
 }
 

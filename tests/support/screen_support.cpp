@@ -80,6 +80,18 @@ std::vector<uint8_t> ToPlanar(const std::vector<uint8_t>& rows, int width, int h
     return planar;
 }
 
+void UseChunk(int chunk, std::vector<uint8_t>& bytes)
+{
+    grsegs[chunk] = bytes.data();
+    grsegsize[chunk] = static_cast<int32_t>(bytes.size());
+}
+
+void CacheCopy(int chunk, const std::vector<uint8_t>& bytes)
+{
+    grsegs[chunk] = MallocCopy(bytes);
+    grsegsize[chunk] = static_cast<int32_t>(bytes.size());
+}
+
 uint8_t* MallocCopy(const std::vector<uint8_t>& bytes)
 {
     uint8_t* p = static_cast<uint8_t*>(std::malloc(bytes.size() ? bytes.size() : 1));
@@ -89,7 +101,10 @@ uint8_t* MallocCopy(const std::vector<uint8_t>& bytes)
 
 void ForgetTestChunks()
 {
-    for (uint8_t*& seg : grsegs)
-        seg = nullptr;
+    for (int c = 0; c < NUMCHUNKS; c++)
+    {
+        grsegs[c] = nullptr;
+        grsegsize[c] = 0;
+    }
     pictable = nullptr;
 }

@@ -31,8 +31,13 @@ MakeFontRecord(int height, const std::map<unsigned char, std::vector<std::string
 std::vector<uint8_t> ToPlanar(const std::vector<uint8_t>& rows, int width, int height);
 
 // A block from malloc holding the bytes, as the graphics cache keeps its
-// chunks (those the latches release are freed with free).
+// chunks.
 uint8_t* MallocCopy(const std::vector<uint8_t>& bytes);
+// Puts bytes in the cache as chunk `chunk`: borrowed (the test keeps them;
+// ForgetTestChunks lets go), or as a copy the cache owns and frees when the
+// chunk is released.
+void UseChunk(int chunk, std::vector<uint8_t>& bytes);
+void CacheCopy(int chunk, const std::vector<uint8_t>& bytes);
 
 // Clears every cached chunk pointer and the picture table a test set up, so
 // that nothing dangles into the next test of the same process.
