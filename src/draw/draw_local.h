@@ -1,0 +1,98 @@
+// Inside the 3D view: the ray and post state of the wall caster, the column
+// records a frame keeps between casting and drawing, sprite pages checked
+// before they are drawn, and the threads that share the drawing. Only the
+// files of draw/ and dir3dspr/ (and their tests) include this.
+#pragma once
+
+#include <cstdint>
+
+#include "main/records.h"
+
+// ---------------------------------------------------------------------------
+// Ray state of the column being cast
+
+extern int32_t pixx;
+extern int16_t xtilestep, ytilestep;
+extern int32_t xstep, ystep;
+extern int16_t xtile, ytile;
+extern int32_t xintercept, yintercept;
+extern uint16_t xspot, yspot;
+extern int32_t tilehit;
+extern int32_t texdelta;
+extern int32_t xpartialup, xpartialdown, ypartialup, ypartialdown;
+
+// Post state and the run memory of the last wall face.
+extern const uint8_t* postsource;
+extern int32_t postx, postwidth;
+extern int32_t lastside, lastintercept, lasttilehit, lasttexture;
+
+void AsmRefresh();
+void HitVertWall();
+void HitHorizWall();
+void HitVertDoor();
+void HitHorizDoor();
+int32_t CalcHeight();
+// Takes the pending post (column postx, texels from postsource) for
+// drawing; the posts of a frame are drawn together once every column is
+// cast.
+void ScalePost();
+bool CheckVertTile(int x, int y);
+bool CheckHorizTile(int x, int y);
+
+// The texels and shade row of each column's post, kept from casting until
+// the posts are drawn.
+extern const uint8_t** postcolumn;
+extern const uint8_t** postshade;
+
+// Makes room in the column records and the drawing scratch for a view of up
+// to `columns` columns (done when the view size changes, never per frame).
+void DrawL_ReserveColumns(unsigned columns);
+
+// Casts every column (as WallRefresh does) and draws the flat ceiling and
+// floor together with the posts, in one pass over the buffer: the same
+// pixels as VGAClearScreen followed by WallRefresh.
+void DrawL_ClearAndWallRefresh();
+
+// ---------------------------------------------------------------------------
+// Sprite pages
+
+// The page of sprite `shapenum`, its column-run layout checked once so that
+// drawing never reads outside it; a malformed page ends the game.
+const uint8_t* DrawL_SpritePage(int shapenum);
+
+// Draws every run of column `column` (an index from the sprite's left
+// column) of a checked sprite page at screen column x, scaled by s (each
+// sprite row covers s/64 screen rows from viewheight/2 - s), clipped to the
+// view, each texel through shade (null: the raw texel).
+void DrawL_SpriteColumn(const uint8_t* page, int column, int x, int32_t s, const uint8_t* shade,
+                        uint8_t* buf, unsigned pitch);
+
+// A sprite waiting to be drawn by the sprite pass.
+struct spritedraw_t
+{
+    const uint8_t* page;
+    const uint8_t* shade; // null: raw texels
+    int32_t xcenter;
+    int32_t height; // compared against wallheight when walltest is set
+    int32_t s;      // screen pixels per 64 texels
+    bool walltest;
+};
+
+// Queues a sprite; the queue is drawn, in order, by DrawL_FlushSprites.
+void DrawL_QueueSprite(const spritedraw_t& sprite);
+void DrawL_FlushSprites();
+
+// ---------------------------------------------------------------------------
+// Drawing threads
+
+// Runs fn(part, parts) for every part of the frame, part 0 on the calling
+// thread, and returns when all are done. A part draws only its own rows, so
+// the result is the same for any number of parts.
+void DrawL_RunParallel(void (*fn)(int part, int parts));
+// The rows [*r0, *r1) of the view that a part draws; parts start on
+// multiples of 16 rows.
+void DrawL_PartRows(int part, int parts, int* r0, int* r1);
+// The number of parts this frame is drawn in (resolved from drawthreads).
+int DrawL_Parts();
+// Stops the drawing threads (at exit).
+void DrawL_StopThreads();
