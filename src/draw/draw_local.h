@@ -86,12 +86,10 @@ void DrawL_FlushSprites();
 // Drawing threads
 
 // Runs fn(part, parts) for every part of the frame, part 0 on the calling
-// thread, and returns when all are done. A part draws only its own rows, so
-// the result is the same for any number of parts.
+// thread, and returns when all are done. Each part draws only pixels of its
+// own (strips of columns, or bands of rows, dealt out in turn), so the
+// result is the same for any number of parts.
 void DrawL_RunParallel(void (*fn)(int part, int parts));
-// The rows [*r0, *r1) of the view that a part draws; parts start on
-// multiples of 16 rows.
-void DrawL_PartRows(int part, int parts, int* r0, int* r1);
 // The number of parts this frame is drawn in (resolved from drawthreads).
 int DrawL_Parts();
 // Stops the drawing threads (at exit).

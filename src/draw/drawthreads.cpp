@@ -1,7 +1,7 @@
 // The threads that share the drawing of a frame. A frame's drawing passes
-// (the posts, the sprites, the weapon) are split into parts by rows of the
-// view; each part writes only its own rows, so the picture is the same for
-// any number of parts. The casting, the sprite collection and everything
+// (the posts, the sprites, the weapon) are split into parts, each writing
+// only pixels of its own, so the picture is the same for any number of
+// parts. The casting, the sprite collection and everything
 // that touches the game's state stay on the calling thread; the workers only
 // write pixels, never allocate, and never stop the program.
 #include <condition_variable>
@@ -19,6 +19,7 @@ namespace
 {
 
 constexpr int MAXPARTS = 4;
+constexpr int64_t SMALLVIEW = 640 * 480; // pixels drawn on the calling thread alone
 
 std::mutex poolmutex;
 std::condition_variable wakeup;
@@ -103,20 +104,11 @@ int DrawL_Parts()
     return parts;
 }
 
-void DrawL_PartRows(int part, int nparts, int* r0, int* r1)
-{
-    // Whole groups of 16 rows per part; the last part takes the rest.
-    int groups = viewheight / 16;
-    int first = groups * part / nparts * 16;
-    int last = part + 1 == nparts ? viewheight : groups * (part + 1) / nparts * 16;
-    *r0 = first;
-    *r1 = last;
-}
-
 void DrawL_RunParallel(void (*fn)(int part, int parts))
 {
     parts = ResolveParts();
-    if (viewheight < 16 * parts)
+    // Waking the threads costs more than a small view takes to draw.
+    if (static_cast<int64_t>(viewwidth) * viewheight < SMALLVIEW)
         parts = 1;
     if (parts == 1)
     {

@@ -173,8 +173,9 @@ void ColumnRuns(const uint8_t* page, int ci, int xa, int xb, int32_t s, int32_t 
     }
 }
 
-// One sprite over rows [r0, r1) of the view.
-void SpriteRows(const spritedraw_t& sd, int r0, int r1)
+// One sprite, over the bands of rows that this part draws: the bands of
+// SPRITEBAND rows are dealt out to the parts in turn.
+void SpriteRows(const spritedraw_t& sd, int part, int parts)
 {
     const int32_t s = sd.s;
     if (s <= 0)
@@ -185,13 +186,16 @@ void SpriteRows(const spritedraw_t& sd, int r0, int r1)
     const int32_t actx = sd.xcenter - s;
     const int32_t upper = viewheight / 2 - s;
 
-    int64_t top = upper, bottom = static_cast<int64_t>(upper) + 2 * static_cast<int64_t>(s);
-    int wr0 = top > r0 ? static_cast<int>(top) : r0;
-    int wr1 = bottom < r1 ? static_cast<int>(bottom) : r1;
+    const int64_t top = upper, bottom = static_cast<int64_t>(upper) + 2 * static_cast<int64_t>(s);
+    const int wr0 = top > 0 ? static_cast<int>(top) : 0;
+    const int wr1 = bottom < viewheight ? static_cast<int>(bottom) : viewheight;
 
-    for (int b0 = wr0; b0 < wr1; b0 += SPRITEBAND)
+    for (int band = wr0 / SPRITEBAND; band * SPRITEBAND < wr1; band++)
     {
-        int b1 = b0 + SPRITEBAND < wr1 ? b0 + SPRITEBAND : wr1;
+        if (band % parts != part)
+            continue;
+        int b0 = band * SPRITEBAND > wr0 ? band * SPRITEBAND : wr0;
+        int b1 = (band + 1) * SPRITEBAND < wr1 ? (band + 1) * SPRITEBAND : wr1;
         int32_t lpix = ((left * s) >> 6) + actx;
         for (int c = left; c <= right; c++)
         {
@@ -237,10 +241,8 @@ void SpriteRows(const spritedraw_t& sd, int r0, int r1)
 
 void SpritePart(int part, int parts)
 {
-    int r0, r1;
-    DrawL_PartRows(part, parts, &r0, &r1);
     for (int i = 0; i < queued; i++)
-        SpriteRows(spritequeue[i], r0, r1);
+        SpriteRows(spritequeue[i], part, parts);
 }
 
 [[noreturn]] void BadSprite(int shapenum)

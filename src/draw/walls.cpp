@@ -61,13 +61,25 @@ constexpr uint16_t NOMIRROR_CODE =
 
 // Rows of a band of the post drawing; the scratch holds this many rows of
 // every column.
-constexpr int BAND = 32;
+
+// Where a column's texture stepping stood at the end of the last band, so
+// the next band goes on from there instead of dividing again.
+struct columnstate_t
+{
+    int32_t row; // the row the state is for; -1 none
+    int32_t q, rem;
+};
+
+constexpr int BAND = 64;
+constexpr int STRIP = 64; // columns of the view a part draws together
 constexpr int MAXPARTS = 4;
 
 unsigned reservedcolumns;
 unsigned reservedrows;
-uint8_t* flatrow;               // the flat ceiling/floor colour of each view row
-uint8_t* bandscratch[MAXPARTS]; // reservedcolumns * BAND bytes each
+uint8_t* flatrow; // the flat ceiling/floor colour of each view row
+// A strip of columns of one band, and some to spill into.
+uint8_t bandscratch[MAXPARTS][(STRIP + 2) * BAND];
+columnstate_t* bandstates[MAXPARTS];
 
 // The original multiplies in 32 bits and lets the product wrap; so do we,
 // without the undefined behaviour of a signed overflow.
@@ -567,24 +579,25 @@ void CalcFlatRows()
         flatrow[y] = shadetable[GetShade((y - half) * 8)][0];
 }
 
-inline void FillBytes(uint8_t* p, uint8_t color, int len)
+inline void Store8(uint8_t* p, uint64_t c8)
 {
-    uint64_t c8 = 0x0101010101010101ull * color;
-    while (len >= 8)
-    {
-        std::memcpy(p, &c8, 8);
-        p += 8;
-        len -= 8;
-    }
-    while (len-- > 0)
-        *p++ = color;
+    std::memcpy(p, &c8, 8);
 }
 
 // Rows [r0, r1) of column x's post, with the flat colour above and below
-// it, into dest (one byte per row). The post covers rows half - yd ..
-// half + yd - 1; row r shows texel 127 - floor(64 (half + yd - 1 - r) / yd),
-// which is where the bottom-up stepping by 64 per row arrives.
-void ColumnBand(int x, int r0, int r1, bool flats, uint8_t* dest)
+// it (WITHFLATS) or leaving the rows outside the post as dest holds them,
+// into dest (one byte per row, BAND bytes a column). The post covers rows
+// half - yd .. half + yd - 1; row r shows texel 127 - q with q =
+// floor(64 (half + yd - 1 - r) / yd), which is where the bottom-up
+// stepping by 64 per row arrives; q stays for (rem >> 6) + 1 rows, rem
+// being what the division leaves.
+//
+// With the flats, stores may run up to BAND bytes past the end of what
+// they mean to write: whatever they spill over is written again after them
+// (the post after the ceiling, the floor after the post, the next column
+// after this one).
+template <bool WITHFLATS>
+inline void ColumnBand(int x, int r0, int r1, uint8_t* dest, columnstate_t& st)
 {
     const int half = viewheight / 2;
     const int32_t yd = wallheight[x] >> 3;
@@ -600,16 +613,29 @@ void ColumnBand(int x, int r0, int r1, bool flats, uint8_t* dest)
         if (top > bottom)
             top = bottom = r1;
     }
-    if (flats && (top > r0 || bottom < r1))
-        std::memcpy(dest, flatrow + r0, static_cast<size_t>(r1 - r0));
+    if (WITHFLATS && top > r0)
+        std::memcpy(dest, flatrow + r0, size_t{BAND});
     if (top >= bottom)
+    {
+        if (WITHFLATS && top == r0)
+            std::memcpy(dest, flatrow + r0, size_t{BAND});
         return;
+    }
 
     const uint8_t* src = postcolumn[x];
     const uint8_t* shade = postshade[x];
-    int32_t k = half + yd - 1 - top;
-    int32_t q = (64 * k) / yd; // texel 127 - q
-    int32_t rem = 64 * k - q * yd;
+    int32_t q, rem;
+    if (st.row == top)
+    {
+        q = st.q;
+        rem = st.rem;
+    }
+    else
+    {
+        int32_t k = half + yd - 1 - top;
+        q = (64 * k) / yd;
+        rem = 64 * k - q * yd;
+    }
     uint8_t* p = dest + (top - r0);
     int rows = bottom - top;
     while (rows > 0)
@@ -617,7 +643,18 @@ void ColumnBand(int x, int r0, int r1, bool flats, uint8_t* dest)
         int run = (rem >> 6) + 1;
         if (run > rows)
             run = rows;
-        FillBytes(p, shade[src[127 - q]], run);
+        const uint8_t color = shade[src[127 - q]];
+        if (WITHFLATS)
+        {
+            const uint64_t c8 = 0x0101010101010101ull * color;
+            for (int i = 0; i < run; i += 8)
+                Store8(p + i, c8);
+        }
+        else
+        {
+            for (int i = 0; i < run; i++)
+                p[i] = color;
+        }
         p += run;
         rows -= run;
         rem -= 64 * run;
@@ -627,6 +664,11 @@ void ColumnBand(int x, int r0, int r1, bool flats, uint8_t* dest)
             q--;
         }
     }
+    st.row = bottom;
+    st.q = q;
+    st.rem = rem;
+    if (WITHFLATS && bottom < r1)
+        std::memcpy(dest + (bottom - r0), flatrow + bottom, size_t{BAND});
 }
 
 #if defined(__SSE2__)
@@ -707,50 +749,58 @@ inline void Transpose16(const uint8_t* src, size_t spitch, uint8_t* dst, size_t 
 
 bool drawflats; // the post pass also lays the flat ceiling and floor
 
-// One part's rows of the post pass.
+// One part of the post pass: the strips of STRIP columns this part owns,
+// every band of rows from the top down. Strips are dealt out in turn, so
+// every part gets a share of the middle of the view, where the posts are.
 void PostPart(int part, int parts)
 {
-    int r0, r1;
-    DrawL_PartRows(part, parts, &r0, &r1);
     uint8_t* scratch = bandscratch[part];
+    columnstate_t* states = bandstates[part];
     const size_t pitch = vbufPitch;
     const int width = viewwidth;
+    for (int x = 0; x < width; x++)
+        states[x].row = -1;
 
-    for (int b0 = r0; b0 < r1; b0 += BAND)
+    for (int b0 = 0; b0 < viewheight; b0 += BAND)
     {
-        int b1 = b0 + BAND < r1 ? b0 + BAND : r1;
-        if (drawflats)
+        const int b1 = b0 + BAND < viewheight ? b0 + BAND : viewheight;
+        for (int x0 = part * STRIP; x0 < width; x0 += parts * STRIP)
         {
-            for (int x = 0; x < width; x++)
-                ColumnBand(x, b0, b1, true, scratch + static_cast<size_t>(x) * BAND);
-        }
-        else
-        {
-            // Without the flats, rows outside the posts keep what the view
-            // holds: fetch them first.
-            for (int x = 0; x < width; x++)
+            const int x1 = x0 + STRIP < width ? x0 + STRIP : width;
+            if (drawflats)
             {
-                uint8_t* col = scratch + static_cast<size_t>(x) * BAND;
-                for (int r = b0; r < b1; r++)
-                    col[r - b0] = vbuf[r * pitch + static_cast<size_t>(x)];
-                ColumnBand(x, b0, b1, false, col);
+                for (int x = x0; x < x1; x++)
+                    ColumnBand<true>(x, b0, b1, scratch + static_cast<size_t>(x - x0) * BAND,
+                                     states[x]);
             }
-        }
+            else
+            {
+                // Without the flats, rows outside the posts keep what the
+                // view holds: fetch them first.
+                for (int x = x0; x < x1; x++)
+                {
+                    uint8_t* col = scratch + static_cast<size_t>(x - x0) * BAND;
+                    for (int r = b0; r < b1; r++)
+                        col[r - b0] = vbuf[r * pitch + static_cast<size_t>(x)];
+                    ColumnBand<false>(x, b0, b1, col, states[x]);
+                }
+            }
 
-        int r = b0;
-        for (; r + 16 <= b1; r += 16)
-        {
-            uint8_t* dst = vbuf + static_cast<size_t>(r) * pitch;
-            const uint8_t* src = scratch + (r - b0);
-            for (int x = 0; x < width; x += 16)
-                Transpose16(src + static_cast<size_t>(x) * BAND, BAND, dst + x, pitch);
-        }
-        for (; r < b1; r++)
-        {
-            uint8_t* dst = vbuf + static_cast<size_t>(r) * pitch;
-            const uint8_t* src = scratch + (r - b0);
-            for (int x = 0; x < width; x++)
-                dst[x] = src[static_cast<size_t>(x) * BAND];
+            int r = b0;
+            for (; r + 16 <= b1; r += 16)
+            {
+                uint8_t* dst = vbuf + static_cast<size_t>(r) * pitch;
+                const uint8_t* src = scratch + (r - b0);
+                for (int x = x0; x < x1; x += 16)
+                    Transpose16(src + static_cast<size_t>(x - x0) * BAND, BAND, dst + x, pitch);
+            }
+            for (; r < b1; r++)
+            {
+                uint8_t* dst = vbuf + static_cast<size_t>(r) * pitch;
+                const uint8_t* src = scratch + (r - b0);
+                for (int x = x0; x < x1; x++)
+                    dst[x] = src[static_cast<size_t>(x - x0) * BAND];
+            }
         }
     }
 }
@@ -783,18 +833,20 @@ void DrawL_ReserveColumns(unsigned columns)
         CHECKMALLOCRESULT(postcolumn);
         postshade = static_cast<const uint8_t**>(std::calloc(columns, sizeof(*postshade)));
         CHECKMALLOCRESULT(postshade);
-        for (uint8_t*& s : bandscratch)
+        for (int i = 0; i < MAXPARTS; i++)
         {
-            std::free(s);
-            s = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(columns) * BAND + 64));
-            CHECKMALLOCRESULT(s);
+            std::free(bandstates[i]);
+            bandstates[i] =
+                static_cast<columnstate_t*>(std::malloc(columns * sizeof(columnstate_t)));
+            CHECKMALLOCRESULT(bandstates[i]);
         }
         reservedcolumns = columns;
     }
     if (screenHeight > reservedrows)
     {
         std::free(flatrow);
-        flatrow = static_cast<uint8_t*>(std::malloc(screenHeight));
+        // Band copies read up to a band past the last row.
+        flatrow = static_cast<uint8_t*>(std::calloc(screenHeight + BAND, 1));
         CHECKMALLOCRESULT(flatrow);
         reservedrows = screenHeight;
     }
