@@ -19,7 +19,7 @@ namespace
 {
 
 constexpr int MAXPARTS = 4;
-constexpr int64_t SMALLVIEW = 640 * 480; // pixels drawn on the calling thread alone
+constexpr int64_t SMALLVIEW = 800 * 500; // views smaller than this are drawn on the calling thread alone
 
 std::mutex poolmutex;
 std::condition_variable wakeup;
