@@ -2,7 +2,7 @@
 // line, drums, a pad and a lead line whose motifs repeat within a section so
 // that the piece has a recognisable tune. All choices come from a seeded
 // generator, so a piece is the same on every run.
-#include "music/score.h"
+#include "datakit/music/score.h"
 
 #include <algorithm>
 #include <array>

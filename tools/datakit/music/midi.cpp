@@ -1,7 +1,7 @@
 // Writes a score as a format 1 Standard MIDI File: a tempo track, then one
 // track per instrument with its program, volume and notes. Events are sorted
 // so that a note's end comes before a new note at the same tick.
-#include "music/score.h"
+#include "datakit/music/score.h"
 
 #include <algorithm>
 

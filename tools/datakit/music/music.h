@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "music/score.h"
+#include "datakit/music/score.h"
 
 namespace datakit
 {

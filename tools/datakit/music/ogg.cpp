@@ -1,7 +1,7 @@
 // Encodes rendered music as Ogg Vorbis with libvorbisenc. The stream serial
 // number is given by the caller, so the same samples always give the same
 // bytes.
-#include "music/score.h"
+#include "datakit/music/score.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // piece is a minor-key march, the menu piece a calm wander, the boss pieces
 // fast and heavy, the help screens a waltz, the victory a major fanfare; each
 // level piece has its own key, tempo, groove and instruments.
-#include "music/music.h"
+#include "datakit/music/music.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // family has a simple voice (plucked, bowed, blown, brass, organ, synth lead,
 // bass, pad) and the drum keys have synthesised drums. The mix gets a little
 // room echo and a soft limiter. Deterministic: seeded noise, no fast-math.
-#include "music/score.h"
+#include "datakit/music/score.h"
 
 #include <algorithm>
 #include <cmath>

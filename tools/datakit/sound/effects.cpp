@@ -3,7 +3,7 @@
 // game plays when a guard spots the player is a shout or a gun being
 // readied, one it plays on a pickup is a click or a chime, and so on. The
 // recipes use no recorded samples; every seed is fixed.
-#include "sound/effects.h"
+#include "datakit/sound/effects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -464,7 +464,8 @@ Buffer DoorClose()
     Buffer motor = Osc(0.5, Glide(140.0, 90.0, 0.5), Wave::Saw);
     Apply(motor, Filter::LowPass, 500.0);
     Env(motor, Points({{0.0, 0.0}, {0.08, 0.5}, {0.5, 0.4}}));
-    Buffer slam = Thud(192, 75.0, 0.08, 1.0);
+    Buffer slam = Thud(192, 120.0, 0.07, 1.0);
+    Apply(slam, Filter::HighPass, 70.0);
     Buffer out;
     Mix(out, rumble, 0.0, 0.9);
     Mix(out, motor, 0.0, 0.4);
@@ -641,7 +642,8 @@ Buffer Cat()
 Buffer StoneGrind()
 {
     Buffer deep = Rumble(1.4, 461);
-    Apply(deep, Filter::LowPass, 250.0);
+    Apply(deep, Filter::HighPass, 70.0);
+    Apply(deep, Filter::LowPass, 300.0);
     Buffer grit = Noise(1.4, 462, 4);
     Apply(grit, Filter::BandPass, 420.0, 1.2);
     // the block catches and slips as it slides
@@ -652,7 +654,7 @@ Buffer StoneGrind()
     Env(grit, Points(bumps));
     Buffer out;
     Mix(out, deep, 0.0, 1.0);
-    Mix(out, grit, 0.0, 0.7);
+    Mix(out, grit, 0.0, 1.0);
     Env(out, Points({{0.0, 0.0}, {0.1, 1.0}, {1.2, 0.9}, {1.4, 0.0}}));
     return out;
 }
@@ -1003,7 +1005,7 @@ const Effect kEffects[kNumEffects] = {
     {"SCHABBSHASND.wav", [] { return Laugh(641, 0.9, 180.0, 4, 0.15); }, 0.9},
     {"GORVATHHASND.wav", BikeBurn, 0.95},
     {"SPIONSND.wav", [] { return Shout(661, kMan, 140.0, 0.5, "eiu", 0.15); }, 0.85},
-    {"NEINSOVASSND.wav", [] { return DeathCry(671, kMan, 180.0, 85.0, 0.9, "ouaa", 0.4); }, 0.9},
+    {"NEINSOVASSND.wav", [] { return DeathCry(671, kMan, 180.0, 85.0, 0.9, "ouaa", 0.3); }, 0.9},
     {"DOGATTACKSND.wav", Snarl, 0.9},
     {"FLAMETHROWERSND.wav", [] { return Cocking(691, 1.0); }, 0.85},
     {"MECHSTEPSND.wav", MetalCrash, 1.0},

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "sound/synth.h"
+#include "datakit/sound/synth.h"
 
 namespace datakit
 {

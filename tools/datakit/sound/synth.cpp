@@ -1,7 +1,7 @@
 // The data kit's synthesiser: building blocks for the sound effects and the
 // music renderer. Plain double arithmetic without fast-math, so that the
 // samples come out the same on every run.
-#include "sound/synth.h"
+#include "datakit/sound/synth.h"
 
 #include <algorithm>
 #include <cmath>
