@@ -88,24 +88,38 @@ struct Writer
     std::string colour = "11"; // light grey body text
     std::string pending;       // colour command waiting for the next line
     int rows = 0;
-    bool lastBlank = true;
+    bool blank = false; // a blank row waits for the text after it
 
     void StartPage()
     {
         out += "^P\n";
         rows = 0;
-        lastBlank = true;
+        blank = false;
         pending = "^C" + colour;
     }
     void Row(const std::string& text)
     {
+        if (text.empty())
+        {
+            // kept only between two rows of text on one page
+            blank = rows > 0;
+            return;
+        }
+        if (blank)
+        {
+            blank = false;
+            if (rows + 1 < kArticlePageRows)
+            {
+                out += "\n";
+                ++rows;
+            }
+            else
+                rows = kArticlePageRows;
+        }
         if (rows >= kArticlePageRows)
             StartPage();
-        if (text.empty() && lastBlank)
-            return; // no blank line at the top of a page, nor two in a row
         out += pending + text + "\n";
         pending.clear();
-        lastBlank = text.empty();
         ++rows;
     }
 };
