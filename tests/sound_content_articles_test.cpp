@@ -260,4 +260,22 @@ TEST(SoundContentArticles, CheckerCatchesBrokenArticles)
     EXPECT_TRUE(Check("^P\ninvisible\n^E").dark[0]);
 }
 
+#ifdef BRENMOOR_DATAKIT
+TEST(SoundContentArticles, TheArticlesCommandWritesThemWithTheGivenExtension)
+{
+    TempDir dir;
+    ToolResult r = RunTool(BRENMOOR_DATAKIT, {"articles", dir.path(), "kq3"});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(FileExists(dir.file("HELPART.kq3")));
+    EXPECT_TRUE(FileExists(dir.file("NPC254.kq3")));
+    // An extension that is no three-letter name is refused before anything is written.
+    TempDir other;
+    ToolResult bad = RunTool(BRENMOOR_DATAKIT, {"articles", other.path(), "../x"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.output.find("Usage: brenmoor-datakit articles"), std::string::npos);
+    EXPECT_FALSE(FileExists(other.file("HELPART.../x")));
+    EXPECT_EQ(RunTool(BRENMOOR_DATAKIT, {"sounds"}).exitCode, 2);
+}
+#endif
+
 } // namespace

@@ -145,7 +145,8 @@ std::vector<uint8_t> RenderLevel(const datakit::Level& level)
             {
                 static const Rgb lockCol[6] = {{170, 110, 50}, {250, 220, 40}, {60, 200, 250},
                                                {255, 0, 0},    {255, 0, 0},    {150, 150, 190}};
-                Rgb col = lockCol[DoorLock(c)];
+                int lock = DoorLock(c);
+                Rgb col = lockCol[lock >= 0 && lock < 6 ? lock : 0];
                 if (DoorVertical(c))
                     cv.Rect(px + T / 2 - 2, py, 4, T, col);
                 else
