@@ -276,11 +276,11 @@ TEST(SoundContentMusic, PiecesFitWhereTheGamePlaysThem)
     // 27-30 fight bosses, 7 is the title, 14 the menus, 5 the help screens,
     // 24 the victory.
     for (int boss : {27, 28, 29, 30})
-        EXPECT_GE(datakit::MusicSpec(boss).bpm, 140) << ASM_Musicnames[boss];
-    EXPECT_LE(datakit::MusicSpec(14).bpm, 100);
-    EXPECT_EQ(datakit::MusicSpec(5).beats, 3); // a waltz
-    EXPECT_EQ(datakit::MusicSpec(24).scale, datakit::music::Scale::Major);
-    EXPECT_NE(datakit::MusicSpec(7).scale, datakit::music::Scale::Major);
+        EXPECT_GE(datakit::MusicRecipe(boss).bpm, 140) << ASM_Musicnames[boss];
+    EXPECT_LE(datakit::MusicRecipe(14).bpm, 100);
+    EXPECT_EQ(datakit::MusicRecipe(5).beats, 3); // a waltz
+    EXPECT_EQ(datakit::MusicRecipe(24).scale, datakit::music::Scale::Major);
+    EXPECT_NE(datakit::MusicRecipe(7).scale, datakit::music::Scale::Major);
 }
 
 TEST(SoundContentMusic, ParserCatchesBrokenFiles)

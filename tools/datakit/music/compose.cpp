@@ -54,7 +54,7 @@ const std::array<int, 7>& Steps(Scale s)
 }
 
 // The key of scale degree d above the root (d may be negative or past 7).
-int KeyOf(const PieceSpec& p, int d)
+int KeyOf(const PieceRecipe& p, int d)
 {
     int oct = d >= 0 ? d / 7 : -((6 - d) / 7);
     int idx = d - oct * 7;
@@ -236,7 +236,7 @@ void Add(Track& t, int tick, int len, int key, int vel)
 
 } // namespace
 
-Score Compose(const PieceSpec& p)
+Score Compose(const PieceRecipe& p)
 {
     Score sc;
     sc.bpm = p.bpm;

@@ -18,7 +18,7 @@ constexpr int kMusicRate = 22050; // sample rate of the rendered .ogg pieces
 const char* MusicFileName(int i);
 
 // The description a piece is composed from.
-const music::PieceSpec& MusicSpec(int i);
+const music::PieceRecipe& MusicRecipe(int i);
 
 // The file bytes of piece i: a Standard MIDI File or an Ogg Vorbis stream,
 // by its file name. False with a message when encoding fails.

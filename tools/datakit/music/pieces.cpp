@@ -17,7 +17,7 @@ namespace
 
 // file, bpm, beats, root, scale, verse, bridge, form, drums, bass, lead,
 // lead / bass / pad programs, seed
-const PieceSpec kPieces[kNumMusic] = {
+const PieceRecipe kPieces[kNumMusic] = {
     // Free Rock City: an easy-going rock shuffle in mixolydian
     {"CORNER.ogg",
      116,
@@ -627,7 +627,7 @@ const char* MusicFileName(int i)
     return kPieces[i].file;
 }
 
-const PieceSpec& MusicSpec(int i)
+const PieceRecipe& MusicRecipe(int i)
 {
     return kPieces[i < 0 || i >= kNumMusic ? 0 : i];
 }

@@ -53,7 +53,7 @@ enum class Lead
     Fanfare,
 };
 
-struct PieceSpec
+struct PieceRecipe
 {
     const char* file;
     int bpm;
@@ -98,7 +98,7 @@ struct Score
     std::vector<Track> tracks;
 };
 
-Score Compose(const PieceSpec& spec);
+Score Compose(const PieceRecipe& params);
 
 // Format 1 Standard MIDI File of a score.
 std::vector<uint8_t> WriteMidi(const Score& score);

@@ -158,7 +158,7 @@ constexpr double kWoman = 1.18;
 Buffer DeathCry(uint32_t seed, double size, double fromHz, double toHz, double seconds,
                 const char* vowels, double rasp)
 {
-    VoiceSpec v;
+    VoiceParams v;
     v.seconds = seconds;
     v.f0 = Points({{0.0, fromHz * 0.92}, {seconds * 0.12, fromHz}, {seconds, toHz}});
     v.vowels = vowels;
@@ -174,7 +174,7 @@ Buffer DeathCry(uint32_t seed, double size, double fromHz, double toHz, double s
 // A cry of pain: short, a sudden onset.
 Buffer Pain(uint32_t seed, double size, double hz, double seconds, const char* vowels, double rasp)
 {
-    VoiceSpec v;
+    VoiceParams v;
     v.seconds = seconds;
     v.f0 = Points({{0.0, hz * 1.08}, {seconds, hz * 0.85}});
     v.vowels = vowels;
@@ -189,7 +189,7 @@ Buffer Pain(uint32_t seed, double size, double hz, double seconds, const char* v
 // A call that alerts: a breathy onset, the pitch rises and drops.
 Buffer Shout(uint32_t seed, double size, double hz, double seconds, const char* vowels, double rasp)
 {
-    VoiceSpec v;
+    VoiceParams v;
     v.seconds = seconds;
     v.f0 = Points({{0.0, hz}, {seconds * 0.3, hz * 1.25}, {seconds, hz * 0.9}});
     v.vowels = vowels;
@@ -215,7 +215,7 @@ Buffer Laugh(uint32_t seed, double size, double hz, int syllables, double step)
     Buffer out;
     for (int i = 0; i < syllables; ++i)
     {
-        VoiceSpec v;
+        VoiceParams v;
         v.seconds = step * 0.8;
         double f = hz * (1.0 - 0.05 * i);
         v.f0 = Points({{0.0, f * 1.1}, {v.seconds, f * 0.9}});
@@ -238,7 +238,7 @@ Buffer Laugh(uint32_t seed, double size, double hz, int syllables, double step)
 // A dog's bark: a rough, quick "wuf".
 Buffer Bark(uint32_t seed, double hz)
 {
-    VoiceSpec v;
+    VoiceParams v;
     v.seconds = 0.16;
     v.f0 = Points({{0.0, hz * 0.8}, {0.03, hz * 1.2}, {0.16, hz * 0.7}});
     v.vowels = "wao";
@@ -354,7 +354,7 @@ Buffer ThrowGrunt()
 Buffer DogDeath()
 {
     Buffer out;
-    VoiceSpec yip;
+    VoiceParams yip;
     yip.seconds = 0.12;
     yip.f0 = Points({{0.0, 900.0}, {0.12, 1100.0}});
     yip.vowels = "ia";
@@ -626,7 +626,7 @@ Buffer DoubleBark()
 
 Buffer Cat()
 {
-    VoiceSpec v;
+    VoiceParams v;
     v.seconds = 0.6;
     v.f0 = Points({{0.0, 480.0}, {0.2, 820.0}, {0.6, 430.0}});
     v.vowels = "iaou";
@@ -669,7 +669,7 @@ Buffer BossDeath()
 
 Buffer Shriek()
 {
-    VoiceSpec v;
+    VoiceParams v;
     v.seconds = 0.5;
     v.f0 = Points({{0.0, 850.0}, {0.1, 1100.0}, {0.5, 950.0}});
     v.vowels = "iie";
@@ -685,7 +685,7 @@ Buffer Shriek()
 
 Buffer RobotVoice()
 {
-    VoiceSpec v;
+    VoiceParams v;
     v.seconds = 0.45;
     v.f0 = Const(100.0);
     v.vowels = "aeoo";
@@ -765,7 +765,7 @@ Buffer BikeBurn()
 
 Buffer Snarl()
 {
-    VoiceSpec v;
+    VoiceParams v;
     v.seconds = 0.25;
     v.f0 = Points({{0.0, 220.0}, {0.25, 260.0}});
     v.vowels = "rra";
@@ -802,7 +802,7 @@ Buffer Squelch()
 
 Buffer Yeah()
 {
-    VoiceSpec v;
+    VoiceParams v;
     v.seconds = 0.45;
     v.f0 = Points({{0.0, 300.0}, {0.15, 420.0}, {0.45, 330.0}});
     v.vowels = "ieaa";
@@ -816,7 +816,7 @@ Buffer Yeah()
 
 Buffer Growl()
 {
-    VoiceSpec v;
+    VoiceParams v;
     v.seconds = 0.6;
     v.f0 = Points({{0.0, 80.0}, {0.3, 100.0}, {0.6, 85.0}});
     v.vowels = "oray";
@@ -867,7 +867,7 @@ Buffer PowerUp()
 
 Buffer BossCall()
 {
-    VoiceSpec v;
+    VoiceParams v;
     v.seconds = 0.7;
     v.f0 = Points({{0.0, 115.0}, {0.25, 160.0}, {0.7, 120.0}});
     v.vowels = "ooaa";

@@ -353,15 +353,15 @@ Formants VowelFormants(char v)
 
 } // namespace
 
-Buffer Voice(const VoiceSpec& spec)
+Buffer Voice(const VoiceParams& params)
 {
-    Buffer out(Samples(spec.seconds));
-    Rng rng(spec.seed);
-    const std::string vowels = spec.vowels.empty() ? std::string("a") : spec.vowels;
+    Buffer out(Samples(params.seconds));
+    Rng rng(params.seed);
+    const std::string vowels = params.vowels.empty() ? std::string("a") : params.vowels;
     const double gains[4] = {1.0, 0.7, 0.35, 0.18};
     Biquad res[4];
     Biquad tilt; // gentle low-pass on the source: a voice, not a buzzer
-    tilt.Set(Filter::LowPass, 3200.0 * spec.size, 0.6);
+    tilt.Set(Filter::LowPass, 3200.0 * params.size, 0.6);
     double ph = 0.0;
     double periodJitter = 0.0;
     double ampJitter = 1.0;
@@ -372,7 +372,7 @@ Buffer Voice(const VoiceSpec& spec)
         if (i % 32 == 0)
         {
             // Where are we in the vowel string?
-            double pos = spec.seconds > 0.0 ? t / spec.seconds : 0.0;
+            double pos = params.seconds > 0.0 ? t / params.seconds : 0.0;
             double x = pos * (vowels.size() - 1);
             size_t k = std::min(vowels.size() - 1, static_cast<size_t>(x));
             size_t k2 = std::min(vowels.size() - 1, k + 1);
@@ -381,32 +381,34 @@ Buffer Voice(const VoiceSpec& spec)
             Formants b = VowelFormants(vowels[k2]);
             for (int j = 0; j < 4; ++j)
             {
-                double f = (a.f[j] + (b.f[j] - a.f[j]) * frac) * spec.size;
+                double f = (a.f[j] + (b.f[j] - a.f[j]) * frac) * params.size;
                 double bw = 60.0 + f * 0.06;
                 res[j].Set(Filter::BandPass, f, f / bw);
             }
         }
-        double f0 = spec.f0(t) * (1.0 + spec.vibrato * std::sin(2.0 * kPi * spec.vibratoRate * t));
+        double f0 =
+            params.f0(t) * (1.0 + params.vibrato * std::sin(2.0 * kPi * params.vibratoRate * t));
         f0 *= 1.0 + periodJitter;
         ph += f0 / kRate;
         if (ph >= 1.0)
         {
             ph -= std::floor(ph);
             // A new glottal period: a rough voice varies its length and strength.
-            periodJitter = spec.rasp * 0.12 * rng.Signed();
-            ampJitter = 1.0 - spec.rasp * 0.6 * rng.Unit();
+            periodJitter = params.rasp * 0.12 * rng.Signed();
+            ampJitter = 1.0 - params.rasp * 0.6 * rng.Unit();
         }
         // Rosenberg-like glottal pulse, differentiated (the lips radiate the change).
         double g =
             ph < 0.6 ? 0.5 * (1.0 - std::cos(kPi * ph / 0.6)) : std::cos(kPi * (ph - 0.6) / 0.8);
         double dg = g - prevG;
         prevG = g;
-        double src = dg * 6.0 * ampJitter * (1.0 - spec.breath) + rng.Signed() * spec.breath * 0.5;
+        double src =
+            dg * 6.0 * ampJitter * (1.0 - params.breath) + rng.Signed() * params.breath * 0.5;
         src = tilt.Run(src);
         double y = 0.0;
         for (int j = 0; j < 4; ++j)
             y += gains[j] * res[j].Run(src);
-        out[i] = static_cast<float>(y * spec.amp(t));
+        out[i] = static_cast<float>(y * params.amp(t));
     }
     Normalize(out, 0.9);
     Declick(out, 0.004, 0.02);

@@ -108,7 +108,7 @@ void Mix(Buffer& dst, const Buffer& src, double at = 0.0, double gain = 1.0);
 // vowel formants. `vowels` is a string of vowel letters spread evenly over
 // the sound (a e i o u, y = the vowel of "cup", r = of "bird", w = of
 // "law"); the formants glide from one to the next.
-struct VoiceSpec
+struct VoiceParams
 {
     double seconds = 0.5;
     Contour f0 = Const(150.0);
@@ -121,7 +121,7 @@ struct VoiceSpec
     Contour amp = Const(1.0);
     uint32_t seed = 1;
 };
-Buffer Voice(const VoiceSpec& spec);
+Buffer Voice(const VoiceParams& params);
 
 // 16-bit mono PCM WAV bytes at kRate of a buffer in -1..1.
 std::vector<uint8_t> EncodeWav(const Buffer& b);
