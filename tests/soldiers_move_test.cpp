@@ -26,7 +26,7 @@ constexpr uint16_t BLOCKING_STATIC = 24; // statinfo row 1, it_block
 constexpr uint16_t PLAYER_NORTH = 19;
 
 // A walled room of area 0 with the player in a far corner.
-struct Room : ::testing::Test
+struct MoveRoom : ::testing::Test
 {
     TestLevel level;
 
@@ -56,12 +56,12 @@ objstruct* Walker(actorclass cls)
 
 } // namespace
 
-TEST_F(Room, TryWalkClaimsFreeTilesAndPassesCorpsesButNotWallsStaticsOrLiveActors)
+TEST_F(MoveRoom, TryWalkClaimsFreeTilesAndPassesCorpsesButNotWallsStaticsOrLiveActors)
 {
     Guard(10, 10);
-    level.Wall(11, 9) = 5;                // north-east corner stone
-    level.Object(9, 11) = BLOCKING_STATIC; // south-west
-    level.Object(10, 12) = 124;            // a dead guard, two south
+    level.Wall(11, 9) = 5;                   // north-east corner stone
+    level.Object(9, 11) = BLOCKING_STATIC;   // south-west
+    level.Object(10, 12) = 124;              // a dead guard, two south
     level.Object(12, 10) = STAND_GUARD_EAST; // a live guard, two east
     level.Wall(10, 8) = 7;                   // a wall two north
     Build();
@@ -100,7 +100,7 @@ TEST_F(Room, TryWalkClaimsFreeTilesAndPassesCorpsesButNotWallsStaticsOrLiveActor
         EXPECT_EQ(TryWalk(ob), c.goes);
         if (c.goes)
         {
-            static const int steps[8][2] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1},
+            static const int steps[8][2] = {{1, 0},  {1, -1}, {0, -1}, {-1, -1},
                                             {-1, 0}, {-1, 1}, {0, 1},  {1, 1}};
             EXPECT_EQ(ob->tilex, c.fromx + steps[c.dir][0]);
             EXPECT_EQ(ob->tiley, c.fromy + steps[c.dir][1]);
@@ -120,7 +120,7 @@ TEST_F(Room, TryWalkClaimsFreeTilesAndPassesCorpsesButNotWallsStaticsOrLiveActor
     EXPECT_QUIT(TryWalk(ob), "Walk: Bad dir");
 }
 
-TEST_F(Room, ASoldierOpensADoorAndWaitsADogTreatsItAsAWall)
+TEST_F(MoveRoom, ASoldierOpensADoorAndWaitsADogTreatsItAsAWall)
 {
     Guard(10, 10);
     level.Wall(11, 10) = 90; // vertical door to the east
@@ -159,7 +159,7 @@ TEST(ActorMovement, AnActorOnAMapWithoutBorderWallsNeverStepsOffTheGrid)
     }
 }
 
-TEST_F(Room, ChaseNeverSearchesSouthOrEastAndTurnsBackOrStops)
+TEST_F(MoveRoom, ChaseNeverSearchesSouthOrEastAndTurnsBackOrStops)
 {
     // The guard heads east at the player; east, north and north-west are
     // walled off, south and the south-east diagonal are open.
@@ -192,7 +192,7 @@ TEST_F(Room, ChaseNeverSearchesSouthOrEastAndTurnsBackOrStops)
     EXPECT_EQ(ob->tilex, 10);
 }
 
-TEST_F(Room, DodgeMayTurnAroundOnlyRightAfterNoticingThePlayer)
+TEST_F(MoveRoom, DodgeMayTurnAroundOnlyRightAfterNoticingThePlayer)
 {
     // Heading east with the player to the west: only west (back) and east
     // are open.
@@ -225,7 +225,7 @@ TEST_F(Room, DodgeMayTurnAroundOnlyRightAfterNoticingThePlayer)
     }
 }
 
-TEST_F(Room, SlideStopsShortOfAPlayerInSightButNotOfOneOutOfSight)
+TEST_F(MoveRoom, SlideStopsShortOfAPlayerInSightButNotOfOneOutOfSight)
 {
     Guard(10, 10);
     Build();
@@ -279,7 +279,8 @@ TEST(ActorMovement, APatrolTurnsOnItsArrowsAndWalksItsLoop)
 
     // Tiles the guard stands on, in order.
     std::vector<std::pair<int, int>> visited;
-    auto note = [&] {
+    auto note = [&]
+    {
         std::pair<int, int> here(guard->x >> 16, guard->y >> 16);
         if (visited.empty() || visited.back() != here)
             visited.push_back(here);
