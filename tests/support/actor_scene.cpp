@@ -63,6 +63,7 @@ const std::vector<int>& RndSequence()
 
 void RndSkip(int n)
 {
+    RndSequence(); // taken before the table is positioned, never after
     US_InitRndT(false);
     for (int i = 0; i < n; i++)
         US_RndT();
