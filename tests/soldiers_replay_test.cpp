@@ -96,8 +96,7 @@ SceneResult RunScene(int frames)
     playstate = ps_playing;
     TestLevel level;
     MakeLevel(level);
-    level.Build();
-    US_InitRndT(false);
+    BuildFromFixedStart(level);
 
     std::vector<std::pair<int, int>> starts;
     for (objstruct* ob = player->next; ob; ob = ob->next)

@@ -21,8 +21,8 @@ namespace
 {
 
 constexpr uint16_t PLAYER_NORTH = 19;
-// Standing guard facing east, north, west, south.
-constexpr uint16_t GUARD_EAST = 108, GUARD_NORTH = 109, GUARD_WEST = 110;
+// A standing guard facing east, and an officer.
+constexpr uint16_t GUARD_EAST = 108;
 constexpr uint16_t OFFICER_EAST = 116;
 
 // Two rooms joined by a vertical door at (20, 10): area 0 west, area 1

@@ -19,8 +19,8 @@
 #include "state/state.h"
 #include "us_1/us.h"
 
-// By difficulty, then by enemy kind. The guard is the odd one out: fewer
-// hit points on the hardest level than on the others.
+// By difficulty, then by enemy kind. Kept: the guard has fewer hit points
+// on the hardest level than on the others.
 // clang-format off
 const int16_t starthitpoints[4][NUMENEMIES] = {
     // columns 0..12, then 13..25

@@ -134,8 +134,9 @@ bool TryDir(objstruct* actor, direction d)
     return TryWalk(actor);
 }
 
-// Tried when the direct ways are closed. Only these three directions are
-// ever searched, in an order picked at random.
+// Tried when the direct ways are closed. Kept: only these three directions
+// are ever searched, in an order picked at random, so an actor whose one
+// way out lies south or east turns back or stands.
 bool SearchNorthWest(objstruct* actor, direction skip)
 {
     static const direction northfirst[3] = {dir_north, dir_northwest, dir_west};

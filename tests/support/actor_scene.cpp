@@ -4,8 +4,17 @@
 
 #include "act1/act1.h"
 #include "agent/agent.h"
+#include "game/game.h"
 #include "play/doactor.h"
+#include "support/level_fixture.h"
 #include "us_1/us.h"
+
+void BuildFromFixedStart(TestLevel&)
+{
+    SetupLevelStart();
+    US_InitRndT(false);
+    SetupLevelFromMap();
+}
 
 void PutPlayer(int32_t x, int32_t y)
 {

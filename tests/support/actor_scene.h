@@ -14,6 +14,13 @@ constexpr int32_t TileCentre(int t)
     return t * 65536 + 0x8000;
 }
 
+class TestLevel;
+
+// Level setup with the random table started from its fixed beginning (as
+// for a recorded demo) before anything is spawned, so that every actor's
+// random start is the same from run to run.
+void BuildFromFixedStart(TestLevel& level);
+
 // Puts the player at (x, y) (16.16) with its tile, fine position and area
 // brought up to date and the area links recomputed.
 void PutPlayer(int32_t x, int32_t y);
