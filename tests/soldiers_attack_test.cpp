@@ -154,7 +154,10 @@ TEST(SoldierAttack, EachFamilyFiresItsNumberOfShotsAndReturnsToTheChase)
         SCOPED_TRACE(c.code);
         TestLevel level;
         objstruct* ob = Fighter(level, c.code);
+        // Behind a wall, so that the chase it returns to rolls no new attack;
+        // every shot is still heard.
         PutPlayerOnTile(13, 10);
+        tilemap[12][10] = 1;
         NewState(ob, c.shoot);
         int shots = 0;
         int frames = 0;
@@ -380,8 +383,7 @@ TEST(SoldierAttack, APatrollingDogNoticesThePlayerRunsAtItAndBites)
     level.WalledRoom();
     level.Object(10, 10) = 138;
     level.Object(20, 10) = PLAYER_NORTH;
-    level.Build();
-    US_InitRndT(false);
+    BuildFromFixedStart(level);
     gamestate.difficulty = skill_medium;
     gamestate.health = 100;
     objstruct* dog = ActorsAfterPlayer().at(0);

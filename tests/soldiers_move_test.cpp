@@ -271,7 +271,7 @@ TEST(ActorMovement, APatrolTurnsOnItsArrowsAndWalksItsLoop)
     level.Object(14, 14) = 94; // turn west
     level.Object(10, 14) = 92; // turn north
     level.Object(10, 10) = 90; // turn east
-    level.Build();
+    BuildFromFixedStart(level);
     tics = 1;
     objstruct* guard = ActorsAfterPlayer().at(0);
     ASSERT_EQ(guard->activity, act_always) << "patrols walk where nobody hears them";
@@ -383,4 +383,32 @@ TEST(ActorMovement, AChasingDogStaysBehindAClosedDoor)
     EXPECT_LT(dog->x >> 16, 20);
     EXPECT_EQ(doorobjlist[0].action, door_closed);
     EXPECT_EQ(doorposition[0], 0);
+}
+
+TEST_F(MoveRoom, RunningAwayGoesStraightFromThePlayerThenSearchesNorthAndWest)
+{
+    Guard(10, 10);
+    Build();
+    PutPlayerOnTile(12, 11); // east and a little south
+    objstruct* ob = ActorAt(10, 10);
+
+    ob->dir = dir_east;
+    SelectRunDir(ob);
+    EXPECT_EQ(ob->dir, dir_west) << "away along the longer axis";
+
+    // West closed: away along the other axis.
+    ob->tilex = 10;
+    actorat[9][10] = ActorMarker(1);
+    SelectRunDir(ob);
+    EXPECT_EQ(ob->dir, dir_north);
+
+    // Both closed: the search may even lead back towards the player's side.
+    ob->tiley = 10;
+    actorat[10][9] = ActorMarker(1);
+    actorat[9][9] = ActorMarker(1);
+    SelectRunDir(ob);
+    EXPECT_EQ(ob->dir, dir_none) << "north, north-west and west are all closed";
+    actorat[10][9] = nullptr;
+    SelectRunDir(ob);
+    EXPECT_EQ(ob->dir, dir_north);
 }

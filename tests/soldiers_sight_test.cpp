@@ -90,6 +90,27 @@ TEST_F(SightRooms, TheLineOfSightStopsAtWallsClosedDoorsAndMovingPushWalls)
     EXPECT_FALSE(CheckLine(far)) << "the wall beside the door still blocks";
 }
 
+TEST(Sight, AHorizontalDoorBlocksUntilItOpens)
+{
+    // A wall across the map at row 20 with a horizontal door at (10, 20).
+    TestLevel level;
+    level.WalledRoom();
+    level.Fill(1, 20, 62, 20, 1);
+    level.Wall(10, 20) = 91;
+    level.Fill(1, 21, 62, 62, AREA(1));
+    level.Object(10, 12) = GUARD_EAST;
+    level.Object(2, 2) = PLAYER_NORTH;
+    level.Build();
+    objstruct* guard = ActorAt(10, 12);
+
+    PutPlayerOnTile(10, 28);
+    EXPECT_FALSE(CheckLine(guard));
+    doorposition[0] = 0x4000;
+    EXPECT_TRUE(CheckLine(guard));
+    PutPlayerOnTile(14, 28);
+    EXPECT_FALSE(CheckLine(guard)) << "past the door the wall blocks";
+}
+
 TEST_F(SightRooms, SightNeedsLinkedAreasAndFacingExceptCloseBy)
 {
     level.Object(10, 10) = GUARD_EAST;
@@ -319,8 +340,7 @@ TEST(Alerting, APatrolNoticesThePlayerWalkingIntoView)
     level.WalledRoom();
     level.Object(10, 10) = 112; // patrolling guard heading east
     level.Object(30, 10) = PLAYER_NORTH;
-    level.Build();
-    US_InitRndT(false);
+    BuildFromFixedStart(level);
     objstruct* guard = ActorsAfterPlayer().at(0);
 
     int frame = 0;

@@ -106,8 +106,7 @@ void Pain(objstruct* actor)
 // An enemy's death: its points, its dying state and one kill more.
 void EnemyDies(objstruct* actor, int32_t points, statestruct& state)
 {
-    if (points)
-        GivePoints(points);
+    GivePoints(points);
     NewState(actor, &state);
     gamestate.killsmade++;
 }
