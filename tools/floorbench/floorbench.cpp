@@ -6,6 +6,7 @@
 // lookups. Either no wall hides anything, the most the pass can be asked to
 // draw, or walls of half the view's height leave only the rows below them
 // open. Pages and the map plane are built in memory; no data set is needed.
+// Beside it, the once-a-level build of the shade tables.
 //
 //   brenmoor-floorbench [--benchmark_filter=...]
 #include <cstdint>
@@ -112,7 +113,21 @@ void BM_FloorAndCeiling(benchmark::State& state)
         static_cast<double>(width) * height, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The 32 colour maps of a level: 8192 nearest-colour searches.
+void BM_InitLevelShadeTable(benchmark::State& state)
+{
+    gamestate.episode = 0;
+    mapon = 0;
+    for (auto _ : state)
+    {
+        InitLevelShadeTable();
+        benchmark::ClobberMemory();
+    }
+}
+
 } // namespace
+
+BENCHMARK(BM_InitLevelShadeTable)->Unit(benchmark::kMillisecond);
 
 // Width, height, wall half-height as a percentage of the half view, rooms
 // (1) or a different pair on every tile (0).
