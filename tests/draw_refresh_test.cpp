@@ -105,6 +105,7 @@ TEST_F(FakeClock, FpsBoxShowsTheRateOfTheLastHalfSecond)
     std::vector<uint8_t> font = MakeFontRecord(5, glyphs);
     UseChunk(STARTFONT, font);
 
+    QuietMessages();
     fpscounter = true;
     lasttimecount = static_cast<int32_t>(GetTimeCount());
     // A steady 60 frames a second.
@@ -140,6 +141,7 @@ TEST_F(FakeClock, AFizzledFrameDoesNotCountItsFadingTime)
     level.Object(32, 32) = 20;
     level.Build();
     gamestate.weapon = wpn_none;
+    QuietMessages();
     fizzlein = true;
     uint32_t before = PL_GetTicks();
     ThreeDRefresh();
@@ -259,6 +261,7 @@ TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
     TestLevel level;
     OpenTestView(1280, 800, 21);
     BusyLevel(pages, level);
+    UseTestFont(); // the full-screen view prints the status line
     gamestate.weapon = wpn_ak47;
     gamestate.bobh = 3;
     compass = true;
@@ -290,6 +293,7 @@ TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
             EXPECT_TRUE(frames[i] == frames[0]) << "thread setting " << i;
     }
     compass = false;
+    ForgetTestChunks();
 }
 
 TEST(NoAllocation, FramesOfTheView)
@@ -306,6 +310,7 @@ TEST(NoAllocation, FramesOfTheView)
         SCOPED_TRACE(threads);
         drawthreads = threads;
         PlaceTestPlayer(Centre(30), Centre(50), 90);
+        QuietMessages();
         ThreeDRefresh(); // the first frame may start the threads
         AllocCountStart();
         for (int i = 0; i < 5; i++)

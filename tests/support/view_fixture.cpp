@@ -2,10 +2,14 @@
 #include "support/view_fixture.h"
 
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "datakit/dataset.h"
 #include "draw/draw.h"
+#include "draw/message.h"
 #include "pm/pm.h"
+#include "vh/vh.h"
 #include "shade/shade.h"
 #include "support/screen_support.h"
 #include "vl/vl.h"
@@ -100,8 +104,29 @@ void PlaceTestPlayer(int32_t x, int32_t y, int angle)
     player->angle = static_cast<int16_t>(angle);
 }
 
+void UseTestFont()
+{
+    static std::vector<uint8_t> font;
+    if (font.empty())
+    {
+        std::map<unsigned char, std::vector<std::string>> glyphs;
+        for (int c = 33; c < 127; c++)
+            glyphs[static_cast<unsigned char>(c)] = {"#.", "#.", "#.", "#.", "#."};
+        glyphs[' '] = {"..", "..", "..", "..", ".."};
+        font = MakeFontRecord(5, glyphs);
+    }
+    UseChunk(STARTFONT, font);
+    UseChunk(STARTFONT + 1, font);
+}
+
+void QuietMessages()
+{
+    messagetime = message2time = message3time = message4time = message5time = message6time = 0;
+}
+
 void RenderTestFrame(int threads)
 {
+    QuietMessages();
     drawthreads = threads;
     RenderThreeDView();
 }

@@ -53,8 +53,15 @@ void IdentityShading();
 // Puts the player at (x, y) (16.16) facing angle degrees.
 void PlaceTestPlayer(int32_t x, int32_t y, int angle);
 
+// A small font as font 0 and 1 (every printable character a bar), for the
+// texts drawn over the view; ForgetTestChunks lets go of it.
+void UseTestFont();
+
+// Stops the level banner and any message (their text needs a font).
+void QuietMessages();
+
 // One frame drawn into the buffer (no presenting), with drawthreads set to
-// `threads`.
+// `threads` and no messages.
 void RenderTestFrame(int threads = 1);
 
 // The view's pixel at (x, y) of the view.
