@@ -32,6 +32,7 @@ const char kUsage[] =
     "  --difficulty 0..3    which actors are placed (default 3, all)\n"
     "  --weapon N|none      weapon in hand, 0..7 (default 1)\n"
     "  --compass            draw the compass\n"
+    "  --doors POS          every door slid open by POS, 0 (closed) .. 65535 (open)\n"
     "  --frames N           frames drawn before the saved one (default 1)\n"
     "  --threads N          drawing threads, 0 = automatic (default 0)\n"
     "  --out FILE           save the buffer as a 256-colour bitmap\n"
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     int level = 0, difficulty = 3, weapon = 1, frames = 1, threads = 0, size = 21;
     unsigned width = 640, height = 400;
     bool havepos = false, showcompass = false;
+    int doors = -1;
     double px = 0, py = 0;
     int pangle = 0;
     double show = 0;
@@ -127,6 +129,11 @@ int main(int argc, char** argv)
                 return Usage("--pos needs X Y ANGLE");
             havepos = true;
         }
+        else if (!std::strcmp(a, "--doors") && need(1))
+        {
+            if (!ParseInt(argv[++i], &doors) || doors < 0 || doors > 65535)
+                return Usage("--doors needs 0..65535");
+        }
         else if (!std::strcmp(a, "--compass"))
             showcompass = true;
         else if (!std::strcmp(a, "--show") && need(1))
@@ -161,6 +168,9 @@ int main(int argc, char** argv)
     if (havepos)
         viewkit::PlacePlayer(px, py, pangle);
     compass = showcompass;
+    if (doors >= 0)
+        for (int d = 0; d < doornum; d++)
+            doorposition[d] = static_cast<uint16_t>(doors);
     drawthreads = threads;
 
     std::printf("level %d, player at %.3f %.3f facing %d, view %dx%d of %ux%u\n", level,
