@@ -140,6 +140,7 @@ TEST_F(WallView, AWallAtOrInsideTheNearLimitUsesTheNearDivisor)
     RenderTestFrame();
     EXPECT_EQ(wallheight[320], heightnumerator / 88);
     EXPECT_EQ(wallheight[320], 5085);
+    EXPECT_EQ(min_wallheight, 5085) << "the lowest post of the frame, taller than the view";
     // Taller than the view: every row of the column is wall.
     for (int y = 0; y < viewheight; y++)
         ASSERT_NE(ViewAt(320, y), 0) << y;

@@ -117,5 +117,12 @@ void ThreeDRefresh();
 
 // Threads that share the drawing of a frame (the frame comes out the same
 // for any number). 0 chooses from the machine, at most 4; 1 draws on the
-// calling thread alone. Read when a frame starts.
+// calling thread alone. Read when a pass starts.
 extern int32_t drawthreads;
+
+// Shares a drawing pass among those threads: fn(part, parts) runs once for
+// every part, part 0 on the calling thread, and DrawInParts returns when
+// all have finished. Each part must write only pixels no other part writes
+// (rows or columns dealt out by part), and must neither allocate nor stop
+// the program. Small views run as a single part.
+void DrawInParts(void (*fn)(int part, int parts));

@@ -19,7 +19,8 @@ namespace
 {
 
 constexpr int MAXPARTS = 4;
-constexpr int64_t SMALLVIEW = 800 * 500; // views smaller than this are drawn on the calling thread alone
+constexpr int64_t SMALLVIEW =
+    800 * 500; // views smaller than this are drawn on the calling thread alone
 
 std::mutex poolmutex;
 std::condition_variable wakeup;
@@ -127,6 +128,11 @@ void DrawL_RunParallel(void (*fn)(int part, int parts))
     fn(0, parts);
     std::unique_lock<std::mutex> lock(poolmutex);
     finished.wait(lock, [] { return jobpending == 0; });
+}
+
+void DrawInParts(void (*fn)(int part, int parts))
+{
+    DrawL_RunParallel(fn);
 }
 
 void DrawL_StopThreads()

@@ -13,6 +13,7 @@
 // value the column-by-column drawing gives it.
 #include "draw/draw.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -811,7 +812,12 @@ void CastAll()
     xpartialup = 0x10000 - xpartialdown;
     ypartialdown = viewy & 0xFFFF;
     ypartialup = 0x10000 - ypartialdown;
-    min_wallheight = viewheight;
+    // The smallest wall height of the frame. The original started the
+    // search at viewheight, a count of pixels rather than a height, so a
+    // frame whose walls were all taller than that reported viewheight and
+    // sent the floor pass through rows every wall covers; the picture is
+    // the same either way.
+    min_wallheight = INT32_MAX;
     lastside = -1;
     // The door test of the first column looks at lasttilehit without
     // lastside; the original kept the last frame's value there and could
