@@ -14,6 +14,9 @@
 
 #include "act1/act1.h"
 #include "draw/draw.h"
+#include "draw/draw_local.h"
+#include "draw/view.h"
+#include "floorceiling/floorceiling.h"
 #include "main/main.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
@@ -24,10 +27,12 @@ namespace
 
 const char kUsage[] =
     "Usage: brenmoor-bench [--data DIR] [--reps N] [--threads N] [--viewsize 20|21]\n"
-    "                      [--sizes WxH,WxH,...]\n"
+    "                      [--sizes WxH,WxH,...] [--passes]\n"
     "Times the 3D view of fixed viewpoints of the default levels. Without --data a\n"
     "stand-in data set is made for the run. --threads 0 (the default) lets the\n"
-    "renderer choose; 1 draws on one thread.\n";
+    "renderer choose; 1 draws on one thread. --passes adds a line per scene and size\n"
+    "with the median time of the frame's passes (walls with the flat floor and\n"
+    "ceiling, textured floor and ceiling, sprites).\n";
 
 struct Scene
 {
@@ -90,12 +95,44 @@ void AddScenery(const Scene& s)
     }
 }
 
+// The passes of a frame as the frame refresh runs them, timed one by one
+// (messages and the weapon are left out).
+void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
+{
+    std::vector<double> walls, floors, sprites;
+    for (int r = 0; r < reps; r++)
+    {
+        std::memset(spotvis, 0, sizeof(spotvis));
+        spotvis[player->tilex][player->tiley] = 1;
+        uint8_t* pixels = VL_LockSurface(screenBuffer);
+        vbufPitch = bufferPitch;
+        vbuf = pixels + static_cast<size_t>(viewscreeny) * bufferPitch + viewscreenx;
+        CalcViewVariables();
+        tics = 1;
+        auto t0 = std::chrono::steady_clock::now();
+        DrawL_ClearAndWallRefresh();
+        auto t1 = std::chrono::steady_clock::now();
+        DrawFloorAndCeiling(vbuf, vbufPitch, min_wallheight);
+        auto t2 = std::chrono::steady_clock::now();
+        DrawScaleds();
+        auto t3 = std::chrono::steady_clock::now();
+        VL_UnlockSurface(screenBuffer);
+        vbuf = nullptr;
+        walls.push_back(Ms(t0, t1));
+        floors.push_back(Ms(t1, t2));
+        sprites.push_back(Ms(t2, t3));
+    }
+    std::printf("# passes scene=%s size=%ux%u walls_ms=%.3f floor_ms=%.3f sprites_ms=%.3f\n",
+                s.name, w, h, Median(walls), Median(floors), Median(sprites));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::string data;
     int reps = 31, threads = 0, viewsizearg = 21;
+    bool passes = false;
     std::vector<Size> sizes = {{640, 400}, {1920, 1200}, {3840, 2400}};
     for (int i = 1; i < argc; i++)
     {
@@ -105,6 +142,8 @@ int main(int argc, char** argv)
             std::fputs(kUsage, stdout);
             return 0;
         }
+        else if (!std::strcmp(a, "--passes"))
+            passes = true;
         else if (!std::strcmp(a, "--data") && i + 1 < argc)
             data = argv[++i];
         else if (!std::strcmp(a, "--reps") && i + 1 < argc)
@@ -183,6 +222,8 @@ int main(int argc, char** argv)
             std::printf(
                 "scene=%s size=%ux%u frame_ms=%.3f clear_ms=%.3f present_ms=%.3f ratio=%.2f\n",
                 s.name, size.w, size.h, f, c, p, c > 0 ? f / c : 0.0);
+            if (passes)
+                TimePasses(s, size.w, size.h, reps);
             std::fprintf(stderr, "#   %s at %ux%u: %d sprites drawn\n", s.name, size.w, size.h,
                          drawn);
             std::fflush(stdout);
