@@ -155,8 +155,8 @@ TEST_F(SpriteView, TallSpritesAreClippedToTheView)
         UnlockView();
         // Sprite column c covers screen columns [c s / 64, (c + 1) s / 64)
         // (rounded down) from 100 - s; rows alike from the middle row - s.
-        const int s = 30000 >> 3;
-        auto texel = [s](int screen, int origin)
+        constexpr int s = 30000 >> 3;
+        auto texel = [](int screen, int origin)
         { return ((screen - origin + 1) * 64 + s - 1) / s - 1; };
         for (int y = 0; y < viewheight; y += 7)
             for (int x : {0, 1, 57, 200, 639})

@@ -150,6 +150,8 @@ void Scale3DShaper(int, int x2, int shapenum, uint32_t flags, int32_t ny1, int32
     const int32_t height2 = heightnumerator / ((nx1 + (dza >> 8)) >> 8);
     const int64_t dh = (static_cast<int64_t>(height2 - height1) * 4096) / dx;
 
+    // The columns are worked out here, in order, and drawn together.
+    int count = 0;
     int right = x2 < viewwidth ? x2 : viewwidth;
     for (i = 0; i < n; i++)
     {
@@ -169,9 +171,20 @@ void Scale3DShaper(int, int x2, int shapenum, uint32_t flags, int32_t ny1, int32
             // Strictly taller than the wall there.
             if (wallheight[x] < (h >> 12) && s != 0)
             {
-                const uint8_t* shade = shadetable[(flags & OBF_FULLBRIGHT) ? 0 : GetShade(s << 3)];
-                DrawL_SpriteColumn(page, i, x, s, shade, buf, pitch);
+                // Rounding can make a column come round twice; the list
+                // holds a view's width and is drawn whenever it is full.
+                if (count == viewwidth)
+                {
+                    DrawL_SpriteColumns(page, spritecolumns, count, buf, pitch);
+                    count = 0;
+                }
+                spritecolumn_t& c = spritecolumns[count++];
+                c.x = x;
+                c.column = i;
+                c.s = s;
+                c.shade = shadetable[(flags & OBF_FULLBRIGHT) ? 0 : GetShade(s << 3)];
             }
         }
     }
+    DrawL_SpriteColumns(page, spritecolumns, count, buf, pitch);
 }

@@ -60,12 +60,26 @@ void DrawL_ClearAndWallRefresh();
 // drawing never reads outside it; a malformed page ends the game.
 const uint8_t* DrawL_SpritePage(int shapenum);
 
-// Draws every run of column `column` (an index from the sprite's left
-// column) of a checked sprite page at screen column x, scaled by s (each
-// sprite row covers s/64 screen rows from viewheight/2 - s), clipped to the
-// view, each texel through shade (null: the raw texel).
-void DrawL_SpriteColumn(const uint8_t* page, int column, int x, int32_t s, const uint8_t* shade,
-                        uint8_t* buf, unsigned pitch);
+// One screen column of a sprite drawn at its own scale (the directional
+// sprites): the sprite column (an index from the sprite's left column),
+// screen column x, s screen pixels per 64 texels, each sprite row covering
+// s/64 screen rows from viewheight/2 - s, and the shade row.
+struct spritecolumn_t
+{
+    int32_t x;
+    int32_t column;
+    int32_t s;
+    const uint8_t* shade;
+};
+
+// Room for one such column per view column.
+extern spritecolumn_t* spritecolumns;
+
+// Draws the columns, in order, of a checked sprite page into buf (pitch
+// bytes a row), clipped to the view; the drawing threads share the bands
+// of rows.
+void DrawL_SpriteColumns(const uint8_t* page, const spritecolumn_t* columns, int count,
+                         uint8_t* buf, unsigned pitch);
 
 // A sprite waiting to be drawn by the sprite pass.
 struct spritedraw_t

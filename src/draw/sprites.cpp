@@ -124,11 +124,10 @@ inline void FillRow(uint8_t* p, uint8_t color, int len)
 }
 
 // Draws the runs of sprite column ci (from the left column) over screen
-// columns [xa, xb), rows [w0, w1) of the view only.
+// columns [xa, xb) of buf, rows [w0, w1) of the view only.
 void ColumnRuns(const uint8_t* page, int ci, int xa, int xb, int32_t s, int32_t upper,
-                const uint8_t* shade, int w0, int w1)
+                const uint8_t* shade, int w0, int w1, uint8_t* buf, size_t pitch)
 {
-    const size_t pitch = vbufPitch;
     const int width = xb - xa;
     unsigned pos = ReadLE16(page + 4 + 2 * ci);
     for (;;)
@@ -164,7 +163,7 @@ void ColumnRuns(const uint8_t* page, int ci, int xa, int xb, int32_t s, int32_t 
             uint8_t color = shade ? shade[texel] : texel;
             int ys = screstart > w0 ? screstart : w0;
             int ye = screend < w1 ? screend : w1;
-            uint8_t* p = vbuf + static_cast<size_t>(ys) * pitch + static_cast<size_t>(xa);
+            uint8_t* p = buf + static_cast<size_t>(ys) * pitch + static_cast<size_t>(xa);
             for (int y = ys; y < ye; y++, p += pitch)
                 FillRow(p, color, width);
             if (screend >= w1)
@@ -214,7 +213,7 @@ void SpriteRows(const spritedraw_t& sd, int part, int parts)
                 }
                 if (!sd.walltest)
                 {
-                    ColumnRuns(page, c - left, a, e, s, upper, sd.shade, b0, b1);
+                    ColumnRuns(page, c - left, a, e, s, upper, sd.shade, b0, b1, vbuf, vbufPitch);
                 }
                 else
                 {
@@ -228,7 +227,8 @@ void SpriteRows(const spritedraw_t& sd, int part, int parts)
                         while (x < e && wallheight[x] <= sd.height)
                             x++;
                         if (start < x)
-                            ColumnRuns(page, c - left, start, x, s, upper, sd.shade, b0, b1);
+                            ColumnRuns(page, c - left, start, x, s, upper, sd.shade, b0, b1, vbuf,
+                                       vbufPitch);
                     }
                 }
                 if (last)
@@ -315,49 +315,46 @@ const uint8_t* DrawL_SpritePage(int shapenum)
     return data;
 }
 
-void DrawL_SpriteColumn(const uint8_t* page, int column, int x, int32_t s, const uint8_t* shade,
-                        uint8_t* buf, unsigned pitch)
+namespace
 {
-    if (s <= 0 || x < 0 || x >= viewwidth)
-        return;
-    const int32_t upper = viewheight / 2 - s;
-    unsigned pos = ReadLE16(page + 4 + 2 * column);
-    for (;;)
-    {
-        unsigned end2 = ReadLE16(page + pos);
-        if (!end2)
-            break;
-        const unsigned startoff = ReadLE16(page + pos + 2);
-        const int startrow = ReadLE16(page + pos + 4) >> 1;
-        const int endrow = static_cast<int>(end2 >> 1);
-        pos += 6;
 
-        int32_t ycnt = startrow * s;
-        int32_t screend = (ycnt >> 6) + upper;
-        for (int j = startrow; j < endrow; j++)
+// The columns of a directional sprite waiting to be drawn.
+const uint8_t* planpage;
+const spritecolumn_t* plancolumns;
+int plancount;
+uint8_t* planbuf;
+size_t planpitch;
+
+void PlanPart(int part, int parts)
+{
+    for (int band = part; band * SPRITEBAND < viewheight; band += parts)
+    {
+        const int b0 = band * SPRITEBAND;
+        const int b1 = b0 + SPRITEBAND < viewheight ? b0 + SPRITEBAND : viewheight;
+        for (int i = 0; i < plancount; i++)
         {
-            int32_t screstart = screend;
-            ycnt += s;
-            screend = (ycnt >> 6) + upper;
-            if (screstart == screend || screend <= 0)
+            const spritecolumn_t& c = plancolumns[i];
+            const int32_t upper = viewheight / 2 - c.s;
+            if (upper >= b1 || upper + 2 * static_cast<int64_t>(c.s) <= b0)
                 continue;
-            uint8_t texel = page[startoff + static_cast<unsigned>(j)];
-            uint8_t color = shade ? shade[texel] : texel;
-            if (screstart < 0)
-                screstart = 0;
-            bool endrun = false;
-            if (screend > viewheight)
-            {
-                screend = viewheight;
-                endrun = true;
-            }
-            uint8_t* p = buf + static_cast<size_t>(screstart) * pitch + static_cast<size_t>(x);
-            for (int32_t y = screstart; y < screend; y++, p += pitch)
-                *p = color;
-            if (endrun)
-                break;
+            ColumnRuns(planpage, c.column, c.x, c.x + 1, c.s, upper, c.shade, b0, b1, planbuf,
+                       planpitch);
         }
     }
+}
+
+} // namespace
+
+void DrawL_SpriteColumns(const uint8_t* page, const spritecolumn_t* columns, int count,
+                         uint8_t* buf, unsigned pitch)
+{
+    planpage = page;
+    plancolumns = columns;
+    plancount = count;
+    planbuf = buf;
+    planpitch = pitch;
+    if (count > 0)
+        DrawL_RunParallel(PlanPart);
 }
 
 void DrawL_QueueSprite(const spritedraw_t& sprite)

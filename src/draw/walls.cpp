@@ -50,6 +50,7 @@ int32_t lastside, lastintercept, lasttilehit, lasttexture;
 
 const uint8_t** postcolumn;
 const uint8_t** postshade;
+spritecolumn_t* spritecolumns;
 
 namespace
 {
@@ -839,6 +840,9 @@ void DrawL_ReserveColumns(unsigned columns)
         CHECKMALLOCRESULT(postcolumn);
         postshade = static_cast<const uint8_t**>(std::calloc(columns, sizeof(*postshade)));
         CHECKMALLOCRESULT(postshade);
+        std::free(spritecolumns);
+        spritecolumns = static_cast<spritecolumn_t*>(std::calloc(columns, sizeof(*spritecolumns)));
+        CHECKMALLOCRESULT(spritecolumns);
         for (int i = 0; i < MAXPARTS; i++)
         {
             std::free(bandstates[i]);
