@@ -104,7 +104,5 @@ void DrawL_FlushSprites();
 // own (strips of columns, or bands of rows, dealt out in turn), so the
 // result is the same for any number of parts.
 void DrawL_RunParallel(void (*fn)(int part, int parts));
-// The number of parts this frame is drawn in (resolved from drawthreads).
-int DrawL_Parts();
 // Stops the drawing threads (at exit).
 void DrawL_StopThreads();

@@ -35,8 +35,6 @@ int jobparts = 1;
 unsigned jobgeneration;
 int jobpending;
 
-int parts = 1;
-
 void WorkerLoop(int index)
 {
     unsigned seen = 0;
@@ -100,14 +98,9 @@ void EnsureWorkers(int n)
 
 } // namespace
 
-int DrawL_Parts()
-{
-    return parts;
-}
-
 void DrawL_RunParallel(void (*fn)(int part, int parts))
 {
-    parts = ResolveParts();
+    int parts = ResolveParts();
     // Waking the threads costs more than a small view takes to draw.
     if (static_cast<int64_t>(viewwidth) * viewheight < SMALLVIEW)
         parts = 1;
