@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a plain build (g++) and a sanitized
 # build (clang++, address + undefined behaviour). Both build with warnings
-# as errors. Ends with a pass/fail summary; the exit code is 0 only when
-# every step passed.
+# as errors. Then builds the fuzz targets (clang++, libFuzzer) and runs each
+# briefly. Ends with a pass/fail summary; the exit code is 0 only when every
+# step passed.
 set -uo pipefail
 cd "$(dirname "$0")"
 
@@ -46,6 +47,15 @@ if build build/test-sanitize -DCMAKE_BUILD_TYPE=Debug -DBRENMOOR_SANITIZE=ON \
 else
   results+=("FAIL  build (clang++, sanitizers)"); failed=1
 fi
+
+# The data-file fuzz targets, each for a few seconds from a seed corpus the
+# data kit writes first (tools/fuzz/run-fuzzers.sh).
+fuzz() {
+  build build/test-fuzz -DCMAKE_BUILD_TYPE=Debug -DBRENMOOR_FUZZ=ON -DBRENMOOR_SANITIZE=ON \
+    -DBRENMOOR_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
+    tools/fuzz/run-fuzzers.sh build/test-fuzz 5
+}
+step "fuzz (clang++, libFuzzer, 5 s per target)" fuzz
 
 echo
 echo "==== summary ===="

@@ -10,8 +10,13 @@ PACKAGES=(
   cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
   # the game
   libsdl1.2-dev libsdl-mixer1.2-dev
-  # tests
-  libgtest-dev
+  # instrument patches for MIDI music (the mixer's built-in synthesiser
+  # reads /etc/timidity/freepats.cfg)
+  freepats
+  # the data kit (map pictures and contact sheets)
+  libpng-dev
+  # tests (the audio tests write Ogg Vorbis music with the encoder)
+  libgtest-dev libvorbis-dev
 )
 
 missing=()

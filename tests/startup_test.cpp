@@ -3,6 +3,7 @@
 // why it stopped.
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -251,4 +252,20 @@ TEST(GameBinary, NoDataSet)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.stdoutTxt, "NO KESTRATH 3-D DATA FILES to be found!\n");
     EXPECT_EQ(r.terminal, "Brenmoor: NO KESTRATH 3-D DATA FILES to be found!\n");
+}
+
+TEST(GameBinary, KeepsTheTerminalWhenOutputFilesCannotBeMade)
+{
+    // When stdout.txt cannot be created beside the executable (here a folder
+    // stands in its way), the messages stay on the original streams instead
+    // of being lost.
+    TempDir bin, work;
+    std::string exe = bin.file("brenmoor");
+    ASSERT_EQ(std::system(("cp '" + std::string(BRENMOOR_BINARY) + "' '" + exe + "'").c_str()), 0);
+    ASSERT_EQ(mkdir(bin.file("stdout.txt").c_str(), 0755), 0);
+    ToolResult r = RunTool(exe, {"--bits", "7"}, work.path());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("Screen color depth must be 8, 16, 24, or 32!\n\nBrenmoor v1.6 r232"),
+              std::string::npos)
+        << r.output;
 }

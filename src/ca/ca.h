@@ -14,6 +14,14 @@ constexpr int STARTTILE8 = 159;
 constexpr int NUMTILE8 = 72;
 constexpr int BUFFERSIZE = 4096; // scratch buffer for small compressed blocks
 
+constexpr int MAPHEADER_BYTES = 2 + 4 * NUMMAPS; // RLEWtag and the level offsets
+constexpr int LEVELHEADER_BYTES = 38;
+constexpr int MAPPLANE_BYTES = 64 * 64 * 2;
+constexpr int HUFFDICT_BYTES = 255 * 4;
+constexpr int PICTABLE_BYTES = NUMPICS * 4;
+constexpr int TILE8_BYTES = NUMTILE8 * 64;
+constexpr int SCREEN_BYTES = 320 * 200;
+
 struct pictabletype
 {
     int16_t width, height;
@@ -38,18 +46,36 @@ extern maptype* mapheaderseg[NUMMAPS];
 // mapsegs (the three expanded planes) and mapon are game records.
 
 extern uint8_t* grsegs[NUMCHUNKS];
+// Expanded size in bytes of each cached chunk (0 while it is not cached), so
+// that a reader of a chunk can stay inside it.
+extern int32_t grsegsize[NUMCHUNKS];
 extern huffnode grhuffman[255];
 extern int32_t grstarts[NUMCHUNKS + 1];
 extern pictabletype* pictable; // null until CA_Startup has run
 extern int32_t chunkexplen, chunkcomplen;
 
 void CA_Startup();
+// Closes the files and frees every block the module holds; safe to call when
+// the module never started or stopped half-way through a malformed file.
 void CA_Shutdown();
 
 void CAL_SetupMapFile();
+// Expands the three planes of a level into mapsegs; a level that is absent
+// or malformed ends the game with a message.
 void CA_CacheMap(int mapnum);
-void CAL_DorrickExpand(const uint8_t* source, uint16_t* dest, int32_t length);
-void CA_RLEWexpand(const uint16_t* source, uint16_t* dest, int32_t length, uint16_t rlewtag);
+
+// The decoders take the size of their source in bytes and never read or
+// write outside source and destination. Each returns null when the output
+// came out whole, else a short description of what was wrong with the data.
+const char* CAL_DorrickExpand(const uint8_t* source, uint16_t* dest, int32_t length,
+                              int32_t sourcelength);
+const char* CA_RLEWexpand(const uint16_t* source, uint16_t* dest, int32_t length, uint16_t rlewtag,
+                          int32_t sourcelength);
+// A zero length or null destination ends the game ("length or dest is
+// null!").
+const char* CAL_HuffExpand(const uint8_t* source, uint8_t* dest, int32_t length,
+                           const huffnode* hufftable, int32_t sourcelength);
+
 uint16_t READWORD(const uint8_t*& ptr);
 [[noreturn]] void CA_CannotOpen(const char* name);
 
@@ -57,10 +83,23 @@ void CAL_SetupGrFile();
 int32_t GRFILEPOS(int chunk);
 int32_t CAL_GetGrChunkLength(int chunk);
 void CA_CacheGrChunk(int chunk);
+void CAL_ExpandGrChunk(int chunk, const uint8_t* source, int32_t sourcelength);
 void CA_UnCacheGrChunk(int chunk); // frees grsegs[chunk] and sets it to null
-void CAL_HuffExpand(const uint8_t* source, uint8_t* dest, int32_t length, const huffnode* hufftable);
-// Expands a full-screen picture chunk straight onto the screen surface.
+// Expands a full-screen picture chunk straight onto the screen surface
+// (defined by the video module on top of CAL_ExpandScreen).
 void CA_CacheScreen(int chunk);
+// Reads and decodes full-screen chunk `chunk` into dest, a caller's block of
+// 64000 bytes, in the four-plane order of full screens. Bytes past the
+// chunk's stored length are cleared. Returns false, leaving dest untouched,
+// when the chunk is absent; a malformed chunk ends the game with a message.
+bool CAL_ExpandScreen(int chunk, uint8_t* dest64000);
 
-bool CA_LoadFile(const char* filename, void** ptr);
+// Reads a whole file into a new block (freed by the caller with free()),
+// with one zero byte after the file's bytes so text always has an end;
+// `length`, when given, receives the number of bytes read. False, with *ptr
+// null, when the file cannot be opened or is empty.
+bool CA_LoadFile(const char* filename, void** ptr, int32_t* length = nullptr);
+// Writes a block into a file, creating it when missing; an existing file is
+// not truncated first. False when the file cannot be opened or nothing was
+// written.
 bool CA_WriteFile(const char* filename, const void* ptr, int32_t length);

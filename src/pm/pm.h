@@ -11,6 +11,9 @@ extern bool PMSoundInfoPagePadded;
 extern uint8_t* PMPageData;
 extern uint32_t PMPageDataSize;
 extern uint8_t** PMPages; // ChunksInFile + 1 entries
+// Stored length of each page (0 for absent pages). PMPages[i + 1] -
+// PMPages[i] can be one more: the pad byte that evens the next page's start.
+extern uint32_t* PMPageSizes;
 
 void PM_Startup();
 void PM_Shutdown();
@@ -28,7 +31,7 @@ inline uint32_t PM_GetPageSize(int page)
 {
     if (page < 0 || page >= ChunksInFile)
         PM_IllegalPage(page);
-    return static_cast<uint32_t>(PMPages[page + 1] - PMPages[page]);
+    return PMPageSizes[page];
 }
 inline uint8_t* PM_GetTexture(int wallpic)
 {

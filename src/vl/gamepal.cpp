@@ -3,7 +3,7 @@
 // it to the display and the buffer, and the data kit draws with it.
 #include "vl/gamepal.h"
 
-const uint8_t gamepal_rgb[256][3] = {
+extern constexpr uint8_t gamepal_rgb[256][3] = {
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xaa}, {0x00, 0xaa, 0x00}, {0x00, 0xaa, 0xaa}, // 0
     {0xaa, 0x00, 0x00}, {0xaa, 0x00, 0xaa}, {0xaa, 0x55, 0x00}, {0xaa, 0xaa, 0xaa}, // 4
     {0x55, 0x55, 0x55}, {0x55, 0x55, 0xff}, {0x55, 0xff, 0x55}, {0x55, 0xff, 0xff}, // 8
@@ -69,3 +69,27 @@ const uint8_t gamepal_rgb[256][3] = {
     {0x00, 0x8d, 0x8d}, {0x00, 0x85, 0x85}, {0x00, 0x7d, 0x7d}, {0x00, 0x79, 0x79}, // 248
     {0x00, 0x75, 0x75}, {0x00, 0x71, 0x71}, {0x00, 0x6d, 0x6d}, {0x99, 0x00, 0x89}, // 252
 };
+
+namespace
+{
+
+struct PaletteTable
+{
+    palcolor c[256];
+};
+
+constexpr PaletteTable BuildGamepal()
+{
+    PaletteTable t{};
+    for (int i = 0; i < 256; i++)
+        t.c[i] = {gamepal_rgb[i][0], gamepal_rgb[i][1], gamepal_rgb[i][2], 0};
+    return t;
+}
+
+constexpr PaletteTable gamepalTable = BuildGamepal();
+
+} // namespace
+
+// Built from the table above at compile time, so it is ready before any
+// code runs.
+const palcolor (&gamepal)[256] = gamepalTable.c;

@@ -22,7 +22,7 @@ constexpr int kPlaneWords = 64 * 64;
 
 struct Level
 {
-    std::string name; // up to 15 characters, kept in the level header
+    std::string name; // up to 16 bytes (15 leave room for an end mark), kept in the level header
     std::array<std::vector<uint16_t>, 3> planes; // 4096 codes each, [y * 64 + x]
 };
 
@@ -51,7 +51,11 @@ struct DataSet
 int HeaderOffsetsFor(const std::string& extension);
 
 // Writes vswap, maphead, gamemaps, vgadict, vgahead and vgagraph (each with
-// the set's extension) into dir. False with a message on failure.
+// the set's extension) into dir, creating dir when missing. False with a
+// message when the set is one the game would refuse (chunk 0 missing or not
+// 624 bytes, chunk 159 not 4608 bytes, an empty chunk, a chunk beyond the
+// extension's header, a plane not of 4096 codes, ...) or a file cannot be
+// written.
 bool WriteDataSet(const DataSet& set, const std::string& dir, std::string* error);
 
 // Reads a data set from dir with the game's own readers, finding it as the
@@ -60,20 +64,23 @@ bool WriteDataSet(const DataSet& set, const std::string& dir, std::string* error
 bool ReadDataSet(const std::string& dir, DataSet* set, std::string* error);
 
 // --- Encoders -------------------------------------------------------------
+// Each throws std::invalid_argument when its input cannot be encoded.
 
 // A 128x128 wall texture given row by row ([y * 128 + x]) becomes the
 // column-by-column page the renderer reads.
 Bytes EncodeWall(const uint8_t* rowmajor);
 
 // A 128x128 sprite given row by row; texels equal to `transparent` are left
-// out. Produces the column-run sprite page.
+// out. Produces the column-run sprite page (a fully transparent sprite keeps
+// one empty column).
 Bytes EncodeSprite(const uint8_t* rowmajor, uint8_t transparent);
 
 // A w x h picture (w a multiple of 4) given row by row becomes the
 // four-plane layout of picture chunks and full screens.
 Bytes EncodePicture(int width, int height, const uint8_t* rowmajor);
 
-// The picture table chunk (chunk 0) from the sizes of pictures 3..158.
+// The picture table chunk (chunk 0) from the sizes of pictures 3..158 (fewer
+// sizes leave the rest 0x0).
 struct PicSize
 {
     int16_t width, height;
@@ -90,7 +97,13 @@ struct Glyph
 };
 Bytes EncodeFont(int height, const std::array<Glyph, 256>& glyphs);
 
-// The tile chunk (chunk 159): 72 tiles of 8x8, each given row by row.
+// The tile chunk (chunk 159): 72 tiles of 8x8, each given row by row (fewer
+// tiles leave the rest blank).
 Bytes EncodeTiles(const std::vector<std::array<uint8_t, 64>>& tiles);
+
+// A map plane of 4096 codes as the map file stores it: the expanded length
+// word, then the back-reference coding of the run-length coding (keyed by
+// tag) of the plane.
+Bytes EncodeMapPlane(const std::vector<uint16_t>& plane, uint16_t tag);
 
 } // namespace datakit

@@ -1,0 +1,120 @@
+// Actor families: the spawners that level setup calls for the object-plane
+// codes, and the think and action routines their states name. The states
+// themselves are in act2/states.h.
+#pragma once
+
+#include "main/records.h"
+
+// Soldiers and dogs. dir is the facing 0..3 = east, north, west, south.
+void SpawnStand(enemy_t which, int tilex, int tiley, int dir);
+void SpawnPatrol(enemy_t which, int tilex, int tiley, int dir);
+void SpawnDeadGuard(int tilex, int tiley);
+void SpawnDeadSS(int tilex, int tiley);
+void SpawnDeadGuy1(int tilex, int tiley);
+void SpawnDeadGuy2(int tilex, int tiley);
+void T_Stand(objstruct* ob);
+void T_Path(objstruct* ob);
+void T_Chase(objstruct* ob);
+void T_Shoot(objstruct* ob);
+void T_DogChase(objstruct* ob);
+void T_Bite(objstruct* ob);
+
+// Projectiles and effects.
+void T_SchabbThrow(objstruct* ob);
+void T_GiftThrow(objstruct* ob);
+void T_FakeFire(objstruct* ob);
+void T_Projectile(objstruct* ob);
+void A_Smoke(objstruct* ob);
+void A_Explode(objstruct* ob);
+void T_Burn(objstruct* ob);
+void A_TaxiMorph(objstruct* ob);
+
+// Gunner bosses.
+void SpawnBoss(int tilex, int tiley);
+void SpawnGretel(int tilex, int tiley);
+void SpawnGorvath(int tilex, int tiley);
+void SpawnGorvathB(int tilex, int tiley);
+void SpawnMask(int tilex, int tiley);
+void A_MechaSound(objstruct* ob);
+void A_FinalMorph(objstruct* ob);
+
+// Civilians, hostages, the junker and the dancer.
+void SpawnLab(int tilex, int tiley);
+void SpawnCrate(int tilex, int tiley);
+void SpawnHotDog(int tilex, int tiley);
+void SpawnHostageA(int tilex, int tiley);
+void SpawnHostageB(int tilex, int tiley);
+void SpawnHostageC(int tilex, int tiley);
+void SpawnJunker(int tilex, int tiley);
+// Kind 13 a fire, 14 the dancer, 15 a flickering light.
+void SpawnGhosts(int kind, int tilex, int tiley);
+void T_Civilian(objstruct* ob);
+void T_Distressed(objstruct* ob);
+void T_Rescue(objstruct* ob);
+void T_Strip(objstruct* ob);
+
+// Scenery actors.
+void SpawnBrkColumn(int tilex, int tiley);
+void SpawnShower(int tilex, int tiley);
+void SpawnCandles(int tilex, int tiley);
+void SpawnRockA(int tilex, int tiley);
+void SpawnRockB(int tilex, int tiley);
+void SpawnBush(int tilex, int tiley);
+void SpawnPiss(int tilex, int tiley);
+void SpawnTrap(int tilex, int tiley);
+void SpawnTaxi(int tilex, int tiley);
+void SpawnBrnTaxi(int tilex, int tiley);
+void SpawnMeat(int tilex, int tiley);
+void SpawnArcade(int tilex, int tiley);
+void SpawnVent(int tilex, int tiley);
+void SpawnBrnCar(int tilex, int tiley);
+void SpawnCopCar(int tilex, int tiley);
+void SpawnChair(int tilex, int tiley);
+void SpawnBrnCopCar(int tilex, int tiley);
+void SpawnWell(int tilex, int tiley);
+void SpawnLabCorpse1(int tilex, int tiley);
+void SpawnLabCorpse2(int tilex, int tiley);
+void SpawnArcadeB(int tilex, int tiley);
+void SpawnGlass(int tilex, int tiley);
+void SpawnSoda(int tilex, int tiley);
+void SpawnSodaB(int tilex, int tiley);
+void SpawnSynth(int tilex, int tiley);
+void SpawnBike(int tilex, int tiley);
+void SpawnBarrela(int tilex, int tiley);
+void SpawnBarrelb(int tilex, int tiley);
+void SpawnBarrelc(int tilex, int tiley);
+void SpawnBarreld(int tilex, int tiley);
+void SpawnBarrele(int tilex, int tiley);
+void A_CarMorph(objstruct* ob);
+
+// Throwing bosses.
+void SpawnSchabbs(int tilex, int tiley);
+void SpawnQueen(int tilex, int tiley);
+void SpawnMisty(int tilex, int tiley);
+void SpawnGift(int tilex, int tiley);
+void SpawnFat(int tilex, int tiley);
+void T_Schabb(objstruct* ob);
+void T_Queen(objstruct* ob);
+void T_Misty(objstruct* ob);
+void T_Gift(objstruct* ob);
+void T_Fat(objstruct* ob);
+void A_Birth(objstruct* ob);
+void A_Mecha2Sound(objstruct* ob);
+
+// Close-combat specials.
+void SpawnFakeGorvath(int tilex, int tiley);
+void SpawnCheshyre(int tilex, int tiley);
+void SpawnCar(int tilex, int tiley);
+void SpawnParasite(int tilex, int tiley);
+void T_Surprise(objstruct* ob);
+void A_FakeMorph(objstruct* ob);
+void T_Fake(objstruct* ob);
+void T_Tentacle(objstruct* ob);
+
+// The victory run and the endings.
+void T_ToviRun(objstruct* ob);
+void T_ToviJump(objstruct* ob);
+void T_ToviYell(objstruct* ob);
+void T_ToviDone(objstruct* ob);
+void A_GameOver(objstruct* ob);
+void A_StartDeathCam(objstruct* ob);

@@ -1,0 +1,445 @@
+// Placeholder for the actor families until they land. Each spawner puts its
+// actor on the tile in the family's first state, with its class, the flags
+// that decide how it sits in the grid and whether it can be shot, and the
+// enemy count; hit points, speeds and the death-step lengths some spawners
+// write are left to the real ones. Every think and action does nothing, so
+// actors animate in place and never fight.
+#include "act2/act2.h"
+
+#include "act2/states.h"
+#include "game/demo.h"
+#include "game/game.h"
+#include "state/state.h"
+
+namespace
+{
+
+constexpr uint32_t SHOOT_AMBUSH = OBF_SHOOTABLE | OBF_AMBUSH;
+
+objstruct* Place(int tilex, int tiley, statestruct& state, actorclass cls, uint32_t flags,
+                 bool enemy)
+{
+    SpawnNewObj(static_cast<unsigned>(tilex), static_cast<unsigned>(tiley), &state);
+    newobj->objclass = cls;
+    newobj->flags |= flags;
+    if (enemy && !loadedgame)
+        gamestate.enemiesonlevel++;
+    return newobj;
+}
+
+// Scenery that yields its cell only while no demo is recorded.
+uint32_t OutsideDemos(uint32_t flags)
+{
+    return demorecord ? 0 : flags;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Soldiers and dogs
+
+void SpawnStand(enemy_t which, int tilex, int tiley, int dir)
+{
+    statestruct* state;
+    switch (which)
+    {
+        case ek_grd:
+            state = &s_grdstand;
+            break;
+        case ek_ofc:
+            state = &s_ofcstand;
+            break;
+        case ek_ss:
+            state = &s_ssstand;
+            break;
+        case ek_mut:
+            state = &s_mutstand;
+            break;
+        case ek_bb:
+            state = &s_bbstand;
+            break;
+        case ek_dude:
+            state = &s_dudestand;
+            break;
+        default:
+            return; // no standing state (the dog): nothing is placed
+    }
+    objstruct* ob =
+        Place(tilex, tiley, *state, static_cast<actorclass>(which + 3), OBF_SHOOTABLE, true);
+    ob->speed = 512;
+
+    uint16_t& code = mapsegs[0][tiley * MAP_TILES + tilex];
+    if (code == AMBUSH_CODE)
+    {
+        tilemap[tilex][tiley] = 0;
+        code = AmbushAreaCode(tilex, tiley);
+        ob->area = static_cast<uint8_t>(code - AREA_CODE0);
+        ob->flags |= OBF_AMBUSH;
+    }
+    ob->dir = static_cast<direction>(dir * 2);
+}
+
+void SpawnPatrol(enemy_t which, int tilex, int tiley, int dir)
+{
+    statestruct* state;
+    int32_t speed = 512;
+    switch (which)
+    {
+        case ek_grd:
+            state = &s_grdpath1;
+            break;
+        case ek_ofc:
+            state = &s_ofcpath1;
+            break;
+        case ek_ss:
+            state = &s_sspath1;
+            break;
+        case ek_dog:
+            state = &s_dogpath1;
+            speed = 1500;
+            break;
+        case ek_mut:
+            state = &s_mutpath1;
+            break;
+        case ek_bb:
+            state = &s_bbpath1;
+            break;
+        case ek_dude:
+            state = &s_dudepath1;
+            break;
+        default:
+            return;
+    }
+    objstruct* ob =
+        Place(tilex, tiley, *state, static_cast<actorclass>(which + 3), OBF_SHOOTABLE, true);
+    ob->speed = speed;
+    ob->dir = static_cast<direction>(dir * 2);
+    ob->distance = TILEGLOBAL;
+    ob->activity = act_always;
+
+    // A patrol starts already walking: it is registered on the next tile.
+    static const int steps[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
+    int nx = tilex + steps[dir][0];
+    int ny = tiley + steps[dir][1];
+    if (nx < 0 || ny < 0 || nx >= MAP_TILES || ny >= MAP_TILES)
+        return;
+    actorat[tilex][tiley] = nullptr;
+    ob->tilex = static_cast<uint16_t>(nx);
+    ob->tiley = static_cast<uint16_t>(ny);
+    actorat[nx][ny] = ob;
+}
+
+void SpawnDeadGuard(int x, int y)
+{
+    Place(x, y, s_grddie4, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
+}
+void SpawnDeadSS(int x, int y)
+{
+    Place(x, y, s_ssdie4, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
+}
+void SpawnDeadGuy1(int x, int y)
+{
+    Place(x, y, s_deadguy1, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
+}
+void SpawnDeadGuy2(int x, int y)
+{
+    Place(x, y, s_deadguy2, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
+}
+
+void T_Stand(objstruct*) {}
+void T_Path(objstruct*) {}
+void T_Chase(objstruct*) {}
+void T_Shoot(objstruct*) {}
+void T_DogChase(objstruct*) {}
+void T_Bite(objstruct*) {}
+
+// ---------------------------------------------------------------------------
+// Projectiles and effects
+
+void T_SchabbThrow(objstruct*) {}
+void T_GiftThrow(objstruct*) {}
+void T_FakeFire(objstruct*) {}
+void T_Projectile(objstruct*) {}
+void A_Smoke(objstruct*) {}
+void A_Explode(objstruct*) {}
+void T_Burn(objstruct*) {}
+void A_TaxiMorph(objstruct*) {}
+
+// ---------------------------------------------------------------------------
+// Gunner bosses
+
+void SpawnBoss(int x, int y)
+{
+    Place(x, y, s_bossstand, cls_boss, SHOOT_AMBUSH, true);
+}
+void SpawnGretel(int x, int y)
+{
+    Place(x, y, s_gretelstand, cls_gretel, SHOOT_AMBUSH, true);
+}
+void SpawnGorvath(int x, int y)
+{
+    Place(x, y, s_mechastand, cls_mecha, OBF_SHOOTABLE, true);
+}
+void SpawnGorvathB(int x, int y)
+{
+    Place(x, y, s_gorvathstand, cls_gorvath, SHOOT_AMBUSH, true);
+}
+void SpawnMask(int x, int y)
+{
+    Place(x, y, s_maskstand, cls_mask, SHOOT_AMBUSH, true);
+}
+
+void A_MechaSound(objstruct*) {}
+void A_FinalMorph(objstruct*) {}
+
+// ---------------------------------------------------------------------------
+// Civilians, hostages, the junker and the dancer
+
+void SpawnLab(int x, int y)
+{
+    Place(x, y, s_lab, cls_lab, SHOOT_AMBUSH, false);
+}
+void SpawnCrate(int x, int y)
+{
+    Place(x, y, s_crate, cls_crate, SHOOT_AMBUSH, false);
+}
+void SpawnHotDog(int x, int y)
+{
+    Place(x, y, s_hdog, cls_hotdog, SHOOT_AMBUSH, false);
+}
+void SpawnHostageA(int x, int y)
+{
+    Place(x, y, s_rescueA1, cls_hostagea, OBF_SHOOTABLE, false);
+}
+void SpawnHostageB(int x, int y)
+{
+    Place(x, y, s_rescueB1, cls_hostageb, OBF_SHOOTABLE, false);
+}
+void SpawnHostageC(int x, int y)
+{
+    Place(x, y, s_rescueC1, cls_hostagec, OBF_SHOOTABLE, false);
+}
+void SpawnJunker(int x, int y)
+{
+    Place(x, y, s_junker, cls_junker, SHOOT_AMBUSH, false);
+}
+
+void SpawnGhosts(int kind, int x, int y)
+{
+    switch (kind)
+    {
+        case 13:
+            Place(x, y, s_blinkychase1, cls_ghost, OBF_FULLBRIGHT | OBF_AMBUSH, false);
+            break;
+        case 14:
+            Place(x, y, s_clydechase1, cls_clyde, SHOOT_AMBUSH, false);
+            break;
+        case 15:
+            Place(x, y, s_light1, cls_ghost, OBF_AMBUSH, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void T_Civilian(objstruct*) {}
+void T_Distressed(objstruct*) {}
+void T_Rescue(objstruct*) {}
+void T_Strip(objstruct*) {}
+
+// ---------------------------------------------------------------------------
+// Scenery actors
+
+void SpawnBrkColumn(int x, int y)
+{
+    Place(x, y, s_brkcolumn, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
+}
+void SpawnShower(int x, int y)
+{
+    Place(x, y, s_shower1, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
+}
+void SpawnCandles(int x, int y)
+{
+    Place(x, y, s_needle1, cls_inert, OutsideDemos(OBF_YIELDGRID | OBF_FULLBRIGHT), false);
+}
+void SpawnRockA(int x, int y)
+{
+    Place(x, y, s_rocka, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
+}
+void SpawnRockB(int x, int y)
+{
+    Place(x, y, s_rockb, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
+}
+void SpawnBush(int x, int y)
+{
+    Place(x, y, s_bush, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
+}
+void SpawnPiss(int x, int y)
+{
+    Place(x, y, s_piss, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
+}
+void SpawnTrap(int x, int y)
+{
+    Place(x, y, s_pendulum1, cls_inert, OBF_YIELDGRID, false);
+}
+void SpawnTaxi(int x, int y)
+{
+    Place(x, y, s_taxi, cls_inert, OBF_YIELDGRID, false);
+}
+void SpawnBrnTaxi(int x, int y)
+{
+    Place(x, y, s_taxiburn1, cls_inert, OBF_YIELDGRID, false);
+}
+void SpawnMeat(int x, int y)
+{
+    Place(x, y, s_meat1, cls_inert, OBF_YIELDGRID, false);
+}
+void SpawnArcade(int x, int y)
+{
+    Place(x, y, s_taxisplode4, cls_inert, OBF_YIELDGRID, false);
+}
+void SpawnVent(int x, int y)
+{
+    Place(x, y, s_ventsmoke1, cls_vent, 0, false);
+}
+void SpawnBrnCar(int x, int y)
+{
+    Place(x, y, s_carburn1, cls_solid, SHOOT_AMBUSH, false);
+}
+void SpawnCopCar(int x, int y)
+{
+    Place(x, y, s_copcar1, cls_solid, SHOOT_AMBUSH, false);
+}
+void SpawnChair(int x, int y)
+{
+    Place(x, y, s_chair, cls_solid, SHOOT_AMBUSH, false);
+}
+void SpawnBrnCopCar(int x, int y)
+{
+    Place(x, y, s_copcarburn1, cls_brncopcar, SHOOT_AMBUSH | OBF_FULLBRIGHT, false);
+}
+void SpawnWell(int x, int y)
+{
+    Place(x, y, s_well1, cls_well, SHOOT_AMBUSH, false);
+}
+void SpawnLabCorpse1(int x, int y)
+{
+    Place(x, y, s_labdead1, cls_labcorpse, SHOOT_AMBUSH, false);
+}
+void SpawnLabCorpse2(int x, int y)
+{
+    Place(x, y, s_labdead2, cls_labcorpse, SHOOT_AMBUSH, false);
+}
+void SpawnArcadeB(int x, int y)
+{
+    Place(x, y, s_arcadeb1, cls_arcadeb, SHOOT_AMBUSH | OBF_FULLBRIGHT, false);
+}
+void SpawnGlass(int x, int y)
+{
+    Place(x, y, s_glass, cls_glass, SHOOT_AMBUSH, false);
+}
+void SpawnSoda(int x, int y)
+{
+    Place(x, y, s_soda, cls_soda, SHOOT_AMBUSH, false);
+}
+void SpawnSodaB(int x, int y)
+{
+    Place(x, y, s_sodab, cls_sodab, SHOOT_AMBUSH, false);
+}
+void SpawnSynth(int x, int y)
+{
+    Place(x, y, s_synth1, cls_synth, SHOOT_AMBUSH, false);
+}
+void SpawnBike(int x, int y)
+{
+    Place(x, y, s_bike1, cls_bike, SHOOT_AMBUSH, false);
+}
+void SpawnBarrela(int x, int y)
+{
+    Place(x, y, s_barrela, cls_barrela, SHOOT_AMBUSH, false);
+}
+void SpawnBarrelb(int x, int y)
+{
+    Place(x, y, s_barrelb, cls_barrelb, SHOOT_AMBUSH, false);
+}
+void SpawnBarrelc(int x, int y)
+{
+    Place(x, y, s_barrelc, cls_barrelc, SHOOT_AMBUSH, false);
+}
+void SpawnBarreld(int x, int y)
+{
+    Place(x, y, s_barreld, cls_barreld, SHOOT_AMBUSH, false);
+}
+void SpawnBarrele(int x, int y)
+{
+    Place(x, y, s_barrele, cls_barrele, SHOOT_AMBUSH, false);
+}
+
+void A_CarMorph(objstruct*) {}
+
+// ---------------------------------------------------------------------------
+// Throwing bosses
+
+void SpawnSchabbs(int x, int y)
+{
+    Place(x, y, s_schabbstand, cls_schabb, SHOOT_AMBUSH, true);
+}
+void SpawnQueen(int x, int y)
+{
+    Place(x, y, s_queenstand, cls_queen, SHOOT_AMBUSH, true);
+}
+void SpawnMisty(int x, int y)
+{
+    Place(x, y, s_mistychase1, cls_misty, SHOOT_AMBUSH, true);
+}
+void SpawnGift(int x, int y)
+{
+    Place(x, y, s_giftstand, cls_gift, SHOOT_AMBUSH, true);
+}
+void SpawnFat(int x, int y)
+{
+    Place(x, y, s_fatstand, cls_fat, SHOOT_AMBUSH, true);
+}
+
+void T_Schabb(objstruct*) {}
+void T_Queen(objstruct*) {}
+void T_Misty(objstruct*) {}
+void T_Gift(objstruct*) {}
+void T_Fat(objstruct*) {}
+void A_Birth(objstruct*) {}
+void A_Mecha2Sound(objstruct*) {}
+
+// ---------------------------------------------------------------------------
+// Close-combat specials
+
+void SpawnFakeGorvath(int x, int y)
+{
+    Place(x, y, s_car, cls_fakecar, SHOOT_AMBUSH, true);
+}
+void SpawnCheshyre(int x, int y)
+{
+    Place(x, y, s_cheshstand, cls_cheshyre, SHOOT_AMBUSH, true);
+}
+void SpawnCar(int x, int y)
+{
+    Place(x, y, s_blobstand, cls_blob, SHOOT_AMBUSH, true);
+}
+void SpawnParasite(int x, int y)
+{
+    Place(x, y, s_parastand, cls_parasite, SHOOT_AMBUSH, true);
+}
+
+void T_Surprise(objstruct*) {}
+void A_FakeMorph(objstruct*) {}
+void T_Fake(objstruct*) {}
+void T_Tentacle(objstruct*) {}
+
+// ---------------------------------------------------------------------------
+// The victory run and the endings
+
+void T_ToviRun(objstruct*) {}
+void T_ToviJump(objstruct*) {}
+void T_ToviYell(objstruct*) {}
+void T_ToviDone(objstruct*) {}
+void A_GameOver(objstruct*) {}
+void A_StartDeathCam(objstruct*) {}

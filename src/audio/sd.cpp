@@ -1,0 +1,251 @@
+// Sound and music interface. Owns the sound and music modes, the effect
+// samples loaded from the sound folder, the attenuation of the next effect
+// and the position records of positioned sounds. It talks to the device only
+// through the mixer channel manager (asm.cpp) and leaves the world geometry
+// to the positional sound code.
+#include "audio/sd.h"
+
+#include <cstdio>
+
+#include "main/main.h"
+
+SDMode SoundMode = sound_on;
+SMMode MusicMode = music_on;
+
+const char* const sounddir = "snddata/";
+const char* const musicdir = "snddata/";
+
+const char* const ASM_Soundnames[NUMSOUNDS] = {
+    "HITWALLSND.wav",      "SELECTWPNSND.wav",    "SELECTITEMSND.wav",    "HEARTBEATSND.wav",
+    "MOVEGUN2SND.wav",     "MOVEGUN1SND.wav",     "NOWAYSND.wav",         "NAZIHITPLAYERSND.wav",
+    "SCHABBSTHROWSND.wav", "PLAYERDEATHSND.wav",  "DOGDEATHSND.wav",      "ATKGATLINGSND.wav",
+    "GETKEYSND.wav",       "NOITEMSND.wav",       "WALK1SND.wav",         "WALK2SND.wav",
+    "TAKEDAMAGESND.wav",   "GAMEOVERSND.wav",     "OPENDOORSND.wav",      "CLOSEDOORSND.wav",
+    "DONOTHINGSND.wav",    "HALTSND.wav",         "DEATHSCREAM2SND.wav",  "ATKKNIFESND.wav",
+    "ATKPISTOLSND.wav",    "DEATHSCREAM3SND.wav", "ATKMACHINEGUNSND.wav", "HITENEMYSND.wav",
+    "SHOOTDOORSND.wav",    "DEATHSCREAM1SND.wav", "GETMACHINESND.wav",    "GETAMMOSND.wav",
+    "SHOOTSND.wav",        "HEALTH1SND.wav",      "HEALTH2SND.wav",       "BONUS1SND.wav",
+    "BONUS2SND.wav",       "BONUS3SND.wav",       "GETGATLINGSND.wav",    "ESCPRESSEDSND.wav",
+    "LEVELDONESND.wav",    "DOGBARKSND.wav",      "ENDBONUS1SND.wav",     "ENDBONUS2SND.wav",
+    "BONUS1UPSND.wav",     "BONUS4SND.wav",       "PUSHWALLSND.wav",      "NOBONUSSND.wav",
+    "PERCENT100SND.wav",   "BOSSACTIVESND.wav",   "MUTTISND.wav",         "SCHUTZADSND.wav",
+    "AHHHGSND.wav",        "DIESND.wav",          "EVASND.wav",           "GUTENTAGSND.wav",
+    "LEBENSND.wav",        "SCHEISTSND.wav",      "NAZIFIRESND.wav",      "BOSSFIRESND.wav",
+    "SSFIRESND.wav",       "SLURPIESND.wav",      "TOT_HUNDSND.wav",      "MEINGOTTSND.wav",
+    "SCHABBSHASND.wav",    "GORVATHHASND.wav",    "SPIONSND.wav",         "NEINSOVASSND.wav",
+    "DOGATTACKSND.wav",    "FLAMETHROWERSND.wav", "MECHSTEPSND.wav",      "GOOBSSND.wav",
+    "YEAHSND.wav",         "DEATHSCREAM4SND.wav", "DEATHSCREAM5SND.wav",  "DEATHSCREAM6SND.wav",
+    "DEATHSCREAM7SND.wav", "DEATHSCREAM8SND.wav", "DEATHSCREAM9SND.wav",  "DONNERSND.wav",
+    "EINESND.wav",         "ERLAUBENSND.wav",     "KEINSND.wav",          "MEINSND.wav",
+    "ROSESND.wav",         "MISSILEFIRESND.wav",  "MISSILEHITSND.wav",    "RICOCHET1.wav",
+    "RICOCHET2.wav",       "RICOCHET3.wav",       "SHATTERSND.wav",
+};
+
+const char* const ASM_Musicnames[NUMMUSICS] = {
+    "CORNER.ogg",   "DUNGEON.mid",  "WARMARCH.ogg", "GETTHEM.mid",  "HEADACHE.mid",  "GORVWLTZ.ogg",
+    "INTROCW3.ogg", "NAZI_NOR.ogg", "NAZI_OMI.mid", "POW.mid",      "SALUTE.ogg",    "SEARCHN.mid",
+    "SUSPENSE.mid", "VICTORS.mid",  "WONDERIN.mid", "FUNKYOU.mid",  "ENDLEVEL.mid",  "GOINGAFT.mid",
+    "PREGNANT.mid", "ULTIMATE.mid", "NAZI_RAP.mid", "ZEROHOUR.mid", "TWELFTH.mid",   "ROSTER.ogg",
+    "URAHERO.mid",  "VICMARCH.mid", "PACMAN.ogg",   "BOSS1.mid",    "BOSS2.mid",     "BOSS3.ogg",
+    "BOSS4.mid",    "BOSS5.ogg",    "SECPLC.mid",   "ZERO.mid",     "FIRESTORM.mid", "RAPSON.mid",
+    "NIN.ogg",
+};
+
+sample ASM_Audiosegs[NUMSOUNDS];
+
+int32_t LeftPosition, RightPosition;
+
+soundpos channelSoundPos[ASM_MAXCHANNELS];
+
+namespace
+{
+
+bool ValidSound(int sound)
+{
+    return sound >= 0 && sound < NUMSOUNDS;
+}
+
+} // namespace
+
+void SD_Startup()
+{
+    if (nosound || ASM_IsOpen())
+        return;
+
+    if (!ASM_Open(param_samplerate, 8, 128, param_audiobuffer, 128, 128, false))
+    {
+        std::printf("SD_Startup: Unable to open audio device. Trying defaults.\n");
+        if (!ASM_Open(22050, 16, 128, 2048, 128, 128, false))
+        {
+            // The game used to stop here; it now plays on without sound,
+            // as it does with --nosound.
+            std::printf("SD_Startup: Unable to open audio device with defaults.\n"
+                        "            Try closing any other applications that might\n"
+                        "            be using the audio driver and try again, or\n"
+                        "            start the program with the '--nosound' switch.\n"
+                        "            Continuing without sound.\n");
+            std::fflush(stdout);
+            return;
+        }
+    }
+
+    ASM_SetChannelDoneHandler(SD_ChannelDone);
+    for (auto& s : ASM_Audiosegs)
+        s = sample{nullptr, nullptr};
+    for (auto& p : channelSoundPos)
+        p.valid = 0;
+}
+
+void SD_Shutdown()
+{
+    for (auto& s : ASM_Audiosegs)
+        ASM_Uncache(s);
+    ASM_Close();
+}
+
+bool SD_SetSoundMode(SDMode mode)
+{
+    if (mode != SoundMode)
+    {
+        SD_StopSound();
+        SoundMode = mode ? sound_on : sound_off;
+    }
+    return true;
+}
+
+bool SD_SetMusicMode(SMMode mode)
+{
+    if (mode == MusicMode)
+        return true;
+    if (mode)
+    {
+        MusicMode = music_on;
+        SD_MusicOn();
+    }
+    else
+    {
+        MusicMode = music_off;
+        SD_MusicOff();
+    }
+    return true;
+}
+
+bool SD_SndIsOn()
+{
+    return SoundMode != sound_off;
+}
+
+bool SD_MusIsOn()
+{
+    return MusicMode != music_off;
+}
+
+bool CA_CacheAudioChunk(int sound)
+{
+    if (!ValidSound(sound))
+        return false;
+    // An effect already loaded stays as it is: loading it again would lose
+    // the first copy.
+    if (ASM_Audiosegs[sound].chunk)
+        return true;
+    char path[64];
+    std::snprintf(path, sizeof(path), "%s%s", sounddir, ASM_Soundnames[sound]);
+    ASM_Audiosegs[sound] = ASM_Cache(path, ASM_Soundnames[sound]);
+    return true;
+}
+
+void CA_LoadAllSounds()
+{
+    for (int i = 0; i < NUMSOUNDS; i++)
+    {
+        if (!ASM_Audiosegs[i].chunk)
+            CA_CacheAudioChunk(i);
+    }
+}
+
+void SD_PositionSound(int left, int right)
+{
+    LeftPosition = left;
+    RightPosition = right;
+}
+
+int SD_PlaySound(soundnames sound)
+{
+    if (SoundMode == sound_off)
+        return 0;
+    int left = LeftPosition, right = RightPosition;
+    LeftPosition = RightPosition = 0;
+    if (!ValidSound(sound) || !ASM_Audiosegs[sound].chunk)
+        return 0;
+    int channel = SD_PlayDigitized(sound, left, right);
+    return channel < 0 ? 0 : channel + 1;
+}
+
+int SD_PlayDigitized(int sound, int left, int right)
+{
+    if (SoundMode == sound_off || !ValidSound(sound))
+        return -1;
+    // Started and placed in one go, so its first buffer is already panned.
+    ASM_LockMixer();
+    int channel = ASM_PlaySound(ASM_Audiosegs[sound], 0, 0, false);
+    if (channel >= 0)
+        SD_SetPosition(channel, left, right);
+    ASM_UnlockMixer();
+    return channel;
+}
+
+void SD_SetPosition(int channel, int left, int right)
+{
+    if (left < 0 || left > 15 || right < 0 || right > 15 || (left == 15 && right == 15))
+        return;
+    ASM_SetPanning(channel, static_cast<uint8_t>((15 - left) * 16 + 15),
+                   static_cast<uint8_t>((15 - right) * 16 + 15));
+}
+
+void SD_StopSound()
+{
+    if (ASM_IsOpen())
+        ASM_HaltSound();
+}
+
+void SD_StartMusic(int music)
+{
+    if (!ASM_IsOpen() || MusicMode == music_off || music < 0 || music >= NUMMUSICS)
+        return;
+    char path[64];
+    std::snprintf(path, sizeof(path), "%s%s", musicdir, ASM_Musicnames[music]);
+    ASM_PlayMusic(path);
+}
+
+void SD_MusicOn()
+{
+    if (MusicMode != music_off)
+        ASM_ResumeMusic();
+}
+
+int SD_MusicOff()
+{
+    ASM_PauseMusic();
+    return 0;
+}
+
+void SD_ChannelDone(int channel)
+{
+    ASM_ChannelDone(channel);
+    if (channel >= 0 && channel < ASM_MAXCHANNELS)
+        channelSoundPos[channel].valid = 0;
+}
+
+void SD_SetChannelSoundPos(int channel, int32_t x, int32_t y)
+{
+    if (channel < 0 || channel >= ASM_MAXCHANNELS)
+        return;
+    soundpos& pos = channelSoundPos[channel];
+    pos.x = x;
+    pos.y = y;
+    pos.valid = 1;
+    // A very short effect may have ended on the mixer's thread before the
+    // record was written; then nobody else would clear it.
+    if (!ASM_ChannelInUse(channel))
+        pos.valid = 0;
+}

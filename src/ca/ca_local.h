@@ -1,0 +1,23 @@
+// Shared insides of the data-file cache: the scratch buffer that the map and
+// graphics readers both use, file helpers, and the per-file tear-down that
+// CA_Shutdown runs.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "ca/ca.h"
+
+// Compressed planes and chunks of up to BUFFERSIZE bytes are read here.
+extern uint8_t bufferseg[BUFFERSIZE];
+
+// Opens a data file for binary reading; a missing file ends the game through
+// CA_CannotOpen.
+FILE* CAL_OpenRead(const char* name);
+// Size of an open file in bytes (-1 when it cannot be found).
+long CAL_FileSize(FILE* f);
+// Reads exactly `length` bytes at `pos`; false when the file holds fewer.
+bool CAL_ReadAt(FILE* f, long pos, void* dest, long length);
+
+void CAL_ShutdownMapFile();
+void CAL_ShutdownGrFile();

@@ -1,0 +1,4 @@
+// Placeholder for demo recording until it lands: nothing is ever recorded.
+#include "game/demo.h"
+
+bool demorecord = false;

@@ -1,0 +1,231 @@
+// brenmoor-datakit unpack and pack, run as a modder runs them: the unpacked
+// layout, a round trip to the same bytes, an edit that survives packing, and
+// refusals that write nothing where they should not.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "datakit/dataset.h"
+#include "main/bytes.h"
+#include "support/sample_dataset.h"
+#include "support/test_support.h"
+
+namespace fs = std::filesystem;
+using datakit::Bytes;
+
+namespace
+{
+
+ToolResult Kit(const std::vector<std::string>& args)
+{
+    return RunTool(BRENMOOR_DATAKIT, args);
+}
+
+const char* const kFiles[] = {"vswap.",   "maphead.", "gamemaps.",
+                              "vgadict.", "vgahead.", "vgagraph."};
+
+int Lines(const std::string& s)
+{
+    return static_cast<int>(std::count(s.begin(), s.end(), '\n'));
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+} // namespace
+
+TEST(DataKitTool, HelpForTheToolAndEachCommand)
+{
+    ToolResult r = Kit({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.output.find("Usage: brenmoor-datakit <command>"), std::string::npos);
+    EXPECT_NE(r.output.find("unpack"), std::string::npos);
+    EXPECT_NE(r.output.find("pack"), std::string::npos);
+    for (const char* cmd : {"unpack", "pack"})
+    {
+        r = Kit({cmd, "--help"});
+        EXPECT_EQ(r.exitCode, 0) << cmd;
+        EXPECT_NE(r.output.find(std::string("Usage: brenmoor-datakit ") + cmd), std::string::npos);
+        r = Kit({cmd, "only-one"});
+        EXPECT_EQ(r.exitCode, 2) << cmd;
+    }
+    EXPECT_EQ(Kit({}).exitCode, 2);
+    r = Kit({"frobnicate"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("unknown command \"frobnicate\""), std::string::npos);
+}
+
+TEST(DataKitTool, UnpackWritesTheLayoutAndPackGivesTheSameBytes)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out"), again = work.file("again");
+    WriteSampleDataSet(data);
+    datakit::DataSet set = SampleDataSet();
+
+    ToolResult r = Kit({"unpack", data, out});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+
+    std::string manifest = ReadFileText(out + "/manifest.txt");
+    for (const char* line :
+         {"\nextension kq6\n", "\nrlewtag 0xabcd\n", "\npages 10\n", "\nspritestart 4\n",
+          "\nsoundstart 7\n", "\nlevel 0 Gate House\n", "\nlevel 5 Deep Vault\n"})
+        EXPECT_NE(manifest.find(line), std::string::npos) << line;
+    EXPECT_EQ(manifest.find("level 2"), std::string::npos);
+
+    Bytes plane = ReadFileBytes(out + "/maps/1.plane1.bin");
+    ASSERT_EQ(plane.size(), 8192u);
+    for (int i : {0, 5, 64 * 3 + 6, 4095})
+        EXPECT_EQ(ReadLE16(plane.data() + 2 * i), set.levels[1]->planes[1][static_cast<size_t>(i)]);
+    EXPECT_FALSE(FileExists(out + "/maps/2.plane0.bin"));
+    EXPECT_EQ(ReadFileBytes(out + "/pages/4.bin"), set.pages[4]);
+    EXPECT_FALSE(FileExists(out + "/pages/5.bin")); // an absent sprite
+    EXPECT_EQ(ReadFileBytes(out + "/chunks/159.bin").size(), 4608u);
+    EXPECT_EQ(ReadFileBytes(out + "/chunks/0.bin"), *set.chunks[0]);
+    EXPECT_FALSE(FileExists(out + "/chunks/5.bin"));
+
+    r = Kit({"pack", out, again});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    for (const char* stem : kFiles)
+        EXPECT_EQ(ReadFileBytes(again + "/" + stem + "kq6"),
+                  ReadFileBytes(data + "/" + stem + "kq6"))
+            << stem;
+}
+
+TEST(DataKitTool, AnEditedSetPacksWithTheEdit)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out"), packed = work.file("p");
+    WriteSampleDataSet(data, "kq3");
+    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+
+    // A new level with an odd name, a changed code, a new chunk, a page
+    // taken out.
+    Bytes plane = ReadFileBytes(out + "/maps/0.plane0.bin");
+    WriteLE16(plane.data() + 2 * (10 * 64 + 20), 0xA7A8);
+    WriteFileBytes(out + "/maps/0.plane0.bin", plane);
+    for (int p = 0; p < 3; p++)
+        WriteFileBytes(out + "/maps/9.plane" + std::to_string(p) + ".bin", plane);
+    std::ofstream(out + "/manifest.txt", std::ios::app) << "level 9 \\x20Back\\x5cDoor\\x01\r\n";
+    WriteFileBytes(out + "/chunks/12.bin", {1, 2, 3});
+    fs::remove(out + "/pages/2.bin");
+
+    ToolResult r = Kit({"pack", out, packed});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    datakit::DataSet set;
+    std::string error;
+    ASSERT_TRUE(datakit::ReadDataSet(packed, &set, &error)) << error;
+    EXPECT_EQ(set.extension, "kq3");
+    EXPECT_EQ(set.levels[0]->planes[0][10 * 64 + 20], 0xA7A8);
+    ASSERT_TRUE(set.levels[9].has_value());
+    EXPECT_EQ(set.levels[9]->name, " Back\\Door\x01");
+    EXPECT_EQ(set.chunks[12], Bytes({1, 2, 3}));
+    EXPECT_TRUE(set.pages[2].empty());
+
+    // Unpacked again, the name reads the same, and files of entries that
+    // are now absent do not linger.
+    WriteFileBytes(out + "/pages/2.bin", {5});
+    ASSERT_EQ(Kit({"unpack", packed, out}).exitCode, 0);
+    EXPECT_NE(ReadFileText(out + "/manifest.txt").find("level 9 \\x20Back\\x5cDoor\\x01\n"),
+              std::string::npos);
+    EXPECT_FALSE(FileExists(out + "/pages/2.bin"));
+}
+
+TEST(DataKitTool, UnpackOfABrokenSetWritesNothing)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out");
+    WriteSampleDataSet(data);
+    Bytes graph = ReadFileBytes(data + "/vgagraph.kq6");
+    graph.resize(graph.size() / 2);
+    WriteFileBytes(data + "/vgagraph.kq6", graph);
+
+    ToolResult r = Kit({"unpack", data, out});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_LT(r.exitCode, 128) << "the tool must not crash";
+    EXPECT_EQ(Lines(r.output), 1) << r.output;
+    EXPECT_NE(r.output.find("runs past the end of the file"), std::string::npos) << r.output;
+    EXPECT_FALSE(FileExists(out));
+
+    r = Kit({"unpack", work.file("nowhere"), out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("no data set here"), std::string::npos);
+}
+
+TEST(DataKitTool, UnpackWritesOnlyIntoRealFoldersUnderOutdir)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out");
+    WriteSampleDataSet(data);
+    fs::create_directories(out);
+    fs::create_directories(work.file("elsewhere"));
+    fs::create_directory_symlink(work.file("elsewhere"), out + "/maps");
+
+    ToolResult r = Kit({"unpack", data, out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("is a symbolic link"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::is_empty(work.file("elsewhere")));
+
+    // A link planted at a file name is refused, never followed.
+    fs::remove(out + "/maps");
+    fs::create_directories(out + "/chunks");
+    WriteText(work.file("precious"), "keep");
+    fs::create_symlink(work.file("precious"), out + "/chunks/0.bin");
+    r = Kit({"unpack", data, out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(ReadFileText(work.file("precious")), "keep");
+}
+
+TEST(DataKitTool, PackRefusesBrokenUnpackedSets)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out");
+    WriteSampleDataSet(data);
+    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+    const std::string manifest = ReadFileText(out + "/manifest.txt");
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        const char* message;
+    } cases[] = {
+        {"no manifest", [&] { fs::remove(out + "/manifest.txt"); }, "manifest.txt is missing"},
+        {"unknown entry", [&] { WriteText(out + "/manifest.txt", manifest + "colour red\n"); },
+         "unknown entry \"colour\""},
+        {"bad level number", [&] { WriteText(out + "/manifest.txt", manifest + "level 60 X\n"); },
+         "a level number must be 0 to 59"},
+        {"level twice", [&] { WriteText(out + "/manifest.txt", manifest + "level 0 X\n"); },
+         "level 0 is listed twice"},
+        {"broken escape", [&] { WriteText(out + "/manifest.txt", manifest + "level 3 a\\x4\n"); },
+         "broken \\x escape"},
+        {"plane missing", [&] { fs::remove(out + "/maps/5.plane2.bin"); },
+         "5.plane2.bin is missing"},
+        {"plane short",
+         [&] {
+             WriteFileBytes(out + "/maps/1.plane0.bin", {1, 2, 3});
+         },
+         "must hold 8192 bytes, not 3"},
+        {"picture table changed size", [&] { WriteFileBytes(out + "/chunks/0.bin", {1}); },
+         "must hold 624 bytes, not 1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TempDir copy;
+        const std::string saved = copy.file("saved");
+        fs::copy(out, saved, fs::copy_options::recursive);
+        c.change();
+        ToolResult r = Kit({"pack", out, work.file("packed")});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(Lines(r.output), 1) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_FALSE(FileExists(work.file("packed")));
+        fs::remove_all(out);
+        fs::copy(saved, out, fs::copy_options::recursive);
+    }
+}

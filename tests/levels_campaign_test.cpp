@@ -1,0 +1,65 @@
+// The default campaign: all twenty-five levels build from their sources and
+// pass the level checker; every boss-ended level has its boss and the two
+// secret exits lead where the level sequence says.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "default_levels.h"
+#include "level_check.h"
+#include "level_codes.h"
+
+using namespace datakit::levels;
+
+TEST(LevelCampaign, EveryLevelBuildsAndPassesTheChecker)
+{
+    datakit::DataSet set;
+    std::string error;
+    ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
+    for (int n = 0; n < datakit::kNumMaps; n++)
+    {
+        EXPECT_EQ(set.levels[n].has_value(), n < kCampaignLevels) << "map slot " << n;
+        if (set.levels[n])
+        {
+            EXPECT_LE(set.levels[n]->name.size(), 15u);
+            EXPECT_FALSE(set.levels[n]->name.empty());
+        }
+    }
+    Report r = CheckDataSet(set);
+    EXPECT_EQ(r.Errors(), 0) << r.Format(&set);
+}
+
+TEST(LevelCampaign, TheCampaignUsesTheGame)
+{
+    datakit::DataSet set;
+    std::string error;
+    ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
+    std::set<std::string> bosses, soldiers;
+    int pushwalls = 0, ambushes = 0, locked = 0, textured = 0;
+    for (int n = 0; n < kCampaignLevels; n++)
+    {
+        const datakit::Level& l = *set.levels[n];
+        for (int i = 0; i < 64 * 64; i++)
+        {
+            const ObjInfo& o = DescribeObject(l.planes[1][i]);
+            if (o.cls == ObjClass::Boss)
+                bosses.insert(o.name);
+            if (o.cls == ObjClass::Soldier)
+                soldiers.insert(o.kind + (o.minDifficulty ? std::to_string(o.minDifficulty) : ""));
+            pushwalls += l.planes[1][i] == kPushWallMark;
+            ambushes += l.planes[0][i] == kAmbushCode;
+            locked += IsDoorCode(l.planes[0][i]) && DoorLock(l.planes[0][i]) != 0;
+            textured += l.planes[2][i] != 0;
+        }
+    }
+    for (const char* b : {"boss", "gretel", "mecha", "gorvath", "mask", "schabbs", "queen", "misty",
+                          "gift", "fat", "fakecar", "cheshyre", "blob", "parasite"})
+        EXPECT_TRUE(bosses.count(b)) << b;
+    for (const char* k : {"grd", "ofc", "ss", "dog", "mut", "bb", "dude"})
+        for (const char* g : {"", "2", "3"})
+            EXPECT_TRUE(soldiers.count(std::string(k) + g)) << k << g;
+    EXPECT_GT(pushwalls, 0);
+    EXPECT_GT(ambushes, 0);
+    EXPECT_GT(locked, 0);
+    EXPECT_GT(textured, 0);
+}

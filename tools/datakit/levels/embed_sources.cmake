@@ -1,0 +1,21 @@
+# Writes a C++ file that holds every level source, so that the data kit
+# needs nothing from the source tree when it runs.
+#   cmake -DOUT=file.cpp -DSRC_DIR=dir -P embed_sources.cmake
+file(GLOB files RELATIVE ${SRC_DIR} ${SRC_DIR}/*.txt)
+list(SORT files)
+set(body "// Generated from tools/datakit/levels/src; do not edit.\n#include \"default_levels.h\"\n\nnamespace datakit::levels\n{\nnamespace\n{\n")
+set(table "")
+set(i 0)
+foreach(f ${files})
+    file(READ ${SRC_DIR}/${f} hex HEX)
+    string(LENGTH "${hex}" len)
+    math(EXPR size "${len} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(APPEND body "const unsigned char kFile${i}[] = {${bytes}0};\n")
+    string(APPEND table "        {\"${f}\", kFile${i}, ${size}},\n")
+    math(EXPR i "${i} + 1")
+endforeach()
+string(APPEND body "} // namespace\n\nconst std::vector<EmbeddedFile>& EmbeddedLevelSources()\n{\n    static const std::vector<EmbeddedFile> files = {\n${table}    };\n    return files;\n}\n\n} // namespace datakit::levels\n")
+file(WRITE ${OUT}.tmp "${body}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.tmp)

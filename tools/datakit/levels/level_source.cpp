@@ -1,0 +1,714 @@
+// Parser and converter of the level sources. A level source reads:
+//
+//   level 3                 the map slot
+//   name Raven Wood Labs    the short name kept in the map header (15 chars)
+//   theme lab               wall theme for the legend's wall slots
+//   start e                 facing of the player start '@' (n, e, s, w)
+//   tex 0x0302              third-plane value of every open tile (ceiling << 8 | floor)
+//   texrect 3 4 10 12 0x0506   the same for a rectangle of grid tiles
+//   legend                  per-level legend entries, one per line
+//   g floor grd.stand.med
+//   map                     the grid, one text line per map row
+//   ...
+//   end
+//
+// Lines starting with ';' are comments (outside the grid). The grid starts
+// at map tile (0, 0); tiles it does not cover are solid walls of the
+// theme's main slot. Areas are given by flooding: each stretch of floor
+// that doors close off gets an area number of its own, a secret room joins
+// the room its push wall opens from, and the floor of the secret-exit room
+// is area 0.
+#include "level_source.h"
+
+#include <array>
+#include <cstdlib>
+#include <sstream>
+
+#include "level_codes.h"
+
+namespace datakit::levels
+{
+namespace
+{
+
+std::string Where(const std::string& file, int line, int col = 0)
+{
+    std::string s = file + ":" + std::to_string(line);
+    if (col > 0)
+        s += ":" + std::to_string(col);
+    return s + ": ";
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::string cur;
+    for (char c : text)
+    {
+        if (c == '\n')
+        {
+            if (!cur.empty() && cur.back() == '\r')
+                cur.pop_back();
+            lines.push_back(cur);
+            cur.clear();
+        }
+        else
+            cur += c;
+    }
+    if (!cur.empty())
+        lines.push_back(cur);
+    return lines;
+}
+
+std::vector<std::string> Words(const std::string& s)
+{
+    std::vector<std::string> w;
+    std::istringstream in(s);
+    std::string t;
+    while (in >> t)
+        w.push_back(t);
+    return w;
+}
+
+bool ParseInt(const std::string& s, int* v)
+{
+    if (s.empty())
+        return false;
+    char* end = nullptr;
+    long n = std::strtol(s.c_str(), &end, 0);
+    if (*end != 0 || n < -100000 || n > 100000)
+        return false;
+    *v = static_cast<int>(n);
+    return true;
+}
+
+bool IsBlank(const std::string& s)
+{
+    for (char c : s)
+        if (c != ' ' && c != '\t')
+            return false;
+    return true;
+}
+
+// Reads the words after the key character of a legend line.
+bool ParseSpec(const std::vector<std::string>& words, size_t first, const Kit* kit, CellSpec* spec,
+               std::string* why)
+{
+    if (first >= words.size())
+    {
+        *why = "empty legend entry";
+        return false;
+    }
+    const std::string& tile = words[first];
+    size_t i = first + 1;
+    auto takeSlot = [&](CellSpec* s)
+    {
+        if (i < words.size() && words[i].find('=') == std::string::npos &&
+            !ObjectCodeByName(words[i]))
+        {
+            int code;
+            if (ParseInt(words[i], &code))
+                s->wallCode = code;
+            else
+                s->wallSlot = words[i];
+            i++;
+        }
+    };
+    if (tile == "wall")
+    {
+        spec->tile = CellSpec::Wall;
+        takeSlot(spec);
+    }
+    else if (tile == "push")
+    {
+        spec->tile = CellSpec::Push;
+        spec->object = kPushWallMark;
+        takeSlot(spec);
+    }
+    else if (tile == "floor")
+        spec->tile = CellSpec::Floor;
+    else if (tile == "ambush")
+        spec->tile = CellSpec::Ambush;
+    else if (tile == "secret")
+        spec->tile = CellSpec::SecretFloor;
+    else if (tile == "switch")
+        spec->tile = CellSpec::Switch;
+    else if (tile == "door")
+    {
+        spec->tile = CellSpec::Door;
+        int lock;
+        if (i < words.size() && ParseInt(words[i], &lock))
+        {
+            if (lock < 0 || lock > 5)
+            {
+                *why = "door lock must be 0..5";
+                return false;
+            }
+            spec->lock = lock;
+            i++;
+        }
+    }
+    else
+    {
+        *why =
+            "unknown tile kind '" + tile + "' (wall, floor, door, ambush, secret, switch or push)";
+        return false;
+    }
+    for (; i < words.size(); i++)
+    {
+        const std::string& w = words[i];
+        size_t eq = w.find('=');
+        if (eq != std::string::npos)
+        {
+            std::string key = w.substr(0, eq), val = w.substr(eq + 1);
+            int n = 0;
+            if (key == "tex")
+            {
+                if (kit && kit->texNames.count(val))
+                    n = kit->texNames.at(val);
+                else if (!ParseInt(val, &n) || n < 0 || n > 0xFFFF)
+                {
+                    *why = "bad tex value '" + val + "'";
+                    return false;
+                }
+                spec->tex = n;
+            }
+            else if (key == "area")
+            {
+                if (!ParseInt(val, &n) || n < 0 || n >= kNumAreas)
+                {
+                    *why = "area must be 0..36";
+                    return false;
+                }
+                spec->area = n;
+            }
+            else if (key == "orient" && (val == "v" || val == "h"))
+                spec->orient = val[0];
+            else if (key == "obj")
+            {
+                if (!ParseInt(val, &n) || n < 0 || n > 0xFFFF)
+                {
+                    *why = "bad object code '" + val + "'";
+                    return false;
+                }
+                spec->object = n;
+            }
+            else
+            {
+                *why = "unknown setting '" + w + "'";
+                return false;
+            }
+            continue;
+        }
+        if (w == "start")
+        {
+            if (spec->object != 0)
+            {
+                *why = "a tile holds one object only";
+                return false;
+            }
+            spec->object = 19;
+            spec->headerFacing = true;
+            continue;
+        }
+        bool needsFacing = false;
+        auto code = ObjectCodeByName(w, &needsFacing);
+        if (!code)
+        {
+            *why = "unknown object '" + w + "'";
+            return false;
+        }
+        if (spec->object != 0)
+        {
+            *why = "a tile holds one object only";
+            return false;
+        }
+        spec->object = *code;
+        spec->autoFacing = needsFacing;
+    }
+    return true;
+}
+
+bool ParseLegendLine(const std::string& line, const Kit* kit, std::map<char, CellSpec>* legend,
+                     std::string* why, int* col)
+{
+    *col = 1;
+    if (line.size() < 3 || (line[1] != ' ' && line[1] != '\t'))
+    {
+        *why = "a legend line is one character, a space and its meaning";
+        return false;
+    }
+    CellSpec spec;
+    std::vector<std::string> words = Words(line.substr(2));
+    *col = 3;
+    if (!ParseSpec(words, 0, kit, &spec, why))
+        return false;
+    (*legend)[line[0]] = spec;
+    return true;
+}
+
+struct Cell
+{
+    CellSpec spec;
+    int region = -1;
+};
+
+} // namespace
+
+bool ParseKit(const SourceFile& legend, const SourceFile& themes, Kit* kit, std::string* error)
+{
+    std::vector<std::string> lines = SplitLines(themes.text);
+    for (size_t n = 0; n < lines.size(); n++)
+    {
+        const std::string& line = lines[n];
+        if (IsBlank(line) || line[0] == ';')
+            continue;
+        std::vector<std::string> w = Words(line);
+        if (w[0] == "tex" && w.size() == 3)
+        {
+            int v;
+            if (!ParseInt(w[2], &v) || v < 0 || v > 0xFFFF)
+            {
+                *error = Where(themes.name, static_cast<int>(n + 1)) + "bad tex value";
+                return false;
+            }
+            kit->texNames[w[1]] = v;
+            continue;
+        }
+        if (w[0] != "theme" || w.size() < 3)
+        {
+            *error = Where(themes.name, static_cast<int>(n + 1)) +
+                     "expected 'theme NAME slot=code ...' or 'tex NAME value'";
+            return false;
+        }
+        Theme t;
+        for (size_t i = 2; i < w.size(); i++)
+        {
+            size_t eq = w[i].find('=');
+            int code;
+            if (eq == std::string::npos || !ParseInt(w[i].substr(eq + 1), &code) ||
+                !IsSolidWall(code))
+            {
+                *error = Where(themes.name, static_cast<int>(n + 1)) + "bad slot '" + w[i] +
+                         "' (slot=wall code, 1..89 or 102..105)";
+                return false;
+            }
+            t.slots[w[i].substr(0, eq)] = code;
+        }
+        if (!t.slots.count("main"))
+        {
+            *error = Where(themes.name, static_cast<int>(n + 1)) + "theme needs a main slot";
+            return false;
+        }
+        kit->themes[w[1]] = t;
+    }
+    lines = SplitLines(legend.text);
+    for (size_t n = 0; n < lines.size(); n++)
+    {
+        const std::string& line = lines[n];
+        if (line.empty() || line[0] == ';')
+            continue;
+        std::string why;
+        int col;
+        if (!ParseLegendLine(line, kit, &kit->legend, &why, &col))
+        {
+            *error = Where(legend.name, static_cast<int>(n + 1), col) + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, LevelInfo* info,
+                std::string* error)
+{
+    const std::string& file = source.name;
+    std::vector<std::string> lines = SplitLines(source.text);
+    LevelInfo li;
+    std::map<char, CellSpec> legend = kit.legend;
+    int startFacing = 0;
+    int defaultTex = 0;
+    struct TexRect
+    {
+        int x0, y0, x1, y1, value;
+    };
+    std::vector<TexRect> rects;
+    std::vector<std::string> grid;
+    std::vector<int> gridLine;
+    enum
+    {
+        Header,
+        Legend,
+        Map,
+        Done
+    } section = Header;
+
+    for (size_t n = 0; n < lines.size(); n++)
+    {
+        const std::string& line = lines[n];
+        int ln = static_cast<int>(n + 1);
+        if (section == Map)
+        {
+            if (line == "end")
+            {
+                section = Done;
+                continue;
+            }
+            grid.push_back(line);
+            gridLine.push_back(ln);
+            continue;
+        }
+        if (IsBlank(line) || line[0] == ';')
+            continue;
+        if (section == Done)
+        {
+            *error = Where(file, ln) + "text after 'end'";
+            return false;
+        }
+        if (line == "legend")
+        {
+            section = Legend;
+            continue;
+        }
+        if (line == "map")
+        {
+            section = Map;
+            continue;
+        }
+        if (section == Legend)
+        {
+            std::string why;
+            int col;
+            if (!ParseLegendLine(line, &kit, &legend, &why, &col))
+            {
+                *error = Where(file, ln, col) + why;
+                return false;
+            }
+            continue;
+        }
+        std::vector<std::string> w = Words(line);
+        const std::string& key = w[0];
+        auto bad = [&](const std::string& why)
+        {
+            *error = Where(file, ln) + why;
+            return false;
+        };
+        if (key == "level")
+        {
+            if (w.size() != 2 || !ParseInt(w[1], &li.levelnum) || li.levelnum < 0 ||
+                li.levelnum >= datakit::kNumMaps)
+                return bad("expected 'level N' with N in 0..59");
+        }
+        else if (key == "name")
+        {
+            li.name = line.substr(line.find("name") + 4);
+            while (!li.name.empty() && (li.name.front() == ' ' || li.name.front() == '\t'))
+                li.name.erase(li.name.begin());
+            if (li.name.empty() || li.name.size() > 15)
+                return bad("the name must have 1 to 15 characters");
+        }
+        else if (key == "theme")
+        {
+            if (w.size() != 2 || !kit.themes.count(w[1]))
+                return bad("unknown theme");
+            li.theme = w[1];
+        }
+        else if (key == "start")
+        {
+            const std::string dirs = "nesw";
+            if (w.size() != 2 || w[1].size() != 1 || dirs.find(w[1][0]) == std::string::npos)
+                return bad("expected 'start n|e|s|w'");
+            startFacing = static_cast<int>(dirs.find(w[1][0]));
+        }
+        else if (key == "tex")
+        {
+            if (w.size() != 2)
+                return bad("expected 'tex VALUE'");
+            if (kit.texNames.count(w[1]))
+                defaultTex = kit.texNames.at(w[1]);
+            else if (!ParseInt(w[1], &defaultTex) || defaultTex < 0 || defaultTex > 0xFFFF)
+                return bad("bad tex value");
+        }
+        else if (key == "texrect")
+        {
+            TexRect r;
+            if (w.size() != 6 || !ParseInt(w[1], &r.x0) || !ParseInt(w[2], &r.y0) ||
+                !ParseInt(w[3], &r.x1) || !ParseInt(w[4], &r.y1))
+                return bad("expected 'texrect X0 Y0 X1 Y1 VALUE'");
+            if (kit.texNames.count(w[5]))
+                r.value = kit.texNames.at(w[5]);
+            else if (!ParseInt(w[5], &r.value) || r.value < 0 || r.value > 0xFFFF)
+                return bad("bad tex value");
+            rects.push_back(r);
+        }
+        else
+            return bad("unknown header line '" + key + "'");
+    }
+    if (section != Done)
+    {
+        *error = Where(file, static_cast<int>(lines.size())) +
+                 (section == Map ? "the map has no 'end' line" : "no 'map' section");
+        return false;
+    }
+    if (li.levelnum < 0)
+    {
+        *error = Where(file, 1) + "missing 'level N' line";
+        return false;
+    }
+    if (li.name.empty())
+    {
+        *error = Where(file, 1) + "missing 'name' line";
+        return false;
+    }
+    if (li.theme.empty())
+    {
+        *error = Where(file, 1) + "missing 'theme' line";
+        return false;
+    }
+    if (grid.size() > static_cast<size_t>(kMapSize))
+    {
+        *error = Where(file, gridLine[kMapSize]) + "the map has more than 64 rows";
+        return false;
+    }
+    const Theme& theme = kit.themes.at(li.theme);
+
+    std::vector<Cell> cells(kMapSize * kMapSize);
+    auto at = [&](int x, int y) -> Cell& { return cells[y * kMapSize + x]; };
+    for (size_t y = 0; y < grid.size(); y++)
+    {
+        const std::string& row = grid[y];
+        if (row.size() > static_cast<size_t>(kMapSize))
+        {
+            *error = Where(file, gridLine[y], kMapSize + 1) + "the row is wider than 64 tiles";
+            return false;
+        }
+        for (size_t x = 0; x < row.size(); x++)
+        {
+            auto it = legend.find(row[x]);
+            if (it == legend.end())
+            {
+                *error = Where(file, gridLine[y], static_cast<int>(x + 1)) +
+                         "unknown map character '" + std::string(1, row[x]) + "'";
+                return false;
+            }
+            at(static_cast<int>(x), static_cast<int>(y)).spec = it->second;
+        }
+    }
+    auto posOf = [&](int x, int y)
+    {
+        int ln = y < static_cast<int>(gridLine.size()) ? gridLine[y] : 0;
+        return Where(file, ln, x + 1) + "tile (" + std::to_string(x) + "," + std::to_string(y) +
+               "): ";
+    };
+    auto inside = [](int x, int y) { return x >= 0 && y >= 0 && x < kMapSize && y < kMapSize; };
+    auto isOpen = [&](int x, int y)
+    {
+        if (!inside(x, y))
+            return false;
+        CellSpec::Tile t = at(x, y).spec.tile;
+        return t == CellSpec::Floor || t == CellSpec::Ambush || t == CellSpec::SecretFloor;
+    };
+    auto isWallish = [&](int x, int y)
+    {
+        if (!inside(x, y))
+            return true;
+        CellSpec::Tile t = at(x, y).spec.tile;
+        return t == CellSpec::Wall || t == CellSpec::Push || t == CellSpec::Switch;
+    };
+
+    // Walls and doors.
+    datakit::Level level;
+    level.name = li.name;
+    for (auto& p : level.planes)
+        p.assign(kMapSize * kMapSize, 0);
+    for (int y = 0; y < kMapSize; y++)
+    {
+        for (int x = 0; x < kMapSize; x++)
+        {
+            CellSpec& s = at(x, y).spec;
+            uint16_t& wall = level.planes[0][y * kMapSize + x];
+            if (s.tile == CellSpec::Wall || s.tile == CellSpec::Push)
+            {
+                int code = s.wallCode;
+                if (code == 0)
+                {
+                    auto it = theme.slots.find(s.wallSlot);
+                    if (it == theme.slots.end())
+                    {
+                        *error = posOf(x, y) + "theme '" + li.theme + "' has no wall slot '" +
+                                 s.wallSlot + "'";
+                        return false;
+                    }
+                    code = it->second;
+                }
+                wall = static_cast<uint16_t>(code);
+            }
+            else if (s.tile == CellSpec::Switch)
+                wall = kExitSwitch;
+            else if (s.tile == CellSpec::Door)
+            {
+                char o = s.orient;
+                if (o == 0)
+                {
+                    bool ns = isWallish(x, y - 1) && isWallish(x, y + 1);
+                    bool ew = isWallish(x - 1, y) && isWallish(x + 1, y);
+                    if (ns && !ew)
+                        o = 'v';
+                    else if (ew && !ns)
+                        o = 'h';
+                    else
+                    {
+                        *error = posOf(x, y) +
+                                 "cannot tell which way the door runs: it needs walls on two "
+                                 "opposite sides and open tiles on the other two";
+                        return false;
+                    }
+                }
+                wall = static_cast<uint16_t>(DoorCode(s.lock, o == 'v'));
+            }
+        }
+    }
+
+    // Areas by flooding the open tiles; push walls join the room behind
+    // them to the room in front.
+    std::vector<int> regionArea;
+    std::vector<std::pair<int, int>> regionFirst;
+    for (int y = 0; y < kMapSize; y++)
+    {
+        for (int x = 0; x < kMapSize; x++)
+        {
+            if (!isOpen(x, y) || at(x, y).region >= 0)
+                continue;
+            int r = static_cast<int>(regionArea.size());
+            regionArea.push_back(-1);
+            regionFirst.push_back({x, y});
+            std::vector<std::pair<int, int>> stack{{x, y}};
+            at(x, y).region = r;
+            while (!stack.empty())
+            {
+                auto [cx, cy] = stack.back();
+                stack.pop_back();
+                const CellSpec& s = at(cx, cy).spec;
+                int want = s.tile == CellSpec::SecretFloor ? 0 : s.area;
+                if (want >= 0 && s.tile != CellSpec::Push)
+                {
+                    if (regionArea[r] >= 0 && regionArea[r] != want)
+                    {
+                        *error = posOf(cx, cy) + "area " + std::to_string(want) + " meets area " +
+                                 std::to_string(regionArea[r]) + " without a door between them";
+                        return false;
+                    }
+                    regionArea[r] = want;
+                }
+                const int dx[4] = {1, 0, -1, 0}, dy[4] = {0, -1, 0, 1};
+                for (int d = 0; d < 4; d++)
+                {
+                    int nx = cx + dx[d], ny = cy + dy[d];
+                    if (!inside(nx, ny) || at(nx, ny).region >= 0)
+                        continue;
+                    if (isOpen(nx, ny) || at(nx, ny).spec.tile == CellSpec::Push)
+                    {
+                        at(nx, ny).region = r;
+                        stack.push_back({nx, ny});
+                    }
+                }
+            }
+        }
+    }
+    std::array<bool, kNumAreas> used{};
+    for (int a : regionArea)
+        if (a >= 0)
+            used[a] = true;
+    used[0] = true; // area 0 marks the secret exit; it is never handed out
+    int next = 1;
+    for (size_t r = 0; r < regionArea.size(); r++)
+    {
+        if (regionArea[r] >= 0)
+            continue;
+        while (next < kNumAreas && used[next])
+            next++;
+        if (next >= kNumAreas)
+        {
+            *error = posOf(regionFirst[r].first, regionFirst[r].second) +
+                     "more than 36 rooms closed off by doors; join some rooms or give areas "
+                     "by hand";
+            return false;
+        }
+        regionArea[r] = next;
+        used[next] = true;
+    }
+    for (int y = 0; y < kMapSize; y++)
+    {
+        for (int x = 0; x < kMapSize; x++)
+        {
+            const Cell& c = at(x, y);
+            uint16_t& wall = level.planes[0][y * kMapSize + x];
+            if (c.spec.tile == CellSpec::Ambush)
+                wall = kAmbushCode;
+            else if (isOpen(x, y))
+                wall = static_cast<uint16_t>(kAreaCode0 + regionArea[c.region]);
+        }
+    }
+
+    // Objects, with facings chosen where the legend left them open: a
+    // soldier looks (or starts walking) along the longest open line.
+    auto openRun = [&](int x, int y, int facing)
+    {
+        const int dx[4] = {1, 0, -1, 0}, dy[4] = {0, -1, 0, 1};
+        int n = 0;
+        for (int cx = x + dx[facing], cy = y + dy[facing]; isOpen(cx, cy) && n < 64;
+             cx += dx[facing], cy += dy[facing])
+            n++;
+        return n;
+    };
+    for (int y = 0; y < kMapSize; y++)
+    {
+        for (int x = 0; x < kMapSize; x++)
+        {
+            const CellSpec& s = at(x, y).spec;
+            uint16_t obj = static_cast<uint16_t>(s.object);
+            if (s.headerFacing)
+                obj = static_cast<uint16_t>(19 + startFacing);
+            if (s.autoFacing)
+            {
+                int best = 0, bestRun = -1;
+                for (int f = 0; f < 4; f++)
+                {
+                    int run = openRun(x, y, f);
+                    if (run > bestRun)
+                    {
+                        best = f;
+                        bestRun = run;
+                    }
+                }
+                obj = WithFacing(obj, best);
+            }
+            level.planes[1][y * kMapSize + x] = obj;
+        }
+    }
+
+    // Third plane: textures on every tile that is not a wall.
+    for (int y = 0; y < kMapSize; y++)
+    {
+        for (int x = 0; x < kMapSize; x++)
+        {
+            const CellSpec& s = at(x, y).spec;
+            if (s.tile == CellSpec::Wall || s.tile == CellSpec::Push || s.tile == CellSpec::Switch)
+                continue;
+            int v = defaultTex;
+            for (const TexRect& r : rects)
+                if (x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1)
+                    v = r.value;
+            if (s.tex >= 0)
+                v = s.tex;
+            level.planes[2][y * kMapSize + x] = static_cast<uint16_t>(v);
+        }
+    }
+
+    *out = std::move(level);
+    if (info)
+        *info = li;
+    return true;
+}
+
+} // namespace datakit::levels

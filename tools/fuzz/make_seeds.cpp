@@ -1,0 +1,141 @@
+// brenmoor-fuzz-seeds OUTDIR: writes a small seed corpus for every fuzz
+// target, made by the data kit from a tiny data set, into OUTDIR/<target>/.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "datakit/codec.h"
+#include "datakit/dataset.h"
+
+namespace fs = std::filesystem;
+using datakit::Bytes;
+
+namespace
+{
+
+Bytes Read(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    std::string s = ss.str();
+    return Bytes(s.begin(), s.end());
+}
+
+void Write(const fs::path& p, const Bytes& b)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+void Put16(Bytes& b, size_t v)
+{
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+// Pieces with 16-bit lengths in front, as the file targets cut them.
+Bytes Join(const std::vector<Bytes>& parts)
+{
+    Bytes out;
+    for (size_t i = 0; i < parts.size(); i++)
+    {
+        if (i + 1 < parts.size())
+            Put16(out, parts[i].size());
+        out.insert(out.end(), parts[i].begin(), parts[i].end());
+    }
+    return out;
+}
+
+datakit::DataSet TinySet(const std::string& ext)
+{
+    datakit::DataSet set;
+    set.extension = ext;
+    set.pages = {Bytes(33, 7), {}, Bytes(20, 9), Bytes(5, 1), Bytes(6, 2)};
+    set.spriteStart = 1;
+    set.soundStart = 3;
+    set.chunks[0] = datakit::EncodePicTable({{8, 4}, {320, 200}});
+    std::array<datakit::Glyph, 256> glyphs;
+    glyphs['A'] = {2, {1, 0, 1, 1}};
+    set.chunks[1] = datakit::EncodeFont(2, glyphs);
+    std::vector<uint8_t> pic(32);
+    for (size_t i = 0; i < pic.size(); i++)
+        pic[i] = static_cast<uint8_t>(i);
+    set.chunks[3] = datakit::EncodePicture(8, 4, pic.data());
+    set.chunks[159] = datakit::EncodeTiles({});
+    set.chunks[160] = Bytes{1, 2, 3};
+    for (int l : {0, 3})
+    {
+        datakit::Level level;
+        level.name = "Seed";
+        for (int p = 0; p < 3; p++)
+        {
+            auto& plane = level.planes[static_cast<size_t>(p)];
+            plane.assign(datakit::kPlaneWords, static_cast<uint16_t>(p));
+            for (int i = 0; i < 64; i++)
+                plane[static_cast<size_t>(i * 65)] = static_cast<uint16_t>(0xA700 + i + l);
+            plane[100] = set.rlewTag;
+        }
+        set.levels[static_cast<size_t>(l)] = level;
+    }
+    return set;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::fprintf(stderr, "Usage: brenmoor-fuzz-seeds OUTDIR\n");
+        return 2;
+    }
+    const fs::path out(argv[1]);
+    const fs::path scratch = out / "sets";
+    for (const char* ext : {"kq6", "kq1"})
+    {
+        datakit::DataSet set = TinySet(ext);
+        const fs::path dir = scratch / ext;
+        std::string error;
+        if (!datakit::WriteDataSet(set, dir.string(), &error))
+        {
+            std::fprintf(stderr, "brenmoor-fuzz-seeds: %s\n", error.c_str());
+            return 1;
+        }
+        auto file = [&](const char* stem) { return Read(dir / (std::string(stem) + "." + ext)); };
+        const std::string tag = std::string("-") + ext;
+        Write(out / "pagefile" / ("seed" + tag), file("vswap"));
+        Write(out / "mapfile" / ("seed" + tag), Join({file("maphead"), file("gamemaps")}));
+        Bytes gr{static_cast<uint8_t>(ext == std::string("kq1") ? 4 : 0)};
+        Bytes rest = Join({file("vgadict"), file("vgahead"), file("vgagraph")});
+        gr.insert(gr.end(), rest.begin(), rest.end());
+        Write(out / "grfile" / ("seed" + tag), gr);
+
+        // The decoders on their own: one plane and one chunk of this set.
+        const auto& plane = set.levels[0]->planes[1];
+        Bytes coded = datakit::EncodeMapPlane(plane, set.rlewTag);
+        Bytes dorrick(coded.begin(), coded.end()); // the expanded length, then the data
+        Write(out / "dorrick" / ("seed" + tag), dorrick);
+        Bytes rlew;
+        Put16(rlew, set.rlewTag);
+        Put16(rlew, 8192);
+        for (uint16_t w : datakit::RLEWCompress(plane.data(), plane.size(), set.rlewTag))
+            Put16(rlew, w);
+        Write(out / "rlew" / ("seed" + tag), rlew);
+
+        std::array<uint64_t, 256> counts{};
+        for (uint8_t b : *set.chunks[3])
+            counts[b]++;
+        datakit::Huffman h = datakit::BuildHuffman(counts);
+        Bytes huff = datakit::HuffmanDictionaryBytes(h);
+        Put16(huff, set.chunks[3]->size());
+        Bytes bits = datakit::HuffmanEncode(h, set.chunks[3]->data(), set.chunks[3]->size());
+        huff.insert(huff.end(), bits.begin(), bits.end());
+        Write(out / "huff" / ("seed" + tag), huff);
+    }
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    return 0;
+}

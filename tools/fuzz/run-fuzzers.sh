@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs every data-file fuzz target for a few seconds from a fresh seed
+# corpus. Usage: tools/fuzz/run-fuzzers.sh BUILD_DIR [SECONDS_EACH]
+# BUILD_DIR is a clang build made with -DBRENMOOR_FUZZ=ON (and usually
+# -DBRENMOOR_SANITIZE=ON). Found crashes are kept in BUILD_DIR/fuzz-artifacts,
+# the growing corpus in BUILD_DIR/fuzz-corpus. Exit code 0 when no target
+# found a fault.
+set -uo pipefail
+build=$(cd "${1:?usage: run-fuzzers.sh BUILD_DIR [SECONDS_EACH]}" && pwd) || exit 1
+secs=${2:-5}
+bin="$build/tools/fuzz"
+seeds="$build/fuzz-seeds"
+corpus="$build/fuzz-corpus"
+artifacts="$build/fuzz-artifacts"
+
+rm -rf "$seeds"
+mkdir -p "$corpus" "$artifacts"
+"$bin/brenmoor-fuzz-seeds" "$seeds" || { echo "cannot write the seed corpus" >&2; exit 1; }
+
+failed=0
+for target in dorrick rlew huff mapfile grfile pagefile; do
+  mkdir -p "$corpus/$target"
+  log="$build/fuzz-$target.log"
+  if "$bin/fuzz_$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
+       -artifact_prefix="$artifacts/$target-" "$corpus/$target" "$seeds/$target" >"$log" 2>&1; then
+    echo "fuzz_$target: $(grep -E '^Done [0-9]+ runs' "$log" | tail -1)"
+  else
+    echo "fuzz_$target FAILED (log: $log):" >&2
+    tail -40 "$log" >&2
+    failed=1
+  fi
+done
+exit $failed
