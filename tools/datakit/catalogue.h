@@ -170,7 +170,7 @@ struct SpriteEntry
     int number = 0;
     Fam fam = Fam::Spare;
     int frame = 0;
-    int view = 0;         // 0..7 for walking soldiers and the rocket
+    int view = 0;            // 0..7 for walking soldiers and the rocket
     bool referenced = false; // reached by a state, a static or the overlays
     bool fullbright = false; // drawn unshaded by the renderer
     std::string what;
@@ -195,9 +195,9 @@ struct ChunkEntry
     std::string what;
 };
 
-const std::vector<WallEntry>& WallCatalogue();   // codes 1..89 in order
-const std::vector<FloorEntry>& FloorCatalogue(); // pages kFloorPageFirst.. in order
-const std::vector<DoorEntry>& DoorCatalogue();   // pages kDoorPageFirst.. in order
+const std::vector<WallEntry>& WallCatalogue();     // codes 1..89 in order
+const std::vector<FloorEntry>& FloorCatalogue();   // pages kFloorPageFirst.. in order
+const std::vector<DoorEntry>& DoorCatalogue();     // pages kDoorPageFirst.. in order
 const std::vector<SpriteEntry>& SpriteCatalogue(); // index = sprite number
 const std::vector<ChunkEntry>& ChunkCatalogue();   // index = chunk number, 0..172
 

@@ -211,9 +211,16 @@ Canvas Resize(const Canvas& c, int w, int h)
 
 void Outline(Canvas& c, Rgb col, bool diagonal)
 {
+    int bx0, by0, bx1, by1;
+    if (!OpaqueBounds(c, &bx0, &by0, &bx1, &by1))
+        return;
+    bx0 = std::max(0, bx0 - 1);
+    by0 = std::max(0, by0 - 1);
+    bx1 = std::min(c.w - 1, bx1 + 1);
+    by1 = std::min(c.h - 1, by1 + 1);
     std::vector<uint8_t> mark(c.px.size(), 0);
-    for (int y = 0; y < c.h; y++)
-        for (int x = 0; x < c.w; x++)
+    for (int y = by0; y <= by1; y++)
+        for (int x = bx0; x <= bx1; x++)
         {
             if (At(c, x, y).a != 0)
                 continue;
@@ -230,8 +237,8 @@ void Outline(Canvas& c, Rgb col, bool diagonal)
             if (edge)
                 mark[static_cast<size_t>(y) * c.w + x] = 1;
         }
-    for (int y = 0; y < c.h; y++)
-        for (int x = 0; x < c.w; x++)
+    for (int y = by0; y <= by1; y++)
+        for (int x = bx0; x <= bx1; x++)
             if (mark[static_cast<size_t>(y) * c.w + x])
                 Put(c, x, y, col);
 }
@@ -323,7 +330,8 @@ uint8_t UnusedIndex(const std::vector<uint8_t>& indices, const Canvas& c)
 
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c)
 {
-    uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+    uint32_t h =
+        a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;

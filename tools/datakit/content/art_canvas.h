@@ -103,7 +103,7 @@ struct Rng
 };
 Rng MakeRng(uint32_t seed);
 uint32_t NextU32(Rng& r);
-float Uniform(Rng& r); // 0 <= x < 1
+float Uniform(Rng& r);                // 0 <= x < 1
 int RangeInt(Rng& r, int lo, int hi); // lo..hi inclusive
 
 } // namespace datakit::art

@@ -63,9 +63,9 @@ Vec3 SolveElbow(Vec3 s, Vec3 t, float l1, float l2, Vec3 pole, Vec3* hand)
 
 struct Frame
 {
-    Mat3 body;     // whole-body tilt about the feet
-    Mat3 torso;    // body * torso bend and turn
-    Vec3 pelvis;   // world position of the pelvis pivot
+    Mat3 body;   // whole-body tilt about the feet
+    Mat3 torso;  // body * torso bend and turn
+    Vec3 pelvis; // world position of the pelvis pivot
     float H;
 };
 
@@ -107,7 +107,8 @@ void AddWeapon(Scene& sc, const HumanStyle& s, const HumanPose& p, Vec3 grip, Ve
         case Weapon::Shotgun:
         {
             float bodyLen = s.weapon == Weapon::Smg ? 0.06f : 0.085f;
-            float barrel = s.weapon == Weapon::Smg ? 0.07f : (s.weapon == Weapon::Shotgun ? 0.2f : 0.17f);
+            float barrel =
+                s.weapon == Weapon::Smg ? 0.07f : (s.weapon == Weapon::Shotgun ? 0.2f : 0.17f);
             Mat3 r = MatFromAxes(side, up, aim);
             AddBox(sc, grip + aim * (bodyLen * 0.5f * H) + up * (0.02f * H),
                    {0.016f * H, 0.022f * H, bodyLen * 0.5f * H + 0.01f * H}, m, r);
@@ -123,7 +124,8 @@ void AddWeapon(Scene& sc, const HumanStyle& s, const HumanPose& p, Vec3 grip, Ve
                        {0.009f * H, 0.03f * H, 0.012f * H}, dark, r);
             if (s.weapon != Weapon::Smg)
                 AddBox(sc, grip - aim * (0.07f * H) + up * (0.012f * H),
-                       {0.013f * H, 0.022f * H, 0.06f * H}, s.weapon == Weapon::Shotgun ? wood : m, r);
+                       {0.013f * H, 0.022f * H, 0.06f * H}, s.weapon == Weapon::Shotgun ? wood : m,
+                       r);
             muzzle = grip + aim * ((bodyLen + barrel) * H) + up * (0.028f * H);
             break;
         }
@@ -499,7 +501,8 @@ void BuildHuman(Scene& sc, const HumanStyle& s, const HumanPose& p)
     Rgb pantsCol = s.pants;
     bool female = s.female;
     float bulk = s.bulk;
-    shirt.paint = [trim, belt, pantsCol, H, female](Vec3 l, Rgb base) {
+    shirt.paint = [trim, belt, pantsCol, H, female](Vec3 l, Rgb base)
+    {
         (void)female;
         if (!IsBlack(trim) && l.z > 0 && std::fabs(l.x) < 0.012f * H)
             return trim;
@@ -521,9 +524,8 @@ void BuildHuman(Scene& sc, const HumanStyle& s, const HumanPose& p)
     AddEllipsoid(sc, TorsoPoint(f, {0, 0.56f * H, 0}, restPelvisY),
                  {hipW * 1.02f * std::max(1.0f, bulk * 0.95f), 0.02f * H, 0.062f * H * bulk},
                  Part(belt, kTorso, 0.2f), f.torso);
-    AddEllipsoid(sc, f.pelvis + f.body * Vec3{0, 0.01f * H, 0},
-                 {hipW, 0.055f * H, 0.06f * H}, Part(s.skirt ? s.shirt : pantsCol, kTorso),
-                 f.body);
+    AddEllipsoid(sc, f.pelvis + f.body * Vec3{0, 0.01f * H, 0}, {hipW, 0.055f * H, 0.06f * H},
+                 Part(s.skirt ? s.shirt : pantsCol, kTorso), f.body);
     if (s.skirt)
         AddCylinder(sc, f.pelvis + f.body * Vec3{0, 0.03f * H, 0},
                     f.pelvis + f.body * Vec3{0, -0.09f * H, 0}, hipW * 0.95f, hipW * 1.35f,
@@ -555,7 +557,8 @@ void BuildHuman(Scene& sc, const HumanStyle& s, const HumanPose& p)
     Headgear hg = s.headgear;
     Rgb visor = s.visor;
     float mouth = p.mouthOpen;
-    head.paint = [hairCol, hs, hg, visor, mouth, hr](Vec3 l, Rgb base) {
+    head.paint = [hairCol, hs, hg, visor, mouth, hr](Vec3 l, Rgb base)
+    {
         float x = l.x / hr, y = l.y / hr, z = l.z / hr;
         bool masked = hg == Headgear::GasMask;
         // Hair on the crown and the back of the head.
@@ -681,7 +684,8 @@ void BuildHuman(Scene& sc, const HumanStyle& s, const HumanPose& p)
     bool hold = p.holdWeapon && HoldsGun(s);
     Vec3 fore2 = grip + aim * (0.12f * H) + aimUp * (0.005f * H);
     if (s.weapon == Weapon::Pistol)
-        fore2 = grip + aim * (-0.005f * H) - aimUp * (0.015f * H) + Normalize(Cross(aim, aimUp)) * (0.02f * H);
+        fore2 = grip + aim * (-0.005f * H) - aimUp * (0.015f * H) +
+                Normalize(Cross(aim, aimUp)) * (0.02f * H);
     if (s.weapon == Weapon::Launcher)
         fore2 = grip + aim * (0.12f * H) + aimUp * (0.04f * H);
     if (s.weapon == Weapon::Gatling)
@@ -771,11 +775,11 @@ Canvas RenderSprite(const Scene& scene, int view, Place place, float pitch, floa
     v.yaw = -45.0f * view + extraYaw;
     v.pitch = pitch;
     v.scale = scale;
-    v.ox = 160;
-    v.oy = 224;
-    Canvas big = Render(scene, v, 320, 320);
+    v.ox = 128;
+    v.oy = 200;
+    Canvas big = Render(scene, v, 256, 256);
     Outline(big, {16, 12, 10});
-    return PlaceOnSprite(big, place, 160, 224, floatRow);
+    return PlaceOnSprite(big, place, 128, 200, floatRow);
 }
 
 } // namespace datakit::art

@@ -23,8 +23,8 @@ enum class Hair
 enum class Headgear
 {
     None,
-    Helmet,    // round combat helmet with visor
-    Cap,       // peaked officer cap
+    Helmet, // round combat helmet with visor
+    Cap,    // peaked officer cap
     Beret,
     Hood,
     Crown,
@@ -51,24 +51,24 @@ enum class Weapon
 
 struct HumanStyle
 {
-    float height = 96;    // pixels, feet to crown
-    float build = 1.3f;   // width of shoulders and limbs
-    float bulk = 1.0f;    // girth of the belly
+    float height = 96;  // pixels, feet to crown
+    float build = 1.3f; // width of shoulders and limbs
+    float bulk = 1.0f;  // girth of the belly
     bool female = false;
     Rgb skin = {224, 172, 128};
     Rgb hair = {60, 40, 20};
     Hair hairStyle = Hair::Short;
     Headgear headgear = Headgear::None;
-    Rgb gear = {60, 60, 60};      // helmet, cap, mask colour
-    Rgb visor = {0, 0, 0};        // visor or eye glow; black = none
+    Rgb gear = {60, 60, 60}; // helmet, cap, mask colour
+    Rgb visor = {0, 0, 0};   // visor or eye glow; black = none
     Rgb shirt = {120, 120, 120};
-    Rgb sleeves = {0, 0, 0};      // black = same as shirt; skin colour for bare arms
+    Rgb sleeves = {0, 0, 0}; // black = same as shirt; skin colour for bare arms
     Rgb pants = {60, 60, 60};
     Rgb boots = {30, 30, 30};
-    Rgb gloves = {0, 0, 0};       // black = bare hands
+    Rgb gloves = {0, 0, 0}; // black = bare hands
     Rgb belt = {40, 30, 20};
-    Rgb trim = {0, 0, 0};         // chest trim, insignia; black = none
-    float coat = 0.0f;            // coat skirt length, 0 none .. 1 to the knees
+    Rgb trim = {0, 0, 0}; // chest trim, insignia; black = none
+    float coat = 0.0f;    // coat skirt length, 0 none .. 1 to the knees
     Rgb coatColour = {200, 200, 200};
     bool skirt = false;
     bool shoulderPads = false;
@@ -90,13 +90,13 @@ struct HumanPose
     float twist = 0;     // torso turn, degrees
     float headPitch = 0, headYaw = 0, headRoll = 0;
     // Legs: 0 right (x < 0), 1 left (x > 0).
-    float hip[2] = {0, 0};     // forward swing
-    float hipOut[2] = {2, 2};  // spread
-    float knee[2] = {0, 0};    // bend
+    float hip[2] = {0, 0};    // forward swing
+    float hipOut[2] = {2, 2}; // spread
+    float knee[2] = {0, 0};   // bend
     // Arms.
-    float shoulder[2] = {8, 8};     // forward raise
+    float shoulder[2] = {8, 8}; // forward raise
     float shoulderOut[2] = {10, 10};
-    float elbow[2] = {15, 15};      // bend
+    float elbow[2] = {15, 15}; // bend
     bool muzzleFlash = false;
     float mouthOpen = 0; // 0 closed .. 1 wide open
     // Weapon: held in both hands (or the right for a pistol) at the grip
@@ -139,8 +139,8 @@ enum class Place
 // Draws a scene in view `view` (0..7: 0 faces the viewer, each step turns it
 // 45 degrees further to the viewer's left), looking down by `pitch` degrees,
 // at `scale` pixels per unit, outlined, on a 128 x 128 sprite.
-Canvas RenderSprite(const Scene& scene, int view, Place place, float pitch = 0,
-                    float extraYaw = 0, float scale = 1.0f, float floatRow = 64);
+Canvas RenderSprite(const Scene& scene, int view, Place place, float pitch = 0, float extraYaw = 0,
+                    float scale = 1.0f, float floatRow = 64);
 
 // Places a larger picture on a 128 x 128 sprite the same way (origin column
 // and row of the picture given for Stand and Float).

@@ -98,7 +98,8 @@ void BuildGun(Scene& sc, Gun g, Vec3 at, const Mat3& rot, float scale, int group
             {
                 b.Cap({0, 2, 20}, {side * 9, 2, 16}, 1.2f, 1.0f, ice, 0.8f);
                 b.Cap({side * 9, 2, 16}, {side * 15, 2, 9 + pump * 3}, 1.0f, 0.7f, ice, 0.8f);
-                b.Cap({side * 15, 2, 9 + pump * 3}, {0, 3, 2 + pump * 12}, 0.35f, 0.35f, {230, 230, 230}, 0.1f);
+                b.Cap({side * 15, 2, 9 + pump * 3}, {0, 3, 2 + pump * 12}, 0.35f, 0.35f,
+                      {230, 230, 230}, 0.1f);
             }
             if (loaded)
             {

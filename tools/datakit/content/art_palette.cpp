@@ -24,7 +24,8 @@ struct Lab
 // the eye sees, so shading stays within a hue.
 Lab ToLab(int r, int g, int b)
 {
-    auto lin = [](int c) {
+    auto lin = [](int c)
+    {
         double v = c / 255.0;
         return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
@@ -39,7 +40,8 @@ Lab ToLab(int r, int g, int b)
 
 const std::vector<Lab>& PaletteLab()
 {
-    static const std::vector<Lab> lab = [] {
+    static const std::vector<Lab> lab = []
+    {
         std::vector<Lab> v(256);
         for (int i = 0; i < 256; i++)
             v[i] = ToLab(gamepal_rgb[i][0], gamepal_rgb[i][1], gamepal_rgb[i][2]);
@@ -69,7 +71,8 @@ uint8_t SearchNearest(int r, int g, int b)
 
 const std::vector<uint8_t>& Cube()
 {
-    static const std::vector<uint8_t> cube = [] {
+    static const std::vector<uint8_t> cube = []
+    {
         std::vector<uint8_t> c(64 * 64 * 64);
         for (int r = 0; r < 64; r++)
             for (int g = 0; g < 64; g++)

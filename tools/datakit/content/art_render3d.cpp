@@ -153,8 +153,8 @@ float BoundRadius(const Prim& p)
         case PrimShape::Box:
             return Length(p.size);
         case PrimShape::Frustum:
-            return std::sqrt(p.size.y * p.size.y + std::max(p.size.x, p.size.z) *
-                                                       std::max(p.size.x, p.size.z));
+            return std::sqrt(p.size.y * p.size.y +
+                             std::max(p.size.x, p.size.z) * std::max(p.size.x, p.size.z));
     }
     return 0;
 }
@@ -326,6 +326,7 @@ Canvas Render(const Scene& s, const View& v, int w, int h)
     Mat3 inv = Transpose(view);
     Vec3 light = Normalize(v.light);
     const float far = 1000.0f;
+    int hitX0 = w, hitY0 = h, hitX1 = -1, hitY1 = -1;
 
     for (const Prim& p : s.prims)
     {
@@ -365,6 +366,10 @@ Canvas Render(const Scene& s, const View& v, int w, int h)
                     continue;
                 depth[i] = hit.t;
                 group[i] = p.mat.group;
+                hitX0 = std::min(hitX0, x);
+                hitX1 = std::max(hitX1, x);
+                hitY0 = std::min(hitY0, y);
+                hitY1 = std::max(hitY1, y);
                 Rgb base = p.mat.paint ? p.mat.paint(hit.local, p.mat.colour) : p.mat.colour;
                 Rgb col = base;
                 if (!p.mat.emissive)
@@ -384,14 +389,14 @@ Canvas Render(const Scene& s, const View& v, int w, int h)
             }
     }
 
-    if (v.lines)
+    if (v.lines && hitX1 >= 0)
     {
         // Dark lines where one group passes in front of another: keeps arms
         // readable against the body once colours are reduced.
         Canvas lined = out;
         float jump = 3.0f / v.scale;
-        for (int y = 0; y < h; y++)
-            for (int x = 0; x < w; x++)
+        for (int y = hitY0; y <= hitY1; y++)
+            for (int x = hitX0; x <= hitX1; x++)
             {
                 size_t i = static_cast<size_t>(y) * w + x;
                 if (group[i] < 0)

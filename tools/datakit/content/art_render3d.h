@@ -68,7 +68,8 @@ enum class PrimShape
 {
     Ellipsoid, // size = radii
     Box,       // size = half extents
-    Frustum,   // along local y from -size.y to +size.y, radius size.x at the bottom, size.z at the top
+    Frustum,   // along local y from -size.y to +size.y, radius size.x at the bottom, size.z at the
+               // top
 };
 
 struct Prim
@@ -95,9 +96,9 @@ void AddCylinder(Scene& s, Vec3 a, Vec3 b, float ra, float rb, const Material& m
 
 struct View
 {
-    float yaw = 0;   // degrees; turns the scene about the vertical axis
-    float pitch = 0; // degrees; positive looks down on the scene
-    float scale = 1; // pixels per scene unit
+    float yaw = 0;           // degrees; turns the scene about the vertical axis
+    float pitch = 0;         // degrees; positive looks down on the scene
+    float scale = 1;         // pixels per scene unit
     float ox = 64, oy = 127; // pixel position of the scene origin
     Vec3 light = {-0.45f, 0.75f, 0.55f};
     float ambient = 0.42f;

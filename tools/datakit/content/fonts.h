@@ -32,7 +32,7 @@ void DrawTextIndex(Canvas& c, int font, int x, int y, std::string_view text, int
 void DrawTextCentred(Canvas& c, int font, int cx, int y, std::string_view text, Rgb col,
                      int scale = 1);
 // Text with a one-pixel dark shadow to the lower right.
-void DrawTextShadow(Canvas& c, int font, int x, int y, std::string_view text, Rgb col,
-                    Rgb shadow, int scale = 1);
+void DrawTextShadow(Canvas& c, int font, int x, int y, std::string_view text, Rgb col, Rgb shadow,
+                    int scale = 1);
 
 } // namespace datakit::art

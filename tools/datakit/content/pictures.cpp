@@ -46,7 +46,8 @@ void Metal(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed)
     for (int j = y; j < y + h; j++)
         for (int i = x; i < x + w; i++)
         {
-            float n = 0.92f + 0.1f * Noise(i * 0.6f, j / 12.0f, 0, seed) + 0.04f * ((Hash(i, j, seed) & 15) / 15.0f);
+            float n = 0.92f + 0.1f * Noise(i * 0.6f, j / 12.0f, 0, seed) +
+                      0.04f * ((Hash(i, j, seed) & 15) / 15.0f);
             Put(c, i, j, Scale(base, n));
         }
 }
@@ -60,8 +61,8 @@ void Panel(Canvas& c, int x, int y, int w, int h, Rgb base, uint32_t seed, bool 
 
 // Large lettering: a font at an integer scale, with a top-to-bottom colour
 // ramp and a dark outline.
-void BigText(Canvas& c, int font, int x, int y, const std::string& s, int scale, Rgb top, Rgb bottom,
-             Rgb outline = {30, 6, 4}, bool centred = false)
+void BigText(Canvas& c, int font, int x, int y, const std::string& s, int scale, Rgb top,
+             Rgb bottom, Rgb outline = {30, 6, 4}, bool centred = false)
 {
     int w = TextWidth(font, s, scale);
     if (centred)
@@ -90,7 +91,8 @@ void Skyline(Canvas& c, int x0, int w, int base, int maxh, Rgb col, Rgb lit, uin
     {
         int bw = 12 + static_cast<int>(Hash(k, 1, seed) % 22);
         int top = base - 10 - static_cast<int>(Hash(k, 2, seed) % maxh);
-        FillRect(c, x, top, bw, base - top + 1, Scale(col, 0.85f + (Hash(k, 3, seed) % 30) / 100.0f));
+        FillRect(c, x, top, bw, base - top + 1,
+                 Scale(col, 0.85f + (Hash(k, 3, seed) % 30) / 100.0f));
         if (Hash(k, 4, seed) % 3 == 0)
             FillRect(c, x + bw / 2 - 1, top - 8, 2, 8, col);
         for (int wy = top + 3; wy < base - 2; wy += 5)
@@ -105,7 +107,8 @@ void Skyline(Canvas& c, int x0, int w, int base, int maxh, Rgb col, Rgb lit, uin
 void Stars(Canvas& c, int x, int y, int w, int h, uint32_t seed, int count)
 {
     for (int k = 0; k < count; k++)
-        Put(c, x + static_cast<int>(Hash(k, 1, seed) % w), y + static_cast<int>(Hash(k, 2, seed) % h),
+        Put(c, x + static_cast<int>(Hash(k, 1, seed) % w),
+            y + static_cast<int>(Hash(k, 2, seed) % h),
             k % 5 ? Rgb{200, 200, 230} : Rgb{255, 250, 200});
 }
 
@@ -230,7 +233,8 @@ Canvas Face(int band, int glance)
             FillRect(c, 15, 23, 2, 1, {90, 20, 20});
     }
     // Wounds grow with the band.
-    const int bruise[7][3] = {{0, 0, 0}, {22, 19, 1}, {10, 20, 2}, {21, 11, 2}, {9, 10, 3}, {19, 22, 3}, {12, 16, 3}};
+    const int bruise[7][3] = {{0, 0, 0},  {22, 19, 1}, {10, 20, 2}, {21, 11, 2},
+                              {9, 10, 3}, {19, 22, 3}, {12, 16, 3}};
     for (int k = 1; k <= std::min(band, 6); k++)
         FillCircle(c, static_cast<float>(bruise[k][0]), static_cast<float>(bruise[k][1]),
                    static_cast<float>(bruise[k][2]) * 0.8f, {130, 60, 110});
@@ -266,7 +270,8 @@ Canvas StatusBar()
     };
     // Digit fields at the columns the status routines draw them; labels
     // above, kept clear of the face between the lives and the health.
-    const Field fields[] = {{2, 2, "LEVEL"}, {6, 7, "SCORE"}, {15, 1, "LIVES"}, {21, 3, "HEALTH"}, {26, 3, "AMMO"}};
+    const Field fields[] = {
+        {2, 2, "LEVEL"}, {6, 7, "SCORE"}, {15, 1, "LIVES"}, {21, 3, "HEALTH"}, {26, 3, "AMMO"}};
     const int labelX[5] = {24, 76, 119, 186, 220};
     for (int i = 0; i < 5; i++)
     {
@@ -335,7 +340,8 @@ Canvas StatusWeapon(int w)
 {
     Canvas c = MakeCanvas(56, 32, kRecess);
     Scene sc;
-    const Gun guns[8] = {Gun::Knife, Gun::Omega, Gun::Omega, Gun::Pw87, Gun::CryoBow, Gun::Ak47, Gun::Nailgun, Gun::Nukegun};
+    const Gun guns[8] = {Gun::Knife,   Gun::Omega, Gun::Omega,   Gun::Pw87,
+                         Gun::CryoBow, Gun::Ak47,  Gun::Nailgun, Gun::Nukegun};
     const float scales[8] = {1.6f, 1.8f, 1.5f, 1.05f, 1.3f, 1.05f, 1.4f, 1.3f};
     Mat3 side = RotY(-90);
     if (w == 2)
@@ -388,7 +394,8 @@ Canvas Pointer(bool frame2)
     BuildGun(sc, Gun::Omega, {0, 0, 0}, RotY(90), 1.15f, 1);
     if (frame2)
     {
-        AddSphere(sc, RotY(90) * (MuzzleOf(Gun::Omega) * 1.15f) + Vec3{3, 0, 0}, 2.6f, Glow({255, 220, 60}, 2));
+        AddSphere(sc, RotY(90) * (MuzzleOf(Gun::Omega) * 1.15f) + Vec3{3, 0, 0}, 2.6f,
+                  Glow({255, 220, 60}, 2));
     }
     View v;
     v.ox = 6;
@@ -497,7 +504,8 @@ Canvas Icon(int kind, int w, int h)
                 for (int a = -40; a <= 40; a += 8)
                 {
                     float t = a * kPi / 180;
-                    Put(c, static_cast<int>(19 + (4 + k * 4) * std::cos(t)), static_cast<int>(cy + (4 + k * 4) * std::sin(t)), fg);
+                    Put(c, static_cast<int>(19 + (4 + k * 4) * std::cos(t)),
+                        static_cast<int>(cy + (4 + k * 4) * std::sin(t)), fg);
                 }
             break;
         case 4: // music note
@@ -510,7 +518,8 @@ Canvas Icon(int kind, int w, int h)
         {
             float s = kind == 5 ? -1.0f : 1.0f;
             FillPolygon(c, {cx - 8, cy - s * 2, cx, cy + s * 8, cx + 8, cy - s * 2}, fg);
-            FillRect(c, static_cast<int>(cx) - 3, static_cast<int>(kind == 5 ? cy - 2 : cy - 9), 6, 8, fg);
+            FillRect(c, static_cast<int>(cx) - 3, static_cast<int>(kind == 5 ? cy - 2 : cy - 9), 6,
+                     8, fg);
             break;
         }
         case 7: // disc
@@ -540,12 +549,16 @@ Canvas Skull(int s)
     Canvas c = MakeCanvas(s, s, kBlack);
     float cx = s / 2.0f, cy = s * 0.45f, r = s * 0.35f;
     FillEllipse(c, cx, cy, r, r * 0.95f, {230, 224, 200});
-    FillRect(c, static_cast<int>(cx - r * 0.55f), static_cast<int>(cy + r * 0.5f), static_cast<int>(r * 1.1f), static_cast<int>(r * 0.6f), {230, 224, 200});
+    FillRect(c, static_cast<int>(cx - r * 0.55f), static_cast<int>(cy + r * 0.5f),
+             static_cast<int>(r * 1.1f), static_cast<int>(r * 0.6f), {230, 224, 200});
     FillCircle(c, cx - r * 0.4f, cy, r * 0.25f, kBlack);
     FillCircle(c, cx + r * 0.4f, cy, r * 0.25f, kBlack);
-    FillPolygon(c, {cx, cy + r * 0.2f, cx - r * 0.12f, cy + r * 0.45f, cx + r * 0.12f, cy + r * 0.45f}, kBlack);
+    FillPolygon(c,
+                {cx, cy + r * 0.2f, cx - r * 0.12f, cy + r * 0.45f, cx + r * 0.12f, cy + r * 0.45f},
+                kBlack);
     for (int k = -2; k <= 2; k++)
-        FillRect(c, static_cast<int>(cx + k * r * 0.22f), static_cast<int>(cy + r * 0.7f), 1, static_cast<int>(r * 0.35f), kBlack);
+        FillRect(c, static_cast<int>(cx + k * r * 0.22f), static_cast<int>(cy + r * 0.7f), 1,
+                 static_cast<int>(r * 0.35f), kBlack);
     return c;
 }
 
@@ -637,8 +650,8 @@ Canvas RatingScreen()
     BigText(c, 1, 80, 52, "18", 3, {30, 30, 30}, {30, 30, 30}, {230, 224, 210}, true);
     DrawText(c, 0, 60, 96, "ADULTS", {30, 30, 30});
     DrawText(c, 1, 116, 46, "CONTENT WARNING", {255, 220, 120});
-    const char* lines[] = {"This game shows", "graphic violence,", "blood and gore,", "strong language",
-                           "and a world in ruins."};
+    const char* lines[] = {"This game shows", "graphic violence,", "blood and gore,",
+                           "strong language", "and a world in ruins."};
     for (int i = 0; i < 5; i++)
         DrawText(c, 0, 118, 66 + i * 10, lines[i], {220, 220, 220});
     DrawTextCentred(c, 1, 160, 128, "Play it with care.", {200, 200, 200});
@@ -663,7 +676,8 @@ Canvas StoryScreen()
             }
     }
     OrderEmblem(c, 160, 52, 36, {200, 30, 30}, {40, 0, 0});
-    BigText(c, 1, 160, 142, "VIDOZUVI, AFTER THE FALLOUT", 1, {255, 240, 180}, {240, 150, 60}, {20, 0, 0}, true);
+    BigText(c, 1, 160, 142, "VIDOZUVI, AFTER THE FALLOUT", 1, {255, 240, 180}, {240, 150, 60},
+            {20, 0, 0}, true);
     DrawTextCentred(c, 0, 160, 160, "The Order rules the streets.", {230, 230, 230});
     DrawTextCentred(c, 0, 160, 172, "Its Queen rules the Order.", {230, 230, 230});
     DrawTextCentred(c, 0, 160, 184, "One woman says no.", {255, 200, 120});
@@ -789,7 +803,8 @@ Canvas Portrait(int k)
 {
     // Little round badges in the colours of the game's factions.
     Canvas c = MakeCanvas(32, 32, kBlack);
-    const Rgb cols[5] = {{200, 30, 30}, {240, 60, 170}, {60, 170, 60}, {60, 100, 220}, {230, 180, 40}};
+    const Rgb cols[5] = {
+        {200, 30, 30}, {240, 60, 170}, {60, 170, 60}, {60, 100, 220}, {230, 180, 40}};
     Rgb col = cols[k % 5];
     FillCircle(c, 16, 16, 14, Scale(col, 0.5f));
     FillCircle(c, 16, 16, 12, col);
@@ -822,8 +837,8 @@ Canvas DrawPicture(const ChunkEntry& e)
         Canvas c = MakeCanvas(24, 24, kBlack);
         const Rgb cols[4] = {{120, 200, 255}, {255, 120, 200}, {120, 220, 60}, {230, 40, 30}};
         FillCircle(c, 12, 12, 10, cols[n - 19]);
-        BigText(c, 1, 12, 3, std::string(1, static_cast<char>('1' + n - 19)), 1, {0, 0, 0}, {0, 0, 0},
-                {255, 255, 255}, true);
+        BigText(c, 1, 12, 3, std::string(1, static_cast<char>('1' + n - 19)), 1, {0, 0, 0},
+                {0, 0, 0}, {255, 255, 255}, true);
         return c;
     }
     switch (n)
@@ -952,8 +967,10 @@ std::vector<Canvas> DrawTiles()
 {
     std::vector<Canvas> tiles;
     // 0..7: the window border (corners, edges) around a white window.
-    const Rgb outer = {30, 30, 36}, mid = {120, 124, 132}, light = {200, 204, 210}, dark = {70, 72, 80};
-    auto edgeRow = [&](Canvas& t, int y, bool horizontal, int from, int to) {
+    const Rgb outer = {30, 30, 36}, mid = {120, 124, 132}, light = {200, 204, 210},
+              dark = {70, 72, 80};
+    auto edgeRow = [&](Canvas& t, int y, bool horizontal, int from, int to)
+    {
         // Rows (or columns) of the frame from the outside in.
         const Rgb band[8] = {outer, light, mid, mid, mid, dark, outer, {230, 230, 230}};
         for (int i = from; i < to; i++)
@@ -1009,7 +1026,8 @@ std::vector<Canvas> DrawTiles()
             for (int x = 0; x < 8; x++)
             {
                 bool line = (t % 4 == 0 && (y % 4 == 0 || (x + (y / 4) * 4) % 8 == 0)) ||
-                            (t % 4 == 1 && (x + y) % 4 == 0) || (t % 4 == 2 && ((x / 2 + y / 2) % 2 == 0)) ||
+                            (t % 4 == 1 && (x + y) % 4 == 0) ||
+                            (t % 4 == 2 && ((x / 2 + y / 2) % 2 == 0)) ||
                             (t % 4 == 3 && (x == 0 || y == 0));
                 Put(c, x, y, line ? Scale(base, 0.6f) : base);
             }

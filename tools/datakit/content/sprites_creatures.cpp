@@ -24,8 +24,8 @@ float Rad(float d)
 // gait. Used for the dog and the cat.
 struct Beast
 {
-    float len = 56;     // body length
-    float height = 40;  // shoulder height
+    float len = 56;    // body length
+    float height = 40; // shoulder height
     float girth = 12;
     Rgb coat = {140, 96, 52};
     Rgb belly = {180, 140, 90};
@@ -37,13 +37,13 @@ struct Beast
 
 struct BeastPose
 {
-    float leg[4] = {0, 0, 0, 0};  // swing of front right, front left, back right, back left
+    float leg[4] = {0, 0, 0, 0}; // swing of front right, front left, back right, back left
     float knee[4] = {0, 0, 0, 0};
-    float pitch = 0;  // body nose-up
-    float lift = 0;   // body raised off the ground
-    float roll = 0;   // on its side
+    float pitch = 0; // body nose-up
+    float lift = 0;  // body raised off the ground
+    float roll = 0;  // on its side
     float headPitch = 0;
-    float jaw = 0;    // mouth open 0..1
+    float jaw = 0; // mouth open 0..1
     float tailUp = 20;
 };
 
@@ -60,7 +60,9 @@ BeastPose BeastWalk(int phase)
     return p;
 }
 
-void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p)
+// With `marker`, the cat's teeth are painted magenta so a second render can
+// find them (the fading cat keeps its grin to the last).
+void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p, bool marker = false)
 {
     Mat3 body = RotZ(p.roll) * RotX(-p.pitch);
     Vec3 base = {0, b.height * 0.82f + p.lift, 0};
@@ -68,7 +70,8 @@ void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p)
     Material coat = Mat(b.coat, 1, 0.1f);
     Rgb belly = b.belly;
     bool cat = b.cat;
-    coat.paint = [belly, cat](Vec3 l, Rgb c) {
+    coat.paint = [belly, cat](Vec3 l, Rgb c)
+    {
         if (l.y < -4)
             return belly;
         if (cat && std::fmod(std::fabs(l.z) + 40, 8.0f) < 3.0f)
@@ -76,7 +79,8 @@ void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p)
         return c;
     };
     AddEllipsoid(sc, at({0, 0, 0}), {b.girth * 0.9f, b.girth, b.len * 0.5f}, coat, body);
-    AddEllipsoid(sc, at({0, 1, b.len * 0.3f}), {b.girth * 1.0f, b.girth * 1.1f, b.len * 0.25f}, coat, body);
+    AddEllipsoid(sc, at({0, 1, b.len * 0.3f}), {b.girth * 1.0f, b.girth * 1.1f, b.len * 0.25f},
+                 coat, body);
     // Legs.
     for (int i = 0; i < 4; i++)
     {
@@ -92,7 +96,8 @@ void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p)
         Material leg = Mat(Scale(b.coat, 0.9f), 10 + i);
         AddCapsule(sc, hip, knee, b.girth * 0.38f, b.girth * 0.26f, leg);
         AddCapsule(sc, knee, paw, b.girth * 0.26f, b.girth * 0.22f, leg);
-        AddEllipsoid(sc, paw + Vec3{0, 0, 1.5f}, {b.girth * 0.3f, b.girth * 0.2f, b.girth * 0.4f}, leg, body);
+        AddEllipsoid(sc, paw + Vec3{0, 0, 1.5f}, {b.girth * 0.3f, b.girth * 0.2f, b.girth * 0.4f},
+                     leg, body);
     }
     // Head.
     Mat3 head = body * RotX(-p.headPitch);
@@ -103,7 +108,8 @@ void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p)
     Rgb eye = b.eye;
     float hr = b.girth * (cat ? 0.95f : 0.75f);
     float jaw = p.jaw;
-    face.paint = [eye, hr, cat, jaw](Vec3 l, Rgb c) {
+    face.paint = [eye, hr, cat, jaw, marker](Vec3 l, Rgb c)
+    {
         float x = l.x / hr, y = l.y / hr, z = l.z / hr;
         if (z > 0.4f && y > 0.05f && y < 0.45f && std::fabs(std::fabs(x) - 0.38f) < 0.2f)
             return eye;
@@ -112,7 +118,9 @@ void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p)
             // The grin: a wide crescent of teeth.
             float g = y + 0.35f - 0.4f * x * x;
             if (g < 0.05f && g > -0.22f - 0.2f * jaw && std::fabs(x) < 0.85f)
-                return std::fmod(x + 2, 0.18f) < 0.03f ? Rgb{90, 10, 30} : Rgb{250, 250, 240};
+                return std::fmod(x + 2, 0.18f) < 0.03f
+                           ? Rgb{90, 10, 30}
+                           : (marker ? Rgb{255, 0, 255} : Rgb{250, 250, 240});
         }
         return c;
     };
@@ -122,21 +130,24 @@ void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p)
         Vec3 s0 = hc + head * Vec3{0, -hr * 0.2f, hr * 0.6f};
         Vec3 s1 = hc + head * Vec3{0, -hr * 0.3f - jaw * 3, hr * (0.6f + 1.1f * b.snout)};
         AddCapsule(sc, s0, s1, hr * 0.55f, hr * 0.4f, Mat(Scale(b.coat, 1.05f), 3, 0.1f));
-        AddSphere(sc, s1 + head * Vec3{0, hr * 0.15f, hr * 0.25f}, hr * 0.18f, Mat({20, 16, 14}, 3, 0.6f));
+        AddSphere(sc, s1 + head * Vec3{0, hr * 0.15f, hr * 0.25f}, hr * 0.18f,
+                  Mat({20, 16, 14}, 3, 0.6f));
         if (jaw > 0)
         {
             Vec3 j1 = hc + head * Vec3{0, -hr * 0.7f - jaw * 6, hr * (0.5f + 1.0f * b.snout)};
             AddCapsule(sc, s0 + head * Vec3{0, -hr * 0.4f, 0}, j1, hr * 0.4f, hr * 0.3f,
                        Mat(Scale(b.coat, 0.9f), 4));
-            AddCapsule(sc, s0 + head * Vec3{0, -hr * 0.5f, hr * 0.3f}, s1 + head * Vec3{0, -hr * 0.45f - jaw * 2, 0},
-                       hr * 0.28f, hr * 0.2f, Mat({160, 20, 30}, 5));
+            AddCapsule(sc, s0 + head * Vec3{0, -hr * 0.5f, hr * 0.3f},
+                       s1 + head * Vec3{0, -hr * 0.45f - jaw * 2, 0}, hr * 0.28f, hr * 0.2f,
+                       Mat({160, 20, 30}, 5));
         }
     }
     // Ears.
     for (float side : {-1.0f, 1.0f})
     {
         Vec3 e0 = hc + head * Vec3{side * hr * 0.5f, hr * 0.6f, -hr * 0.1f};
-        Vec3 e1 = hc + head * Vec3{side * hr * (cat ? 0.75f : 0.8f), hr * (cat ? 1.6f : 1.3f), -hr * 0.3f};
+        Vec3 e1 = hc + head * Vec3{side * hr * (cat ? 0.75f : 0.8f), hr * (cat ? 1.6f : 1.3f),
+                                   -hr * 0.3f};
         AddCapsule(sc, e0, e1, hr * 0.35f, hr * 0.05f + 0.4f, Mat(Scale(b.coat, 0.8f), 6));
     }
     // Tail.
@@ -270,7 +281,8 @@ void BuildMech(Scene& sc, int walk, int flash, float slump)
     Vec3 torso = Vec3{0, 78 + lift - slump * 20, 0};
     auto T = [&](Vec3 v) { return torso + tilt * v; };
     Material body = Steel(hull, 1);
-    body.paint = [](Vec3 l, Rgb c) {
+    body.paint = [](Vec3 l, Rgb c)
+    {
         if (l.z > 10 && l.y > 2 && l.y < 7 && std::fabs(l.x) < 12)
             return Rgb{255, 40, 20};
         if (std::fabs(l.y + 10) < 1.5f)
@@ -283,7 +295,8 @@ void BuildMech(Scene& sc, int walk, int flash, float slump)
     {
         // Rocket pods.
         Material pod = Steel({120, 40, 30}, 3);
-        pod.paint = [](Vec3 l, Rgb c) {
+        pod.paint = [](Vec3 l, Rgb c)
+        {
             if (l.z > 6.5f && std::fmod(std::fabs(l.x) + 10, 5.0f) < 2.5f &&
                 std::fmod(std::fabs(l.y) + 10, 5.0f) < 2.5f)
                 return Rgb{20, 20, 20};
@@ -323,7 +336,8 @@ void BuildSpider(Scene& sc, int walk, bool flash, float slump)
     Vec3 c = {0, 56 - slump * 30, 0};
     Mat3 tilt = RotZ(slump * 25);
     Material body = Steel(hull, 1);
-    body.paint = [](Vec3 l, Rgb col) {
+    body.paint = [](Vec3 l, Rgb col)
+    {
         if (l.z > 14 && l.y > 0 && l.y < 5 && std::fabs(l.x) < 4)
             return Rgb{80, 255, 80};
         return col;
@@ -332,7 +346,8 @@ void BuildSpider(Scene& sc, int walk, bool flash, float slump)
     AddBox(sc, c + tilt * Vec3{0, 16, 0}, {14, 8, 14}, Steel({30, 70, 140}, 2), tilt);
     Vec3 gun0 = c + tilt * Vec3{0, 22, 4};
     AddCylinder(sc, gun0 + Vec3{0, 0, -14}, gun0 + Vec3{0, 4, 30}, 7, 7, Steel({50, 54, 60}, 3));
-    AddCylinder(sc, gun0 + Vec3{0, 3.6f, 26}, gun0 + Vec3{0, 4.4f, 34}, 9, 9, Steel({30, 30, 32}, 3));
+    AddCylinder(sc, gun0 + Vec3{0, 3.6f, 26}, gun0 + Vec3{0, 4.4f, 34}, 9, 9,
+                Steel({30, 30, 32}, 3));
     if (flash)
         AddSphere(sc, gun0 + Vec3{0, 5, 40}, 11, Glow({255, 220, 90}, 9));
     for (int i = 0; i < 4; i++)
@@ -367,7 +382,9 @@ void Explosions(Canvas& c, uint32_t seed, int count, float size)
                 float d = std::hypot(x - cx, y - cy) / rad +
                           0.4f * (Noise(x * 0.35f, y * 0.35f, 0, seed + k) - 0.5f);
                 if (d < 1)
-                    Put(c, x, y, d < 0.35f ? Rgb{255, 255, 210} : (d < 0.65f ? Rgb{255, 200, 40} : Rgb{220, 70, 10}));
+                    Put(c, x, y,
+                        d < 0.35f ? Rgb{255, 255, 210}
+                                  : (d < 0.65f ? Rgb{255, 200, 40} : Rgb{220, 70, 10}));
             }
     }
 }
@@ -387,7 +404,8 @@ Canvas Wreck(uint32_t seed, Rgb hull)
     {
         Vec3 p = {(Uniform(r) - 0.5f) * 70, 3 + Uniform(r) * 10, (Uniform(r) - 0.5f) * 30};
         AddBox(sc, p, {4 + Uniform(r) * 8, 2 + Uniform(r) * 5, 4 + Uniform(r) * 6},
-               Steel(Scale(hull, 0.5f + Uniform(r) * 0.5f), k), RotY(Uniform(r) * 90) * RotX(Uniform(r) * 30));
+               Steel(Scale(hull, 0.5f + Uniform(r) * 0.5f), k),
+               RotY(Uniform(r) * 90) * RotX(Uniform(r) * 30));
     }
     Canvas c = RenderSprite(sc, 0, Place::Centre, 30);
     Explosions(c, seed + 1, 3, 5);
@@ -486,7 +504,8 @@ void BuildBrood(Scene& sc, int walk, float swell, float mouth, float deflate)
     Rgb sac = {200, 70, 170};
     float h = 1 - deflate;
     Material sacM = Mat(sac, 1, 0.5f);
-    sacM.paint = [](Vec3 l, Rgb c) {
+    sacM.paint = [](Vec3 l, Rgb c)
+    {
         float v = std::sin(l.x * 0.4f + std::sin(l.y * 0.3f) * 2) * std::sin(l.y * 0.25f);
         if (v > 0.8f)
             return Rgb{120, 30, 90};
@@ -513,7 +532,8 @@ void BuildBrood(Scene& sc, int walk, float swell, float mouth, float deflate)
     Vec3 chest = waist + Vec3{0, 22, 4};
     AddCapsule(sc, waist, chest, 10, 12, Mat(skin, 2, 0.2f));
     Material head = Mat(skin, 3, 0.2f);
-    head.paint = [mouth](Vec3 l, Rgb c) {
+    head.paint = [mouth](Vec3 l, Rgb c)
+    {
         if (l.z > 3 && l.y > 0 && l.y < 3 && std::fabs(std::fabs(l.x) - 2.5f) < 1.3f)
             return Rgb{255, 230, 60};
         if (l.z > 3 && l.y < -2 && l.y > -3 - 4 * mouth && std::fabs(l.x) < 2 + 2 * mouth)
@@ -579,7 +599,8 @@ Canvas MistyFrame(const SpriteEntry& e)
             // A parasite dropping out under the sac.
             AddSphere(sc, {6, 6, 30}, 6, Mat({90, 60, 40}, 30, 0.3f));
             for (int k = -1; k <= 1; k += 2)
-                AddCapsule(sc, {6 + k * 4.0f, 6, 30}, {6 + k * 10.0f, 1, 34}, 1.2f, 0.8f, Mat({70, 40, 30}, 31));
+                AddCapsule(sc, {6 + k * 4.0f, 6, 30}, {6 + k * 10.0f, 1, 34}, 1.2f, 0.8f,
+                           Mat({70, 40, 30}, 31));
             Canvas c = RenderSprite(sc, 0, Place::Stand, 10, -10);
             return Goo(c, 240, 2, 3);
         }
@@ -612,8 +633,8 @@ Canvas MistyFrame(const SpriteEntry& e)
 // --- Grinning cat ------------------------------------------------------
 
 // Removes the body pixel by pixel in an ordered pattern as `fade` rises
-// (0..1), keeping the teeth of the grin to the last.
-void FadeAway(Canvas& c, float fade)
+// (0..1), keeping the pixels of the grin (marked magenta in `teeth`).
+void FadeAway(Canvas& c, const Canvas& teeth, float fade)
 {
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     for (int y = 0; y < 128; y++)
@@ -622,9 +643,10 @@ void FadeAway(Canvas& c, float fade)
             Px& p = At(c, x, y);
             if (p.a == 0)
                 continue;
-            bool tooth = p.r > 230 && p.g > 230 && p.b > 210;
-            float t = (bayer[y & 3][x & 3] + 0.5f) / 16.0f;
-            if (!tooth && t < fade)
+            const Px& t = At(teeth, x, y);
+            bool tooth = t.a != 0 && t.g < 40 && t.r > 50 && t.b > 50;
+            float th = (bayer[y & 3][x & 3] + 0.5f) / 16.0f;
+            if (!tooth && th < fade)
                 p = Px{};
         }
 }
@@ -637,7 +659,8 @@ Canvas CheshyreFrame(const SpriteEntry& e)
     float yaw = 25;
     Place place = Place::Stand;
     float pitch = 0;
-    auto sitting = [&]() {
+    auto sitting = [&]()
+    {
         BeastPose s;
         s.pitch = 40;
         s.leg[0] = s.leg[1] = -35;
@@ -691,8 +714,11 @@ Canvas CheshyreFrame(const SpriteEntry& e)
     if (e.frame >= kDie2 && e.frame <= kDead)
     {
         // The body fades away until only the grin is left.
+        Scene marked;
+        BuildBeast(marked, b, p, true);
+        Canvas teeth = RenderSprite(marked, 0, place, pitch, yaw);
         float fade = (e.frame - kDie2 + 1) / 9.0f;
-        FadeAway(c, fade);
+        FadeAway(c, teeth, fade);
     }
     return c;
 }
@@ -752,7 +778,8 @@ Canvas BlobFrame(const SpriteEntry& e)
     float h = 34 * sy * (1 - puddle * 0.9f);
     float w = 30 * sx * (1 + puddle * 0.6f);
     Material m = Mat(slime, 1, 0.8f);
-    m.paint = [](Vec3 l, Rgb c) {
+    m.paint = [](Vec3 l, Rgb c)
+    {
         float n = std::sin(l.x * 0.5f) * std::sin(l.y * 0.6f + l.z * 0.3f);
         return n > 0.7f ? Rgb{150, 240, 100} : c;
     };
@@ -766,7 +793,8 @@ Canvas BlobFrame(const SpriteEntry& e)
             AddSphere(sc, ec + Vec3{0, 0, 4}, 2.4f, Mat({200, 20, 20}, 4));
         }
     if (reach > 0)
-        AddCapsule(sc, {w * 0.4f, h * 1.2f, 10}, {-w * 1.4f, h * 1.2f, 46}, 8, 5, Mat(slime, 5, 0.8f));
+        AddCapsule(sc, {w * 0.4f, h * 1.2f, 10}, {-w * 1.4f, h * 1.2f, 46}, 8, 5,
+                   Mat(slime, 5, 0.8f));
     Canvas c = RenderSprite(sc, 0, puddle > 0 ? Place::Centre : Place::Stand, puddle > 0 ? 25 : 8);
     if (e.frame == kDead || e.frame == kDie4)
     {
@@ -818,7 +846,8 @@ Canvas ParasiteFrame(const SpriteEntry& e)
     Mat3 body = RotZ(flip) * RotX(-rear);
     Vec3 c = {0, 12, 0};
     Material shell = Mat({110, 70, 40}, 1, 0.6f);
-    shell.paint = [](Vec3 l, Rgb col) {
+    shell.paint = [](Vec3 l, Rgb col)
+    {
         if (l.z > 8 && l.y > 0 && std::fabs(std::fabs(l.x) - 3) < 1.5f)
             return Rgb{255, 40, 20};
         if (std::fabs(std::fmod(l.z + 40, 6.0f) - 3) < 0.6f)

@@ -53,7 +53,8 @@ void Flames(Canvas& c, float cx, float base, float w, float h, uint32_t seed, in
             float n = Fbm(x / 6.0f, (y + frame * 9) / 5.0f, 0, 3, seed);
             float half = w * (1 - t * t) * (0.55f + 0.9f * n);
             if (std::fabs(x - cx) < half)
-                Put(c, x, y, FireRamp(std::min(1.0f, t * 0.8f + std::fabs(x - cx) / (half + 1) * 0.5f)));
+                Put(c, x, y,
+                    FireRamp(std::min(1.0f, t * 0.8f + std::fabs(x - cx) / (half + 1) * 0.5f)));
         }
 }
 
@@ -68,7 +69,8 @@ Canvas RocketView(int view)
     for (int k = 0; k < 4; k++)
     {
         float a = k * kPi / 2;
-        AddBox(sc, {std::cos(a) * 4, std::sin(a) * 4, -8}, {std::fabs(std::cos(a)) * 2 + 0.5f, std::fabs(std::sin(a)) * 2 + 0.5f, 3},
+        AddBox(sc, {std::cos(a) * 4, std::sin(a) * 4, -8},
+               {std::fabs(std::cos(a)) * 2 + 0.5f, std::fabs(std::sin(a)) * 2 + 0.5f, 3},
                Mat({90, 90, 96}, 3, 0.4f));
     }
     AddSphere(sc, {0, 0, -13}, 4.5f, Glow({255, 230, 120}, 4));
@@ -96,9 +98,9 @@ struct HeldGun
     Gun gun;
     float scale;
     Vec3 at;
-    float recoil = 0;   // pulls the gun back and up
-    float lower = 0;    // lowers it out of view (0..1)
-    float sway = 0;     // sideways
+    float recoil = 0; // pulls the gun back and up
+    float lower = 0;  // lowers it out of view (0..1)
+    float sway = 0;   // sideways
     bool flash = false;
     float pump = 0;
     bool loaded = true;
@@ -184,7 +186,8 @@ Canvas KnifeFrame(int step)
         for (int k = 0; k < 40; k++)
         {
             float a = kPi * (0.15f + k * 0.018f);
-            Put(c, static_cast<int>(64 + std::cos(a) * 46), static_cast<int>(96 - std::sin(a) * 40), {230, 236, 255});
+            Put(c, static_cast<int>(64 + std::cos(a) * 46), static_cast<int>(96 - std::sin(a) * 40),
+                {230, 236, 255});
         }
     return c;
 }
@@ -303,7 +306,8 @@ Canvas WeaponFrame(int weapon, int step)
                 for (int k = 0; k < 12; k++)
                 {
                     float a = k * 0.52f;
-                    Put(c, static_cast<int>(70 + std::cos(a) * 10), static_cast<int>(70 + std::sin(a) * 6), {180, 255, 120});
+                    Put(c, static_cast<int>(70 + std::cos(a) * 10),
+                        static_cast<int>(70 + std::sin(a) * 6), {180, 255, 120});
                 }
             return c;
         }
@@ -357,30 +361,37 @@ Canvas DrawEffect(const SpriteEntry& e)
         case Fam::Rocket:
             return RocketView(e.view);
         case Fam::Smoke:
-            Cloud(c, 64, 64, 6 + anim * 3.0f, 800 + anim, 0.5f, [anim](float t) {
-                return Mix({230, 230, 230}, {130, 130, 130}, std::min(1.0f, t * 0.6f + anim * 0.15f));
-            });
+            Cloud(c, 64, 64, 6 + anim * 3.0f, 800 + anim, 0.5f,
+                  [anim](float t) {
+                      return Mix({230, 230, 230}, {130, 130, 130},
+                                 std::min(1.0f, t * 0.6f + anim * 0.15f));
+                  });
             return c;
         case Fam::Boom:
         {
             float r = 22 + anim * 12;
-            Cloud(c, 64, 64, r, 810 + anim, 0.6f, [anim](float t) {
-                Rgb f = FireRamp(std::min(1.0f, t + anim * 0.15f));
-                return anim == 2 && t > 0.5f ? Mix(f, {90, 80, 70}, 0.7f) : f;
-            });
+            Cloud(c, 64, 64, r, 810 + anim, 0.6f,
+                  [anim](float t)
+                  {
+                      Rgb f = FireRamp(std::min(1.0f, t + anim * 0.15f));
+                      return anim == 2 && t > 0.5f ? Mix(f, {90, 80, 70}, 0.7f) : f;
+                  });
             return c;
         }
         case Fam::Puff:
         {
             float r = 3 + anim * 2.5f;
-            Cloud(c, 64, 64, r, 820 + anim, 0.5f, [anim](float t) {
-                return anim == 0 && t < 0.4f ? Rgb{255, 250, 180} : Mix({220, 220, 210}, {150, 150, 150}, t);
-            });
+            Cloud(c, 64, 64, r, 820 + anim, 0.5f,
+                  [anim](float t) {
+                      return anim == 0 && t < 0.4f ? Rgb{255, 250, 180}
+                                                   : Mix({220, 220, 210}, {150, 150, 150}, t);
+                  });
             if (anim < 2)
                 for (int k = 0; k < 6; k++)
                 {
                     float a = k * kPi / 3 + 0.3f;
-                    Put(c, static_cast<int>(64 + std::cos(a) * (r + 3)), static_cast<int>(64 + std::sin(a) * (r + 3)), {255, 230, 120});
+                    Put(c, static_cast<int>(64 + std::cos(a) * (r + 3)),
+                        static_cast<int>(64 + std::sin(a) * (r + 3)), {255, 230, 120});
                 }
             return c;
         }
@@ -394,11 +405,13 @@ Canvas DrawEffect(const SpriteEntry& e)
         }
         case Fam::FireBall:
         {
-            Cloud(c, 64, 64, 14 + anim * 3.0f, 830 + anim, 0.7f, [](float t) { return FireRamp(t); });
+            Cloud(c, 64, 64, 14 + anim * 3.0f, 830 + anim, 0.7f,
+                  [](float t) { return FireRamp(t); });
             for (int k = 0; k < 8; k++)
             {
                 float a = k * kPi / 4 + anim;
-                Put(c, static_cast<int>(64 + std::cos(a) * 22), static_cast<int>(64 + std::sin(a) * 22), {255, 200, 60});
+                Put(c, static_cast<int>(64 + std::cos(a) * 22),
+                    static_cast<int>(64 + std::sin(a) * 22), {255, 200, 60});
             }
             return c;
         }
@@ -411,7 +424,8 @@ Canvas DrawEffect(const SpriteEntry& e)
                 float a = Uniform(r) * 2 * kPi;
                 float d = Uniform(r) * (6 + anim * 8);
                 float x = 64 + std::cos(a) * d, y = 60 + std::sin(a) * d * 0.8f + anim * 6;
-                FillCircle(c, x, y, 1 + Uniform(r) * (3 - anim * 0.6f), k % 3 ? Rgb{170, 0, 0} : Rgb{230, 30, 30});
+                FillCircle(c, x, y, 1 + Uniform(r) * (3 - anim * 0.6f),
+                           k % 3 ? Rgb{170, 0, 0} : Rgb{230, 30, 30});
             }
             return c;
         }
@@ -419,7 +433,8 @@ Canvas DrawEffect(const SpriteEntry& e)
         {
             Rng r = MakeRng(850 + anim);
             for (int k = 0; k < 4; k++)
-                Flames(c, 34 + k * 20 + Uniform(r) * 6, 127, 9, 40 + Uniform(r) * 26, 860 + k, anim);
+                Flames(c, 34 + k * 20 + Uniform(r) * 6, 127, 9, 40 + Uniform(r) * 26, 860 + k,
+                       anim);
             Flames(c, 64, 127, 16, 70, 870, anim);
             return c;
         }

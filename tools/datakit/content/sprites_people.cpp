@@ -478,7 +478,9 @@ void Bursts(Canvas& c, uint32_t seed, int count, float size)
                 float d = std::hypot(x - cx, y - cy) / rad +
                           0.35f * (Noise(x * 0.4f, y * 0.4f, 0, seed + k) - 0.5f);
                 if (d < 1)
-                    Put(c, x, y, d < 0.4f ? Rgb{255, 255, 200} : (d < 0.7f ? Rgb{255, 200, 40} : Rgb{230, 80, 10}));
+                    Put(c, x, y,
+                        d < 0.4f ? Rgb{255, 255, 200}
+                                 : (d < 0.7f ? Rgb{255, 200, 40} : Rgb{230, 80, 10}));
             }
     }
 }
@@ -688,7 +690,8 @@ Canvas Screamer(const SpriteEntry& e)
 Canvas Gunner(const SpriteEntry& e)
 {
     HumanStyle s = HeavyGunner();
-    auto withLauncher = [&](HumanPose p, bool flash) {
+    auto withLauncher = [&](HumanPose p, bool flash)
+    {
         Scene sc;
         BuildHuman(sc, s, p);
         float H = s.height;
@@ -698,7 +701,8 @@ Canvas Gunner(const SpriteEntry& e)
                     Mat({40, 40, 40}, 9));
         if (flash)
             AddSphere(sc, b + Vec3{0, 0, 0.08f * H}, 0.08f * H, Glow({255, 220, 80}, 10));
-        return RenderSprite(sc, 0, Place::Stand, 0, e.frame >= kAim && e.frame <= kRecoil ? -20 : -12);
+        return RenderSprite(sc, 0, Place::Stand, 0,
+                            e.frame >= kAim && e.frame <= kRecoil ? -20 : -12);
     };
     switch (e.frame)
     {
@@ -756,13 +760,15 @@ Canvas GorvathFrame(const SpriteEntry& e)
 Canvas MaskFrame(const SpriteEntry& e)
 {
     HumanStyle s = MaskedOne();
-    auto build = [&](HumanPose p, int maskState, bool fire, int fireSize) {
+    auto build = [&](HumanPose p, int maskState, bool fire, int fireSize)
+    {
         Scene sc;
         BuildHuman(sc, s, p);
         // The white mask over the face: eye slits and, breaking, a crack.
         float H = s.height;
         Material mask = Mat({240, 240, 236}, 11, 0.5f);
-        mask.paint = [maskState, H](Vec3 l, Rgb base) {
+        mask.paint = [maskState, H](Vec3 l, Rgb base)
+        {
             float x = l.x / (0.06f * H), y = l.y / (0.07f * H);
             if (y > 0.0f && y < 0.25f && std::fabs(std::fabs(x) - 0.38f) < 0.22f)
                 return Rgb{10, 0, 0};
@@ -866,7 +872,8 @@ Canvas QueenFrame(const SpriteEntry& e)
 Canvas CreatureFrame(const SpriteEntry& e)
 {
     HumanStyle s = CarCreature();
-    auto hunch = [&](HumanPose p) {
+    auto hunch = [&](HumanPose p)
+    {
         p.lean += 22;
         p.headPitch -= 20;
         p.knee[0] += 15;
@@ -874,7 +881,8 @@ Canvas CreatureFrame(const SpriteEntry& e)
         p.drop += 0.04f;
         return p;
     };
-    auto goo = [&](float height, float width, float fire, uint32_t seed) {
+    auto goo = [&](float height, float width, float fire, uint32_t seed)
+    {
         Scene sc;
         AddEllipsoid(sc, {0, height * 0.4f, 0}, {width, height * 0.55f + 1, width * 0.7f},
                      Mat({120, 90, 140}, 1, 0.5f));
@@ -882,7 +890,9 @@ Canvas CreatureFrame(const SpriteEntry& e)
         for (int k = 0; k < 5; k++)
         {
             float a = k * 1.3f;
-            AddSphere(sc, {std::cos(a) * width * 0.8f, height * (0.3f + 0.1f * (k % 3)), std::sin(a) * width * 0.5f},
+            AddSphere(sc,
+                      {std::cos(a) * width * 0.8f, height * (0.3f + 0.1f * (k % 3)),
+                       std::sin(a) * width * 0.5f},
                       width * 0.25f, Mat({150, 110, 170}, 3, 0.5f));
         }
         Canvas c = RenderSprite(sc, 0, Place::Centre, 25);
@@ -957,7 +967,8 @@ Canvas CreatureFrame(const SpriteEntry& e)
 
 Canvas PersonFrame(const HumanStyle& s, const SpriteEntry& e, bool crate)
 {
-    auto withCrate = [&](HumanPose p, bool held) {
+    auto withCrate = [&](HumanPose p, bool held)
+    {
         Scene sc;
         BuildHuman(sc, s, p);
         float H = s.height;
@@ -1040,7 +1051,8 @@ Canvas HotDogFrame(const SpriteEntry& e)
     }
     // The cart in front of the vendor.
     Material cart = Mat({220, 220, 214}, 30, 0.3f);
-    cart.paint = [](Vec3 l, Rgb base) {
+    cart.paint = [](Vec3 l, Rgb base)
+    {
         if (l.z > 10 && l.y > -4 && l.y < 6)
             return Rgb{210, 30, 30};
         return base;
@@ -1054,7 +1066,8 @@ Canvas HotDogFrame(const SpriteEntry& e)
     }
     AddCylinder(sc, {30, 44, 20}, {30, 96, 20}, 1.2f, 1.2f, Mat({200, 200, 200}, 34));
     Material umb = Mat({230, 40, 40}, 35);
-    umb.paint = [](Vec3 l, Rgb base) {
+    umb.paint = [](Vec3 l, Rgb base)
+    {
         float a = std::atan2(l.z, l.x);
         return (static_cast<int>((a + 4) * 2.5f) % 2) ? Rgb{250, 240, 230} : base;
     };

@@ -42,9 +42,11 @@ void Flame(Canvas& c, float cx, float base, float w, float h, uint32_t seed, int
             float t = (base - y) / h; // 0 at the base, 1 at the tip
             float half = w * (1 - t) * (0.7f + 0.3f * std::sin(t * 6 + frame * 1.7f));
             float n = Noise(x * 0.35f, (y + frame * 7) * 0.25f, 0, seed);
-            if (std::fabs(x - cx - std::sin(t * 4 + frame) * w * 0.3f * t) < half * (0.6f + 0.6f * n))
+            if (std::fabs(x - cx - std::sin(t * 4 + frame) * w * 0.3f * t) <
+                half * (0.6f + 0.6f * n))
             {
-                Rgb col = t < 0.3f ? Rgb{255, 250, 180} : (t < 0.6f ? Rgb{255, 190, 30} : Rgb{240, 90, 10});
+                Rgb col = t < 0.3f ? Rgb{255, 250, 180}
+                                   : (t < 0.6f ? Rgb{255, 190, 30} : Rgb{240, 90, 10});
                 Put(c, x, y, col);
             }
         }
@@ -77,7 +79,8 @@ void BuildCar(Scene& sc, const CarLook& k)
     Rgb body = k.burnt ? Rgb{50, 40, 36} : k.body;
     Material paint = M(body, 1, k.burnt ? 0.05f : 0.5f);
     bool police = k.police, burnt = k.burnt;
-    paint.paint = [police, burnt](Vec3 l, Rgb c) {
+    paint.paint = [police, burnt](Vec3 l, Rgb c)
+    {
         if (police && std::fabs(l.y - 2) < 3)
             return Rgb{240, 240, 240};
         if (burnt && std::sin(l.x * 0.7f) * std::sin(l.z * 0.5f) > 0.5f)
@@ -95,7 +98,8 @@ void BuildCar(Scene& sc, const CarLook& k)
         for (float z : {-28.0f, 28.0f})
         {
             AddCylinder(sc, {x - 3, 8, z}, {x + 3, 8, z}, 8, 8, M({24, 24, 26}, 4));
-            AddCylinder(sc, {x - 3.5f, 8, z}, {x + 3.5f, 8, z}, 3.5f, 3.5f, M({140, 140, 150}, 5, 0.6f));
+            AddCylinder(sc, {x - 3.5f, 8, z}, {x + 3.5f, 8, z}, 3.5f, 3.5f,
+                        M({140, 140, 150}, 5, 0.6f));
         }
     // Headlights.
     for (float x : {-16.0f, 16.0f})
@@ -103,15 +107,18 @@ void BuildCar(Scene& sc, const CarLook& k)
                k.burnt ? M({30, 30, 30}, 6) : Glow({255, 250, 200}, 6));
     if (k.taxi)
     {
-        AddBox(sc, {0, 41, -4}, {8, 3, 4}, k.lights % 2 ? Glow({255, 250, 150}, 7) : M({200, 190, 60}, 7));
+        AddBox(sc, {0, 41, -4}, {8, 3, 4},
+               k.lights % 2 ? Glow({255, 250, 150}, 7) : M({200, 190, 60}, 7));
         for (float x : {-20.0f, 20.0f})
             AddBox(sc, {x, 16, 44.2f}, {2, 1.5f, 0.5f},
                    (k.lights / 2) % 2 ? Glow({255, 170, 20}, 8) : M({120, 80, 10}, 8));
     }
     if (k.police)
     {
-        AddBox(sc, {-6, 40.5f, -4}, {6, 2.5f, 3}, k.lights % 2 ? Glow({255, 40, 30}, 7) : M({100, 20, 20}, 7));
-        AddBox(sc, {6, 40.5f, -4}, {6, 2.5f, 3}, k.lights % 2 ? M({20, 20, 100}, 7) : Glow({60, 100, 255}, 7));
+        AddBox(sc, {-6, 40.5f, -4}, {6, 2.5f, 3},
+               k.lights % 2 ? Glow({255, 40, 30}, 7) : M({100, 20, 20}, 7));
+        AddBox(sc, {6, 40.5f, -4}, {6, 2.5f, 3},
+               k.lights % 2 ? M({20, 20, 100}, 7) : Glow({60, 100, 255}, 7));
     }
 }
 
@@ -124,8 +131,8 @@ Canvas Car(const CarLook& k, float flames = 0, int frame = 0)
     {
         Rng r = MakeRng(300 + frame);
         for (int f = 0; f < 4; f++)
-            Flame(c, 40 + f * 16 + Uniform(r) * 6, 84 + Uniform(r) * 8, 7 * flames, 20 * flames + Uniform(r) * 10,
-                  310 + f, frame);
+            Flame(c, 40 + f * 16 + Uniform(r) * 6, 84 + Uniform(r) * 8, 7 * flames,
+                  20 * flames + Uniform(r) * 10, 310 + f, frame);
     }
     return c;
 }
@@ -147,7 +154,8 @@ Canvas Bike(int frame, float burn)
     AddSphere(sc, {0, 36, 27}, 4, eye);
     // Spikes and horns.
     for (int k = 0; k < 5; k++)
-        AddCapsule(sc, {0, 36, 4.0f - k * 6}, {0, 46.0f - k, -2.0f - k * 6}, 1.8f, 0.3f, M({220, 220, 220}, 8, 0.6f));
+        AddCapsule(sc, {0, 36, 4.0f - k * 6}, {0, 46.0f - k, -2.0f - k * 6}, 1.8f, 0.3f,
+                   M({220, 220, 220}, 8, 0.6f));
     for (float s : {-1.0f, 1.0f})
         AddCapsule(sc, {s * 10, 44, 20}, {s * 16, 52, 26}, 1.8f, 0.4f, M({220, 200, 160}, 9, 0.5f));
     // Exhaust.
@@ -162,7 +170,8 @@ Canvas Bike(int frame, float burn)
     {
         Rng r = MakeRng(330 + frame);
         for (int f = 0; f < 3; f++)
-            Flame(c, 44 + f * 18 + Uniform(r) * 6, 104, 6 * burn + 2, 16 + 30 * burn, 340 + f, frame);
+            Flame(c, 44 + f * 18 + Uniform(r) * 6, 104, 6 * burn + 2, 16 + 30 * burn, 340 + f,
+                  frame);
     }
     return c;
 }
@@ -176,13 +185,15 @@ Canvas VendingMachine(bool ammo, int damage)
     AddBox(sc, {0, 44, 0}, {22, 44, 16}, M(body, 1, 0.4f));
     Material front = M({20, 26, 40}, 2, 0.8f);
     int dmg = damage;
-    front.paint = [ammo, dmg](Vec3 l, Rgb c) {
+    front.paint = [ammo, dmg](Vec3 l, Rgb c)
+    {
         if (dmg >= 2 && std::fabs(std::sin(l.x * 0.6f + l.y * 0.4f)) > 0.92f)
             return Rgb{200, 220, 240};
         int row = static_cast<int>((l.y + 30) / 10);
         int col = static_cast<int>((l.x + 16) / 8);
         float fx = std::fmod(l.x + 16, 8.0f), fy = std::fmod(l.y + 30, 10.0f);
-        if (row >= 0 && row < 6 && col >= 0 && col < 4 && fx > 1.5f && fx < 6.5f && fy > 2 && fy < 9)
+        if (row >= 0 && row < 6 && col >= 0 && col < 4 && fx > 1.5f && fx < 6.5f && fy > 2 &&
+            fy < 9)
         {
             if (ammo)
                 return (row + col) % 2 ? Rgb{220, 180, 60} : Rgb{150, 120, 40};
@@ -200,7 +211,8 @@ Canvas VendingMachine(bool ammo, int damage)
     Material sign = ammo ? M({230, 200, 40}, 5) : Glow({255, 240, 200}, 5);
     AddBox(sc, {0, 84, 16.4f}, {20, 3, 0.5f}, sign);
     Canvas c = Prop(sc, 10, -25);
-    DrawTextCentred(c, 0, 60, 36, ammo ? "AMMO" : "GOODS", ammo ? Rgb{40, 30, 10} : Rgb{200, 20, 20});
+    DrawTextCentred(c, 0, 60, 36, ammo ? "AMMO" : "GOODS",
+                    ammo ? Rgb{40, 30, 10} : Rgb{200, 20, 20});
     if (damage == 1)
         Sparks(c, 60, 70, 400 + ammo, 14);
     if (damage >= 2)
@@ -245,8 +257,10 @@ Canvas DoctorBooth(int state)
     AddBox(sc, {0, 4, 0}, {26, 4, 20}, M({150, 154, 160}, 11, 0.4f));
     AddBox(sc, {0, 112, 0}, {26, 4, 20}, M({150, 154, 160}, 11, 0.4f));
     Material sign = Glow({255, 255, 255}, 12);
-    sign.paint = [](Vec3 l, Rgb c) {
-        if ((std::fabs(l.x) < 2.5f && std::fabs(l.y) < 7) || (std::fabs(l.y) < 2.5f && std::fabs(l.x) < 7))
+    sign.paint = [](Vec3 l, Rgb c)
+    {
+        if ((std::fabs(l.x) < 2.5f && std::fabs(l.y) < 7) ||
+            (std::fabs(l.y) < 2.5f && std::fabs(l.x) < 7))
             return Rgb{230, 20, 20};
         return c;
     };
@@ -306,7 +320,8 @@ Canvas Synth(int frame, int damage)
     AddBox(sc, {0, 40, 0}, {40, 22, 14}, M({40, 40, 46}, 1, 0.4f));
     AddBox(sc, {0, 70, -6}, {36, 10, 6}, M({50, 50, 58}, 2, 0.4f));
     Material keys = M({240, 240, 236}, 3, 0.3f);
-    keys.paint = [](Vec3 l, Rgb c) {
+    keys.paint = [](Vec3 l, Rgb c)
+    {
         float u = std::fmod(l.x + 80, 4.0f);
         if (u < 0.6f)
             return Rgb{40, 40, 40};
@@ -325,7 +340,8 @@ Canvas Synth(int frame, int damage)
             int x = 26 + k * 6, y = 62 + row * 7 - (row > 0 ? 12 : 0);
             uint32_t h = Hash(k, row, 440 + frame);
             Rgb col = damage > 0 ? Rgb{40, 20, 20}
-                                 : (h % 3 == 0 ? Rgb{255, 60, 40} : (h % 3 == 1 ? Rgb{60, 255, 80} : Rgb{40, 60, 40}));
+                                 : (h % 3 == 0 ? Rgb{255, 60, 40}
+                                               : (h % 3 == 1 ? Rgb{60, 255, 80} : Rgb{40, 60, 40}));
             Put(c, x, y, col);
             Put(c, x + 1, y, col);
         }
@@ -381,9 +397,10 @@ Canvas Barrel(int frame)
                           0.35f * (Fbm(x / 8.0f, y / 8.0f, 0, 3, 460 + k) - 0.5f);
                 if (d < 1)
                 {
-                    Rgb col = d < 0.3f ? Rgb{255, 255, 220}
-                                       : (d < 0.6f ? Rgb{255, 210, 50}
-                                                   : (d < 0.85f ? Rgb{240, 110, 10} : Rgb{120, 40, 10}));
+                    Rgb col = d < 0.3f
+                                  ? Rgb{255, 255, 220}
+                                  : (d < 0.6f ? Rgb{255, 210, 50}
+                                              : (d < 0.85f ? Rgb{240, 110, 10} : Rgb{120, 40, 10}));
                     if (k == 2 && d > 0.5f)
                         col = Mix(col, {90, 80, 70}, 0.6f);
                     Put(c, x, y, col);
@@ -396,7 +413,8 @@ Canvas Barrel(int frame)
     bool wreck = frame == kDead;
     Rgb body = toxic ? Rgb{60, 150, 40} : Rgb{200, 30, 24};
     Material m = M(wreck ? Rgb{50, 40, 36} : body, 1, 0.5f);
-    m.paint = [toxic, wreck](Vec3 l, Rgb c) {
+    m.paint = [toxic, wreck](Vec3 l, Rgb c)
+    {
         if (std::fabs(std::fabs(l.y) - 8) < 1.2f)
             return Scale(c, 0.6f);
         if (!wreck && l.z > 6 && std::fabs(l.y) < 5 && std::fabs(l.x) < 5)
@@ -410,7 +428,8 @@ Canvas Barrel(int frame)
         {
             float a = k * kPi / 3;
             AddCapsule(sc, {std::cos(a) * 11, 14, std::sin(a) * 11},
-                       {std::cos(a) * 16, 20.0f + (k % 2) * 4, std::sin(a) * 16}, 2, 0.5f, M({60, 44, 36}, 2));
+                       {std::cos(a) * 16, 20.0f + (k % 2) * 4, std::sin(a) * 16}, 2, 0.5f,
+                       M({60, 44, 36}, 2));
         }
         Canvas c = Prop(sc, 25);
         for (int k = 0; k < 4; k++)
@@ -465,7 +484,9 @@ Canvas FlatObject(int n)
                 for (int k = 0; k < 7; k++)
                 {
                     float a = (corner ? kPi * 0.5f : 0) + k * kPi / 12 + 0.1f;
-                    Line(c, ox, 0, ox + (corner ? -1 : 1) * std::cos(a) * 60 * (corner ? -1 : 1) * (corner ? -1 : 1),
+                    Line(c, ox, 0,
+                         ox + (corner ? -1 : 1) * std::cos(a) * 60 * (corner ? -1 : 1) *
+                                  (corner ? -1 : 1),
                          std::sin(a) * 60, 0.7f, {220, 220, 220});
                 }
                 for (int ring = 1; ring < 6; ring++)
@@ -474,8 +495,8 @@ Canvas FlatObject(int n)
                         float a0 = k * kPi / 12 + 0.1f, a1 = (k + 1) * kPi / 12 + 0.1f;
                         float r = ring * 10.0f;
                         float sx = corner ? -1.0f : 1.0f;
-                        Line(c, ox + sx * std::cos(a0) * r, std::sin(a0) * r, ox + sx * std::cos(a1) * r,
-                             std::sin(a1) * r, 0.7f, {200, 200, 200});
+                        Line(c, ox + sx * std::cos(a0) * r, std::sin(a0) * r,
+                             ox + sx * std::cos(a1) * r, std::sin(a1) * r, 0.7f, {200, 200, 200});
                     }
             }
             break;
@@ -590,7 +611,8 @@ Canvas FlatObject(int n)
                     for (int d = 0; d < 11; d++)
                     {
                         float g = 0.85f + 0.15f * Noise(x * 0.5f, (y + d) * 1.3f, 0, 510 + k);
-                        Put(c, x, y + d, Scale({150, 104, 60}, d == 0 ? 1.25f : (d == 10 ? 0.6f : g)));
+                        Put(c, x, y + d,
+                            Scale({150, 104, 60}, d == 0 ? 1.25f : (d == 10 ? 0.6f : g)));
                     }
                 }
                 Put(c, 10, static_cast<int>(y0 + 4), {40, 40, 40});
@@ -646,7 +668,7 @@ Canvas FlatObject(int n)
             for (int row = 0; row < 5; row++)
                 for (int k = -1; k < 5; k++)
                 {
-                    float cx = k * 32 + (row % 2) * 16, cy = 127 - 8 - row * 13;
+                    float cx = k * 32 + (row % 2) * 16, cy = 127 - 7 - row * 13;
                     for (int y = static_cast<int>(cy - 8); y <= cy + 7; y++)
                         for (int x = static_cast<int>(cx - 16); x < cx + 16; x++)
                         {
@@ -684,7 +706,8 @@ Canvas FlatObject(int n)
                     float top = 70 + (x < 6 ? 6 - x : (x > 121 ? x - 121 : 0));
                     if (y < top)
                         continue;
-                    Put(c, x, y, Scale({150, 148, 140}, 0.9f + 0.1f * Noise(x * 0.3f, y * 0.3f, 0, 540)));
+                    Put(c, x, y,
+                        Scale({150, 148, 140}, 0.9f + 0.1f * Noise(x * 0.3f, y * 0.3f, 0, 540)));
                 }
             DrawText(c, 1, 20, 86, "NO GODS", {200, 40, 160});
             for (int x = 0; x < 128; x++)
@@ -703,7 +726,8 @@ Canvas FlatObject(int n)
             for (int y = 0; y < 128; y++)
                 for (int x = 0; x < 128; x++)
                     if (x % 6 == 0 || y % 6 == 0)
-                        Put(c, x, y, (x % 6 == 0 && y % 6 == 0) ? Rgb{200, 200, 206} : Rgb{130, 132, 138});
+                        Put(c, x, y,
+                            (x % 6 == 0 && y % 6 == 0) ? Rgb{200, 200, 206} : Rgb{130, 132, 138});
             for (int x = 0; x < 128; x += 32)
                 for (int y = 0; y < 128; y++)
                     for (int d = 0; d < 3; d++)
@@ -761,11 +785,14 @@ Canvas DrawProp(const SpriteEntry& e)
         case Fam::Candles:
         {
             Scene sc;
-            const float pos[5][3] = {{-14, 22, 4}, {-5, 30, -6}, {4, 18, 8}, {12, 26, -3}, {20, 14, 6}};
+            const float pos[5][3] = {
+                {-14, 22, 4}, {-5, 30, -6}, {4, 18, 8}, {12, 26, -3}, {20, 14, 6}};
             for (auto& p : pos)
             {
-                AddCylinder(sc, {p[0], 0, p[2]}, {p[0], p[1], p[2]}, 3, 3, M({236, 226, 200}, 1, 0.3f));
-                AddCylinder(sc, {p[0], p[1], p[2]}, {p[0], p[1] + 1.5f, p[2]}, 0.5f, 0.5f, M({30, 30, 30}, 2));
+                AddCylinder(sc, {p[0], 0, p[2]}, {p[0], p[1], p[2]}, 3, 3,
+                            M({236, 226, 200}, 1, 0.3f));
+                AddCylinder(sc, {p[0], p[1], p[2]}, {p[0], p[1] + 1.5f, p[2]}, 0.5f, 0.5f,
+                            M({30, 30, 30}, 2));
             }
             Canvas c = Prop(sc, 20, -10);
             for (int k = 0; k < 5; k++)
@@ -800,7 +827,9 @@ Canvas DrawProp(const SpriteEntry& e)
         {
             Scene sc;
             Material grate = M({80, 82, 88}, 1, 0.4f);
-            grate.paint = [](Vec3 l, Rgb c) { return std::fmod(l.x + 40, 5.0f) < 2 ? Rgb{20, 20, 22} : c; };
+            grate.paint = [](Vec3 l, Rgb c) {
+                return std::fmod(l.x + 40, 5.0f) < 2 ? Rgb{20, 20, 22} : c;
+            };
             AddBox(sc, {0, 1, 0}, {22, 1, 16}, grate);
             Canvas c = Prop(sc, 30, 0);
             for (int k = 0; k < 8; k++)
@@ -815,7 +844,8 @@ Canvas DrawProp(const SpriteEntry& e)
         {
             Scene sc;
             Material stone = M({190, 186, 176}, 1, 0.1f);
-            stone.paint = [](Vec3 l, Rgb c) {
+            stone.paint = [](Vec3 l, Rgb c)
+            {
                 float a = std::atan2(l.z, l.x);
                 return std::fmod(a + 10, 0.5f) < 0.12f ? Scale(c, 0.7f) : c;
             };
@@ -838,9 +868,11 @@ Canvas DrawProp(const SpriteEntry& e)
             {
                 Rng r = MakeRng(620);
                 for (int k = 0; k < 9; k++)
-                    AddEllipsoid(sc, {(Uniform(r) - 0.5f) * 50, 6 + Uniform(r) * 10, (Uniform(r) - 0.5f) * 30},
-                                 {6 + Uniform(r) * 8, 5 + Uniform(r) * 6, 6 + Uniform(r) * 7},
-                                 M(Scale({120, 110, 96}, 0.8f + Uniform(r) * 0.4f), k, 0.1f));
+                    AddEllipsoid(
+                        sc,
+                        {(Uniform(r) - 0.5f) * 50, 6 + Uniform(r) * 10, (Uniform(r) - 0.5f) * 30},
+                        {6 + Uniform(r) * 8, 5 + Uniform(r) * 6, 6 + Uniform(r) * 7},
+                        M(Scale({120, 110, 96}, 0.8f + Uniform(r) * 0.4f), k, 0.1f));
             }
             return Prop(sc, 16);
         }
@@ -848,8 +880,9 @@ Canvas DrawProp(const SpriteEntry& e)
         {
             Canvas c = MakeCanvas(128, 128);
             Rng r = MakeRng(630);
-            std::function<void(float, float, float, float, int)> branch = [&](float x, float y, float a, float len,
-                                                                              int depth) {
+            std::function<void(float, float, float, float, int)> branch =
+                [&](float x, float y, float a, float len, int depth)
+            {
                 float x2 = x + std::cos(a) * len, y2 = y - std::sin(a) * len;
                 Line(c, x, y, x2, y2, 1 + depth * 0.6f, {110, 80, 46});
                 if (depth == 0)
@@ -867,9 +900,11 @@ Canvas DrawProp(const SpriteEntry& e)
             for (int y = 108; y < 128; y++)
                 for (int x = 20; x < 108; x++)
                 {
-                    float d = std::hypot((x - 64) / 40.0f, (y - 119) / 8.0f) + 0.3f * (Noise(x * 0.2f, y * 0.4f, 0, 640) - 0.5f);
+                    float d = std::hypot((x - 64) / 40.0f, (y - 119) / 8.0f) +
+                              0.3f * (Noise(x * 0.2f, y * 0.4f, 0, 640) - 0.5f);
                     if (d < 1)
-                        Put(c, x, y, d < 0.3f && (x + y) % 5 == 0 ? Rgb{255, 255, 180} : Rgb{220, 200, 40});
+                        Put(c, x, y,
+                            d < 0.3f && (x + y) % 5 == 0 ? Rgb{255, 255, 180} : Rgb{220, 200, 40});
                 }
             return c;
         }
@@ -921,7 +956,8 @@ Canvas DrawProp(const SpriteEntry& e)
                 for (int x = 0; x < 128; x++)
                 {
                     float dx = x - bx, dy = y - by;
-                    float u = dx * std::cos(a) - dy * std::sin(a), v = dx * std::sin(a) + dy * std::cos(a);
+                    float u = dx * std::cos(a) - dy * std::sin(a),
+                          v = dx * std::sin(a) + dy * std::cos(a);
                     float r = std::hypot(u, v + 14);
                     if (v > -6 && r < 26 && r > 14)
                         Put(c, x, y, r > 23 ? Rgb{240, 240, 250} : Rgb{150, 152, 160});
@@ -992,7 +1028,8 @@ Canvas DrawProp(const SpriteEntry& e)
             AddBox(sc, {0, 86, 2}, {18, 8, 12}, Glow({255, 200, 60}, 3));
             Material scr = Glow({10, 10, 30}, 4);
             int fr = anim;
-            scr.paint = [fr](Vec3 l, Rgb c) {
+            scr.paint = [fr](Vec3 l, Rgb c)
+            {
                 int gx = static_cast<int>((l.x + 14) / 3), gy = static_cast<int>((l.y + 12) / 3);
                 if ((gx * 7 + gy * 3 + fr * 5) % 11 == 0)
                     return Rgb{60, 255, 80};
@@ -1012,8 +1049,11 @@ Canvas DrawProp(const SpriteEntry& e)
         {
             Scene sc;
             Material stone = M({140, 136, 126}, 1, 0.1f);
-            stone.paint = [](Vec3 l, Rgb c) {
-                return (static_cast<int>((l.y + 20) / 5) + static_cast<int>(std::atan2(l.z, l.x) * 3 + 20)) % 2
+            stone.paint = [](Vec3 l, Rgb c)
+            {
+                return (static_cast<int>((l.y + 20) / 5) +
+                        static_cast<int>(std::atan2(l.z, l.x) * 3 + 20)) %
+                               2
                            ? c
                            : Scale(c, 0.8f);
             };
@@ -1023,7 +1063,9 @@ Canvas DrawProp(const SpriteEntry& e)
             int fr = anim;
             if (!dry)
                 water.paint = [fr](Vec3 l, Rgb c) {
-                    return std::sin(std::hypot(l.x, l.z) * 0.8f - fr * 2) > 0.6f ? Rgb{140, 200, 255} : c;
+                    return std::sin(std::hypot(l.x, l.z) * 0.8f - fr * 2) > 0.6f
+                               ? Rgb{140, 200, 255}
+                               : c;
                 };
             AddCylinder(sc, {0, 26, 0}, {0, 26.5f, 0}, 20, 20, water);
             for (float x : {-22.0f, 22.0f})
@@ -1109,14 +1151,16 @@ Canvas DrawStaticObject(int n)
             AddCylinder(sc, {0, 22, 0}, {0, 62, 0}, 2.5f, 2, M({100, 70, 40}, 2));
             Rng r = MakeRng(700);
             for (int k = 0; k < 14; k++)
-                AddEllipsoid(sc, {(Uniform(r) - 0.5f) * 40, 60 + Uniform(r) * 36, (Uniform(r) - 0.5f) * 30},
-                             {9, 7, 8}, M(Scale({50, 130, 40}, 0.7f + Uniform(r) * 0.5f), 3 + k % 3, 0.1f));
+                AddEllipsoid(
+                    sc, {(Uniform(r) - 0.5f) * 40, 60 + Uniform(r) * 36, (Uniform(r) - 0.5f) * 30},
+                    {9, 7, 8}, M(Scale({50, 130, 40}, 0.7f + Uniform(r) * 0.5f), 3 + k % 3, 0.1f));
             return Prop(sc, 10);
         }
         case 4: // stacked crates
         {
             Material wood = M({170, 120, 60}, 1, 0.1f);
-            wood.paint = [](Vec3 l, Rgb c) {
+            wood.paint = [](Vec3 l, Rgb c)
+            {
                 if (std::fabs(std::fabs(l.x) - 13) < 2 || std::fabs(std::fabs(l.y) - 13) < 2 ||
                     std::fabs(std::fabs(l.z) - 13) < 2)
                     return Scale(c, 0.7f);
@@ -1178,7 +1222,8 @@ Canvas DrawStaticObject(int n)
         {
             Rng r = MakeRng(720);
             for (int k = 0; k < 10; k++)
-                AddBox(sc, {(Uniform(r) - 0.5f) * 60, 1, (Uniform(r) - 0.5f) * 30}, {2 + Uniform(r) * 5, 0.6f, 2 + Uniform(r) * 4},
+                AddBox(sc, {(Uniform(r) - 0.5f) * 60, 1, (Uniform(r) - 0.5f) * 30},
+                       {2 + Uniform(r) * 5, 0.6f, 2 + Uniform(r) * 4},
                        M(k % 3 ? Rgb{220, 216, 200} : Rgb{150, 120, 80}, k), RotY(Uniform(r) * 90));
             AddCylinder(sc, {10, 2.5f, 8}, {18, 2.5f, 10}, 2.5f, 2.5f, M({200, 30, 30}, 20, 0.6f));
             return Item(sc, 0);
@@ -1188,7 +1233,8 @@ Canvas DrawStaticObject(int n)
         {
             Rgb col = n == 22 ? Rgb{220, 30, 30} : Rgb{40, 90, 240};
             Material card = M(col, 1, 0.6f);
-            card.paint = [](Vec3 l, Rgb c) {
+            card.paint = [](Vec3 l, Rgb c)
+            {
                 if (l.y > 0 && std::fabs(l.z) < 6 && l.x > -5 && l.x < -1)
                     return Rgb{230, 200, 60};
                 if (l.y > 0 && std::fabs(l.z + 3) < 1.2f)
@@ -1208,7 +1254,8 @@ Canvas DrawStaticObject(int n)
         case 24: // steel drum
             AddCylinder(sc, {0, 0, 0}, {0, 40, 0}, 13, 13, M({90, 110, 130}, 1, 0.6f));
             for (float y : {12.0f, 28.0f})
-                AddCylinder(sc, {0, y - 1, 0}, {0, y + 1, 0}, 13.6f, 13.6f, M({70, 86, 100}, 2, 0.6f));
+                AddCylinder(sc, {0, y - 1, 0}, {0, y + 1, 0}, 13.6f, 13.6f,
+                            M({70, 86, 100}, 2, 0.6f));
             return Prop(sc, 14);
         case 25: // pile of bones
         {
@@ -1223,7 +1270,8 @@ Canvas DrawStaticObject(int n)
                 AddSphere(sc, b, 2.6f, M({220, 214, 190}, k));
             }
             Material skull = M({230, 224, 200}, 20, 0.2f);
-            skull.paint = [](Vec3 l, Rgb c) {
+            skull.paint = [](Vec3 l, Rgb c)
+            {
                 if (l.z > 3 && l.y > -1 && std::fabs(std::fabs(l.x) - 2.2f) < 1.3f)
                     return Rgb{20, 16, 14};
                 return c;
@@ -1246,6 +1294,9 @@ Canvas DrawStaticObject(int n)
             AddBox(sc, {0, 2, 0}, {3, 2, 8}, M({60, 60, 66}, 1, 0.5f), RotY(30));
             AddBox(sc, {0, 4.5f, -6}, {2.5f, 0.8f, 2}, M({200, 170, 60}, 2, 0.7f), RotY(30));
             return Item(sc, 0, 1.5f);
+        case 18:
+            BuildGun(sc, Gun::Pw87, {0, 3, 0}, RotY(90) * RotZ(90), 1.0f, 1);
+            return Item(sc, -15);
         case 29:
             BuildGun(sc, Gun::CryoBow, {0, 3, 0}, RotY(90) * RotZ(90), 1.0f, 1);
             return Item(sc, -15);
@@ -1258,7 +1309,8 @@ Canvas DrawStaticObject(int n)
             AddCylinder(sc, {0, 16, 0}, {0, 21, 0}, 4, 6, M({170, 130, 70}, 1, 0.1f));
             AddCapsule(sc, {-4, 16, 2}, {4, 16, 2}, 1, 1, M({90, 60, 30}, 2));
             for (int k = 0; k < 4; k++)
-                AddCylinder(sc, {12.0f + k * 3, 0, 6.0f - k * 4}, {12.0f + k * 3, 1.2f, 6.0f - k * 4}, 3, 3,
+                AddCylinder(sc, {12.0f + k * 3, 0, 6.0f - k * 4},
+                            {12.0f + k * 3, 1.2f, 6.0f - k * 4}, 3, 3,
                             M({250, 210, 60}, 3 + k, 0.8f));
             return Item(sc);
         }
@@ -1267,14 +1319,17 @@ Canvas DrawStaticObject(int n)
             AddBox(sc, {0, 7, 0}, {12, 7, 8}, M({40, 40, 46}, 1, 0.4f));
             AddBox(sc, {0, 10, 8.2f}, {10, 3, 0.4f}, M({250, 200, 30}, 2));
             for (float x : {-6.0f, 6.0f})
-                AddCylinder(sc, {x, 14, 0}, {x, 17, 0}, 2, 2, M(x < 0 ? Rgb{220, 30, 30} : Rgb{200, 200, 200}, 3, 0.6f));
+                AddCylinder(sc, {x, 14, 0}, {x, 17, 0}, 2, 2,
+                            M(x < 0 ? Rgb{220, 30, 30} : Rgb{200, 200, 200}, 3, 0.6f));
             return Item(sc);
         }
         case 33: // circuit boards
         {
             Material pcb = M({30, 120, 40}, 1, 0.3f);
-            pcb.paint = [](Vec3 l, Rgb c) {
-                if (std::fmod(std::fabs(l.x) + 20, 4.0f) < 0.6f || std::fmod(std::fabs(l.z) + 20, 5.0f) < 0.5f)
+            pcb.paint = [](Vec3 l, Rgb c)
+            {
+                if (std::fmod(std::fabs(l.x) + 20, 4.0f) < 0.6f ||
+                    std::fmod(std::fabs(l.z) + 20, 5.0f) < 0.5f)
                     return Rgb{220, 190, 80};
                 return c;
             };
@@ -1294,8 +1349,10 @@ Canvas DrawStaticObject(int n)
         case 35: // medkit
         {
             Material box = M({240, 240, 236}, 1, 0.4f);
-            box.paint = [](Vec3 l, Rgb c) {
-                if (l.y > 4.5f && ((std::fabs(l.x) < 2.5f && std::fabs(l.z) < 7) || (std::fabs(l.z) < 2.5f && std::fabs(l.x) < 7)))
+            box.paint = [](Vec3 l, Rgb c)
+            {
+                if (l.y > 4.5f && ((std::fabs(l.x) < 2.5f && std::fabs(l.z) < 7) ||
+                                   (std::fabs(l.z) < 2.5f && std::fabs(l.x) < 7)))
                     return Rgb{220, 20, 20};
                 return c;
             };
@@ -1306,7 +1363,8 @@ Canvas DrawStaticObject(int n)
         case 36: // data disc on the floor
         {
             Material disc = M({40, 40, 60}, 1, 0.7f);
-            disc.paint = [](Vec3 l, Rgb c) {
+            disc.paint = [](Vec3 l, Rgb c)
+            {
                 if (l.y > 0 && l.z > 2 && std::fabs(l.x) < 4)
                     return Rgb{190, 190, 200};
                 if (l.y > 0 && l.z < -1 && std::fabs(l.x) < 5)
@@ -1323,7 +1381,8 @@ Canvas DrawStaticObject(int n)
             AddBox(sc, {0, 20, 0}, {16, 20, 12}, M({190, 186, 170}, 1, 0.3f));
             AddBox(sc, {0, 48, -2}, {15, 12, 11}, M({190, 186, 170}, 2, 0.3f));
             Material scr = Glow({20, 60, 30}, 3);
-            scr.paint = [](Vec3 l, Rgb c) {
+            scr.paint = [](Vec3 l, Rgb c)
+            {
                 if (std::fmod(l.y + 20, 3.0f) < 1.0f && l.x < 6 - std::fmod(l.y * 7, 9.0f))
                     return Rgb{80, 255, 110};
                 return c;
@@ -1336,7 +1395,8 @@ Canvas DrawStaticObject(int n)
         {
             AddBox(sc, {0, 48, 0}, {24, 48, 8}, M({110, 70, 36}, 1, 0.1f));
             Material books = M({30, 20, 10}, 2);
-            books.paint = [](Vec3 l, Rgb c) {
+            books.paint = [](Vec3 l, Rgb c)
+            {
                 int shelf = static_cast<int>((l.y + 44) / 22);
                 float sy = std::fmod(l.y + 44, 22.0f);
                 if (sy < 2.5f)
@@ -1344,7 +1404,8 @@ Canvas DrawStaticObject(int n)
                 int k = static_cast<int>((l.x + 22) / 3.2f);
                 if (sy > 20 - static_cast<float>((k * 7 + shelf * 3) % 6))
                     return c;
-                const Rgb cols[5] = {{160, 30, 30}, {30, 60, 140}, {40, 120, 50}, {170, 140, 60}, {100, 40, 110}};
+                const Rgb cols[5] = {
+                    {160, 30, 30}, {30, 60, 140}, {40, 120, 50}, {170, 140, 60}, {100, 40, 110}};
                 return cols[(k + shelf * 2) % 5];
             };
             AddBox(sc, {0, 48, 8.2f}, {22, 44, 0.5f}, books);
@@ -1383,7 +1444,8 @@ Canvas DrawStaticObject(int n)
                 float a = k * 0.45f - 1.6f;
                 Vec3 p = {std::cos(a) * 12, 2, std::sin(a) * 8};
                 AddBox(sc, p, {2.5f, 2, 1.5f}, M({120, 90, 40}, 1), RotY(-a * 57));
-                AddCylinder(sc, p + Vec3{0, 2, 0}, p + Vec3{0, 5, 0}, 0.6f, 0.6f, M({200, 200, 210}, 2, 0.7f));
+                AddCylinder(sc, p + Vec3{0, 2, 0}, p + Vec3{0, 5, 0}, 0.6f, 0.6f,
+                            M({200, 200, 210}, 2, 0.7f));
             }
             return Item(sc, 0, 1.3f);
         }
@@ -1402,7 +1464,8 @@ Canvas DrawStaticObject(int n)
                 float x = (k - 1) * 7.0f;
                 AddCylinder(sc, {x, 0, 0}, {x, 16, 0}, 3, 3, Glow({120, 255, 80}, 1 + k));
                 AddCylinder(sc, {x, 16, 0}, {x, 18, 0}, 3.3f, 3.3f, M({150, 150, 160}, 5, 0.6f));
-                AddCylinder(sc, {x, -0.5f, 0}, {x, 1.5f, 0}, 3.3f, 3.3f, M({150, 150, 160}, 6, 0.6f));
+                AddCylinder(sc, {x, -0.5f, 0}, {x, 1.5f, 0}, 3.3f, 3.3f,
+                            M({150, 150, 160}, 6, 0.6f));
             }
             return RenderSprite(sc, 0, Place::Centre, 20, -10, 1.2f);
         }
@@ -1418,10 +1481,12 @@ Canvas DrawStaticObject(int n)
         {
             Canvas c = MakeCanvas(128, 128);
             Rng r = MakeRng(740);
-            std::function<void(float, float, float, float, int)> branch = [&](float x, float y, float a, float len,
-                                                                              int depth) {
+            std::function<void(float, float, float, float, int)> branch =
+                [&](float x, float y, float a, float len, int depth)
+            {
                 float x2 = x + std::cos(a) * len, y2 = y - std::sin(a) * len;
-                Line(c, x, y, x2, y2, 1.2f + depth * 1.3f, Scale({90, 70, 50}, 0.8f + depth * 0.05f));
+                Line(c, x, y, x2, y2, 1.2f + depth * 1.3f,
+                     Scale({90, 70, 50}, 0.8f + depth * 0.05f));
                 if (depth == 0)
                     return;
                 int kids = depth > 3 ? 2 : 3;
@@ -1445,7 +1510,8 @@ Canvas DrawStaticObject(int n)
         case 486: // body armour
         {
             Material vest = M({60, 70, 90}, 1, 0.3f);
-            vest.paint = [](Vec3 l, Rgb c) {
+            vest.paint = [](Vec3 l, Rgb c)
+            {
                 if (std::fabs(l.x) < 1.0f)
                     return Rgb{30, 30, 30};
                 if (std::fmod(std::fabs(l.z) + 20, 7.0f) < 1.2f)
@@ -1491,10 +1557,12 @@ Canvas DrawStaticObject(int n)
             AddCylinder(sc, {0, 0, 0}, {0, 6, 0}, 12, 12, M({80, 80, 86}, 1, 0.4f));
             AddBox(sc, {0, 40, 0}, {9, 34, 7}, M({60, 60, 70}, 2, 0.5f));
             Material scr = Glow({20, 30, 60}, 3);
-            scr.paint = [](Vec3 l, Rgb c) {
+            scr.paint = [](Vec3 l, Rgb c)
+            {
                 if (l.y > 8)
                     return Rgb{60, 200, 255};
-                return std::fmod(l.y + 40, 4.0f) < 1.2f && std::fabs(l.x) < 5 ? Rgb{200, 240, 255} : c;
+                return std::fmod(l.y + 40, 4.0f) < 1.2f && std::fabs(l.x) < 5 ? Rgb{200, 240, 255}
+                                                                              : c;
             };
             AddBox(sc, {0, 52, 7.2f}, {7, 14, 0.5f}, scr);
             Canvas c = Prop(sc, 10);
@@ -1505,7 +1573,8 @@ Canvas DrawStaticObject(int n)
         {
             AddBox(sc, {0, 6, 0}, {12, 6, 7}, M({200, 30, 24}, 1, 0.3f));
             for (int k = 0; k < 4; k++)
-                AddCylinder(sc, {-7.5f + k * 5, 12, 0}, {-7.5f + k * 5, 16, 0}, 2, 2, M({220, 180, 50}, 2 + k, 0.7f));
+                AddCylinder(sc, {-7.5f + k * 5, 12, 0}, {-7.5f + k * 5, 16, 0}, 2, 2,
+                            M({220, 180, 50}, 2 + k, 0.7f));
             Canvas c = Item(sc);
             DrawTextCentred(c, 0, 64, 104, "12GA", {250, 230, 120});
             return c;
@@ -1514,7 +1583,8 @@ Canvas DrawStaticObject(int n)
         {
             Rng r = MakeRng(750);
             for (int k = 0; k < 14; k++)
-                AddBox(sc, {(Uniform(r) - 0.5f) * 60, 4 + Uniform(r) * 12, (Uniform(r) - 0.5f) * 30},
+                AddBox(sc,
+                       {(Uniform(r) - 0.5f) * 60, 4 + Uniform(r) * 12, (Uniform(r) - 0.5f) * 30},
                        {4 + Uniform(r) * 8, 3 + Uniform(r) * 6, 4 + Uniform(r) * 6},
                        M(Scale({140, 136, 128}, 0.7f + Uniform(r) * 0.5f), k, 0.1f),
                        RotY(Uniform(r) * 90) * RotZ((Uniform(r) - 0.5f) * 40));
