@@ -1,8 +1,8 @@
 // The default graphics against what the game draws: the catalogue covers
 // every sprite the state table and the static objects name; a generated set
 // read back with the game's readers holds every catalogued page and chunk at
-// the size the game expects; sprites stand on the floor row; generation is
-// the same to the byte every time.
+// the size the game expects, with its standing sprites on the floor row;
+// generation is the same to the byte every time.
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -68,6 +68,35 @@ const DataSet& Generated()
         return s;
     }();
     return set;
+}
+
+// Whatever stands on the ground reaches the bottom row, where the renderer
+// puts the floor; things that hang, fly or float do not have to.
+void ExpectStandingOnTheFloor(const DataSet& set)
+{
+    const std::set<Fam> grounded = {
+        Fam::Guard,  Fam::Officer,  Fam::OrderGuard,   Fam::Mutant,     Fam::Biker,
+        Fam::Brute,  Fam::Boss,     Fam::Schabb,       Fam::Mecha,      Fam::Gift,
+        Fam::Gretel, Fam::Fat,      Fam::Gorvath,      Fam::Mask,       Fam::Misty,
+        Fam::Queen,  Fam::Blob,     Fam::Parasite,     Fam::LabCiv,     Fam::CrateCiv,
+        Fam::HotDog, Fam::Junker,   Fam::Barrel,       Fam::Taxi,       Fam::CopCar,
+        Fam::Well,   Fam::Doctor,   Fam::SupplyVendor, Fam::AmmoVendor, Fam::Synth,
+        Fam::Bike,   Fam::ParkedCar};
+    const std::set<int> hanging = {6, 563, 10, 12, 19, 21, 42, 44};
+    for (const SpriteEntry& e : SpriteCatalogue())
+    {
+        bool check = grounded.count(e.fam) || (e.fam == Fam::Static && !hanging.count(e.number));
+        // Explosions of barrels are fireballs, and the dog leaps.
+        if (e.fam == Fam::Barrel && e.frame >= kDie1 && e.frame <= kDie3)
+            check = false;
+        if (!check)
+            continue;
+        int top, bottom;
+        bool empty;
+        ASSERT_TRUE(SpriteRows(set.pages[kSpriteStart + e.number], &top, &bottom, &empty));
+        EXPECT_EQ(bottom, 127) << "sprite " << e.number << " (" << e.what
+                               << ") floats above the floor";
+    }
 }
 
 } // namespace
@@ -220,35 +249,8 @@ TEST(DefaultGraphics, GeneratedSetReadsBackCompleteThroughTheGame)
     EXPECT_EQ(set.chunks[159]->size(), 4608u);
     for (int c = 160; c < kNumChunks; c++)
         EXPECT_FALSE(set.chunks[c]) << "chunk " << c;
-}
 
-TEST(DefaultGraphics, SpritesStandOnTheFloorRow)
-{
-    // Whatever stands on the ground reaches the bottom row, where the
-    // renderer puts the floor; things that hang, fly or float do not have to.
-    const std::set<Fam> grounded = {
-        Fam::Guard,  Fam::Officer,  Fam::OrderGuard,   Fam::Mutant,     Fam::Biker,
-        Fam::Brute,  Fam::Boss,     Fam::Schabb,       Fam::Mecha,      Fam::Gift,
-        Fam::Gretel, Fam::Fat,      Fam::Gorvath,      Fam::Mask,       Fam::Misty,
-        Fam::Queen,  Fam::Blob,     Fam::Parasite,     Fam::LabCiv,     Fam::CrateCiv,
-        Fam::HotDog, Fam::Junker,   Fam::Barrel,       Fam::Taxi,       Fam::CopCar,
-        Fam::Well,   Fam::Doctor,   Fam::SupplyVendor, Fam::AmmoVendor, Fam::Synth,
-        Fam::Bike,   Fam::ParkedCar};
-    const std::set<int> hanging = {6, 563, 10, 12, 19, 21, 42, 44};
-    for (const SpriteEntry& e : SpriteCatalogue())
-    {
-        bool check = grounded.count(e.fam) || (e.fam == Fam::Static && !hanging.count(e.number));
-        // Explosions of barrels are fireballs, and the dog leaps.
-        if (e.fam == Fam::Barrel && e.frame >= kDie1 && e.frame <= kDie3)
-            check = false;
-        if (!check)
-            continue;
-        int top, bottom;
-        bool empty;
-        ASSERT_TRUE(SpriteRows(Generated().pages[kSpriteStart + e.number], &top, &bottom, &empty));
-        EXPECT_EQ(bottom, 127) << "sprite " << e.number << " (" << e.what
-                               << ") floats above the floor";
-    }
+    ExpectStandingOnTheFloor(set);
 }
 
 TEST(DefaultGraphics, SameBytesEveryTime)
@@ -279,6 +281,31 @@ TEST(DefaultGraphics, ToolWritesASetTheSheetCommandReads)
     ToolResult none = RunTool(BRENMOOR_DATAKIT, {"sheet", dir.file("sheets"), dir.file("x")});
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_NE(none.output.find("no data set"), std::string::npos) << none.output;
+#else
+    GTEST_SKIP() << "the data kit is not built";
+#endif
+}
+
+TEST(DefaultGraphics, SheetSurvivesPagesThatDoNotDecode)
+{
+#ifdef BRENMOOR_DATAKIT
+    // A set the game loads (it does not look inside sprite pages) whose
+    // sprites point outside their pages and whose picture table is zero:
+    // the sheet marks them and carries on.
+    DataSet set;
+    set.pages = {Bytes(kWallPageBytes, 7), Bytes{0, 0, 127, 0, 200, 0}, Bytes{5, 0}, Bytes(4, 0)};
+    set.spriteStart = 1;
+    set.soundStart = 3;
+    set.chunks[0] = Bytes(624, 0);
+    set.chunks[3] = Bytes(16, 1);
+    set.chunks[159] = Bytes(4608, 2);
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WriteDataSet(set, dir.file("set"), &error)) << error;
+    ToolResult sheet = RunTool(BRENMOOR_DATAKIT, {"sheet", dir.file("set"), dir.file("sheets")});
+    EXPECT_EQ(sheet.exitCode, 0) << sheet.output;
+    EXPECT_TRUE(FileExists(dir.file("sheets") + "/sprites-1.png"));
+    EXPECT_TRUE(FileExists(dir.file("sheets") + "/pictures.png"));
 #else
     GTEST_SKIP() << "the data kit is not built";
 #endif

@@ -23,20 +23,27 @@ namespace
 constexpr float kPi = 3.14159265f;
 
 const Rgb kBlack = {0, 0, 0};
-const Rgb kSteel = {104, 108, 116};
 const Rgb kRecess = {20, 22, 26};
 
+// Lightens the top and left edges of a box and darkens the bottom and right
+// (the other way round when recessed); edges outside the canvas are skipped.
 void Bevel(Canvas& c, int x, int y, int w, int h, float k, bool recessed = false)
 {
+    auto shade = [&](int i, int j, float f)
+    {
+        if (Inside(c, i, j))
+            Put(c, i, j, Scale(ColourOf(At(c, i, j)), f));
+    };
+    float hi = recessed ? 1 - k : 1 + k, lo = recessed ? 1 + k : 1 - k;
     for (int i = x; i < x + w; i++)
     {
-        Put(c, i, y, Scale(ColourOf(At(c, i, y)), recessed ? 1 - k : 1 + k));
-        Put(c, i, y + h - 1, Scale(ColourOf(At(c, i, y + h - 1)), recessed ? 1 + k : 1 - k));
+        shade(i, y, hi);
+        shade(i, y + h - 1, lo);
     }
     for (int j = y + 1; j < y + h - 1; j++)
     {
-        Put(c, x, j, Scale(ColourOf(At(c, x, j)), recessed ? 1 - k : 1 + k));
-        Put(c, x + w - 1, j, Scale(ColourOf(At(c, x + w - 1, j)), recessed ? 1 + k : 1 - k));
+        shade(x, j, hi);
+        shade(x + w - 1, j, lo);
     }
 }
 

@@ -60,7 +60,7 @@ BeastPose BeastWalk(int phase)
     return p;
 }
 
-// With `marker`, the cat's teeth are painted magenta so a second render can
+// With `marker`, the cat's teeth are painted green so a second render can
 // find them (the fading cat keeps its grin to the last).
 void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p, bool marker = false)
 {
@@ -120,7 +120,7 @@ void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p, bool marker = fal
             if (g < 0.05f && g > -0.22f - 0.2f * jaw && std::fabs(x) < 0.85f)
                 return std::fmod(x + 2, 0.18f) < 0.03f
                            ? Rgb{90, 10, 30}
-                           : (marker ? Rgb{255, 0, 255} : Rgb{250, 250, 240});
+                           : (marker ? Rgb{0, 255, 0} : Rgb{250, 250, 240});
         }
         return c;
     };
@@ -633,7 +633,7 @@ Canvas MistyFrame(const SpriteEntry& e)
 // --- Grinning cat ------------------------------------------------------
 
 // Removes the body pixel by pixel in an ordered pattern as `fade` rises
-// (0..1), keeping the pixels of the grin (marked magenta in `teeth`).
+// (0..1), keeping the pixels of the grin (marked green in `teeth`).
 void FadeAway(Canvas& c, const Canvas& teeth, float fade)
 {
     static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -644,7 +644,7 @@ void FadeAway(Canvas& c, const Canvas& teeth, float fade)
             if (p.a == 0)
                 continue;
             const Px& t = At(teeth, x, y);
-            bool tooth = t.a != 0 && t.g < 40 && t.r > 50 && t.b > 50;
+            bool tooth = t.a != 0 && t.g > 90 && t.r < 40 && t.b < 40;
             float th = (bayer[y & 3][x & 3] + 0.5f) / 16.0f;
             if (!tooth && th < fade)
                 p = Px{};

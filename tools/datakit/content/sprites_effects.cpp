@@ -84,13 +84,13 @@ Canvas RocketView(int view)
 // Hands and sleeves reaching up from the bottom of the view.
 void Arm(Scene& sc, Vec3 hand, Vec3 elbowDir, int group)
 {
-    HumanStyle s;
-    Rgb skin = {232, 180, 140};
-    Rgb sleeve = {40, 40, 46};
-    Vec3 elbow = hand + elbowDir * 40;
-    AddCapsule(sc, elbow, hand, 10, 7, Mat(sleeve, group, 0.1f));
-    AddCapsule(sc, hand + Normalize(elbow - hand) * 10, hand, 6.5f, 6, Mat(skin, group, 0.15f));
-    AddEllipsoid(sc, hand, {7, 6, 8}, Mat(skin, group, 0.15f));
+    Rgb skin = {236, 186, 146};
+    Rgb glove = {60, 50, 44};
+    Rgb sleeve = {70, 80, 50};
+    Vec3 elbow = hand + elbowDir * 44;
+    AddCapsule(sc, elbow, hand + Normalize(elbow - hand) * 16, 11, 8.5f, Mat(sleeve, group, 0.1f));
+    AddCapsule(sc, hand + Normalize(elbow - hand) * 17, hand, 7, 6.5f, Mat(skin, group, 0.2f));
+    AddEllipsoid(sc, hand, {7.5f, 6.5f, 8}, Mat(glove, group, 0.2f));
 }
 
 struct HeldGun
@@ -113,8 +113,10 @@ Canvas Held(const HeldGun& h, bool left = false)
 {
     Scene sc;
     float mirror = left ? -1.0f : 1.0f;
+    // The barrel leans up and away from the viewer, so the gun's top and its
+    // length show (the view has no perspective to shorten it).
     Vec3 at = h.at + Vec3{h.sway * mirror, -h.lower * 50 + h.recoil * 4, h.recoil * 6};
-    Mat3 rot = RotX(-h.recoil * 14) * RotY(180 + 8 * mirror);
+    Mat3 rot = RotZ(-6 * mirror) * RotX(48 + h.recoil * 10) * RotY(180 + 8 * mirror);
     BuildGun(sc, h.gun, at, rot, h.scale, 1, h.pump, h.loaded);
     Arm(sc, at + Vec3{0, -2, 0}, Normalize(Vec3{4 * mirror, -5, 3}), 2);
     if (h.twoHands && h.gun != Gun::Omega && h.gun != Gun::Knife)
@@ -128,15 +130,15 @@ Canvas Held(const HeldGun& h, bool left = false)
     {
         Vec3 m = at + rot * (MuzzleOf(h.gun) * h.scale);
         Material f = Glow(h.gun == Gun::Nukegun ? Rgb{160, 255, 90} : Rgb{255, 230, 90}, 9);
-        AddSphere(sc, m + Vec3{0, 0, -6}, 9 * h.scale, f);
-        AddEllipsoid(sc, m + Vec3{0, 0, -8}, {18 * h.scale, 5 * h.scale, 5 * h.scale},
+        AddSphere(sc, m + Vec3{0, 2, -4}, 5 * h.scale, f);
+        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {10 * h.scale, 3 * h.scale, 3 * h.scale},
                      Glow(h.gun == Gun::Nukegun ? Rgb{60, 220, 60} : Rgb{255, 150, 30}, 9));
-        AddEllipsoid(sc, m + Vec3{0, 0, -8}, {5 * h.scale, 16 * h.scale, 5 * h.scale},
+        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {3 * h.scale, 9 * h.scale, 3 * h.scale},
                      Glow(h.gun == Gun::Nukegun ? Rgb{60, 220, 60} : Rgb{255, 150, 30}, 9));
     }
     View v;
     v.yaw = 0;
-    v.pitch = 18;
+    v.pitch = 0;
     v.scale = 1.0f;
     v.ox = 64 + (left ? -30.0f : 0.0f);
     v.oy = 128;
@@ -201,7 +203,7 @@ Canvas WeaponFrame(int weapon, int step)
         case 1:
         case 2:
         {
-            HeldGun h{Gun::Omega, 2.6f, {16, 30, 0}};
+            HeldGun h{Gun::Omega, 3.2f, {14, 18, 0}};
             h.twoHands = false;
             if (step == 1)
                 h.recoil = 0.3f;
@@ -217,7 +219,7 @@ Canvas WeaponFrame(int weapon, int step)
             if (weapon == 1)
                 return Held(h);
             // Two pistols: the second mirrored on the left.
-            h.at = {34, 28, 0};
+            h.at = {34, 16, 0};
             Canvas r = Held(h);
             HeldGun l = h;
             l.flash = step == 2;
@@ -228,7 +230,7 @@ Canvas WeaponFrame(int weapon, int step)
         }
         case 3:
         {
-            HeldGun h{Gun::Pw87, 2.2f, {14, 28, 0}};
+            HeldGun h{Gun::Pw87, 2.1f, {12, 12, 0}};
             const float pump[9] = {0, 0, 0, 0, 0.5f, 1, 1, 0.5f, 0};
             h.pump = pump[step];
             if (step == 1)
@@ -249,7 +251,7 @@ Canvas WeaponFrame(int weapon, int step)
         }
         case 4:
         {
-            HeldGun h{Gun::CryoBow, 2.4f, {12, 30, 0}};
+            HeldGun h{Gun::CryoBow, 2.5f, {10, 16, 0}};
             // 0 ready, 1 aim, 2 loose, 3 string back, 4 lowered, 5 a new bolt,
             // 6 drawing, 7 loaded.
             const float pump[8] = {0, 0, 1, 1, 0.6f, 0.6f, 0.3f, 0};
@@ -267,7 +269,7 @@ Canvas WeaponFrame(int weapon, int step)
         }
         case 5:
         {
-            HeldGun h{Gun::Ak47, 2.0f, {14, 28, 0}};
+            HeldGun h{Gun::Ak47, 2.1f, {12, 12, 0}};
             if (step == 1)
                 h.recoil = 0.2f;
             if (step == 2)
@@ -281,7 +283,7 @@ Canvas WeaponFrame(int weapon, int step)
         }
         case 6:
         {
-            HeldGun h{Gun::Nailgun, 2.4f, {12, 30, 0}};
+            HeldGun h{Gun::Nailgun, 2.7f, {10, 16, 0}};
             if (step == 2 || step == 3)
             {
                 h.flash = true;
@@ -291,7 +293,7 @@ Canvas WeaponFrame(int weapon, int step)
         }
         case 7:
         {
-            HeldGun h{Gun::Nukegun, 2.3f, {12, 28, 0}};
+            HeldGun h{Gun::Nukegun, 2.6f, {10, 14, 0}};
             if (step == 1)
                 h.recoil = 0.1f;
             if (step == 2)

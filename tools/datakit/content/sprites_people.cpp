@@ -120,8 +120,10 @@ HumanStyle Brute()
     s.build = 1.7f;
     s.bulk = 1.35f;
     s.skin = {200, 140, 100};
-    s.hair = {40, 200, 60};
-    s.hairStyle = Hair::Mohawk;
+    s.hair = {40, 30, 20};
+    s.hairStyle = Hair::Short;
+    s.headgear = Headgear::Bandana;
+    s.gear = {200, 30, 30};
     s.shirt = {196, 196, 190};
     s.sleeves = s.skin;
     s.pants = {90, 100, 50};
@@ -276,15 +278,17 @@ HumanStyle CarCreature()
     s.height = 100;
     s.build = 1.55f;
     s.bulk = 1.1f;
-    s.skin = {130, 100, 150};
+    s.skin = {150, 60, 150};
     s.hairStyle = Hair::None;
+    s.headgear = Headgear::Horns;
+    s.gear = {220, 210, 180};
     s.visor = {120, 255, 80};
     s.shirt = s.skin;
     s.sleeves = s.skin;
-    s.pants = {110, 84, 130};
+    s.pants = {120, 44, 120};
     s.bareLegs = true;
-    s.boots = {90, 70, 110};
-    s.belt = {110, 84, 130};
+    s.boots = {90, 30, 90};
+    s.belt = {120, 44, 120};
     s.weapon = Weapon::Claws;
     return s;
 }
