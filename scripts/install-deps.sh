@@ -13,10 +13,10 @@ PACKAGES=(
   # instrument patches for MIDI music (the mixer's built-in synthesiser
   # reads /etc/timidity/freepats.cfg)
   freepats
-  # the data kit (map pictures and contact sheets)
-  libpng-dev
-  # tests (the audio tests write Ogg Vorbis music with the encoder)
-  libgtest-dev libvorbis-dev
+  # the data kit (map pictures and contact sheets; Ogg Vorbis music)
+  libpng-dev libvorbis-dev
+  # tests
+  libgtest-dev
 )
 
 missing=()

@@ -5,6 +5,10 @@
 
 #include "main/records.h"
 
+// Starting hit points by gamestate.difficulty and enemy kind (enemy_t);
+// every family's spawner reads its column here.
+extern const int16_t starthitpoints[4][NUMENEMIES];
+
 // Soldiers and dogs. dir is the facing 0..3 = east, north, west, south.
 void SpawnStand(enemy_t which, int tilex, int tiley, int dir);
 void SpawnPatrol(enemy_t which, int tilex, int tiley, int dir);
@@ -12,11 +16,17 @@ void SpawnDeadGuard(int tilex, int tiley);
 void SpawnDeadSS(int tilex, int tiley);
 void SpawnDeadGuy1(int tilex, int tiley);
 void SpawnDeadGuy2(int tilex, int tiley);
+// Standing: looks and listens for the player.
 void T_Stand(objstruct* ob);
+// Patrolling along the arrows of the object plane, looking and listening.
 void T_Path(objstruct* ob);
+// Chasing: closes in, dodges while in sight and decides to open fire.
 void T_Chase(objstruct* ob);
+// One hitscan shot at the player (an action of the shooting states).
 void T_Shoot(objstruct* ob);
+// Running at the player and starting the close attack when near.
 void T_DogChase(objstruct* ob);
+// One close attack (a bite or a blow).
 void T_Bite(objstruct* ob);
 
 // Projectiles and effects.

@@ -1,9 +1,11 @@
-// Placeholder for the actor families until they land. Each spawner puts its
-// actor on the tile in the family's first state, with its class, the flags
-// that decide how it sits in the grid and whether it can be shot, and the
-// enemy count; hit points, speeds and the death-step lengths some spawners
-// write are left to the real ones. Every think and action does nothing, so
-// actors animate in place and never fight.
+// Placeholder for the actor families still to come (soldiers and dogs are
+// in act2/soldiers.cpp). Each spawner puts its actor on the tile in the
+// family's first state, with its class, the flags that decide how it sits
+// in the grid and whether it can be shot, and the enemy count; hit points,
+// speeds and the death-step lengths some spawners write are left to the
+// real ones. The thinks and actions of these families do nothing, though
+// the states that borrow the soldiers' routines (standing, chasing,
+// shooting, biting) already run them.
 #include "act2/act2.h"
 
 #include "act2/states.h"
@@ -34,124 +36,6 @@ uint32_t OutsideDemos(uint32_t flags)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------
-// Soldiers and dogs
-
-void SpawnStand(enemy_t which, int tilex, int tiley, int dir)
-{
-    statestruct* state;
-    switch (which)
-    {
-        case ek_grd:
-            state = &s_grdstand;
-            break;
-        case ek_ofc:
-            state = &s_ofcstand;
-            break;
-        case ek_ss:
-            state = &s_ssstand;
-            break;
-        case ek_mut:
-            state = &s_mutstand;
-            break;
-        case ek_bb:
-            state = &s_bbstand;
-            break;
-        case ek_dude:
-            state = &s_dudestand;
-            break;
-        default:
-            return; // no standing state (the dog): nothing is placed
-    }
-    objstruct* ob =
-        Place(tilex, tiley, *state, static_cast<actorclass>(which + 3), OBF_SHOOTABLE, true);
-    ob->speed = 512;
-
-    uint16_t& code = mapsegs[0][tiley * MAP_TILES + tilex];
-    if (code == AMBUSH_CODE)
-    {
-        tilemap[tilex][tiley] = 0;
-        code = AmbushAreaCode(tilex, tiley);
-        ob->area = static_cast<uint8_t>(code - AREA_CODE0);
-        ob->flags |= OBF_AMBUSH;
-    }
-    ob->dir = static_cast<direction>(dir * 2);
-}
-
-void SpawnPatrol(enemy_t which, int tilex, int tiley, int dir)
-{
-    statestruct* state;
-    int32_t speed = 512;
-    switch (which)
-    {
-        case ek_grd:
-            state = &s_grdpath1;
-            break;
-        case ek_ofc:
-            state = &s_ofcpath1;
-            break;
-        case ek_ss:
-            state = &s_sspath1;
-            break;
-        case ek_dog:
-            state = &s_dogpath1;
-            speed = 1500;
-            break;
-        case ek_mut:
-            state = &s_mutpath1;
-            break;
-        case ek_bb:
-            state = &s_bbpath1;
-            break;
-        case ek_dude:
-            state = &s_dudepath1;
-            break;
-        default:
-            return;
-    }
-    objstruct* ob =
-        Place(tilex, tiley, *state, static_cast<actorclass>(which + 3), OBF_SHOOTABLE, true);
-    ob->speed = speed;
-    ob->dir = static_cast<direction>(dir * 2);
-    ob->distance = TILEGLOBAL;
-    ob->activity = act_always;
-
-    // A patrol starts already walking: it is registered on the next tile.
-    static const int steps[4][2] = {{1, 0}, {0, -1}, {-1, 0}, {0, 1}};
-    int nx = tilex + steps[dir][0];
-    int ny = tiley + steps[dir][1];
-    if (nx < 0 || ny < 0 || nx >= MAP_TILES || ny >= MAP_TILES)
-        return;
-    actorat[tilex][tiley] = nullptr;
-    ob->tilex = static_cast<uint16_t>(nx);
-    ob->tiley = static_cast<uint16_t>(ny);
-    actorat[nx][ny] = ob;
-}
-
-void SpawnDeadGuard(int x, int y)
-{
-    Place(x, y, s_grddie4, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
-}
-void SpawnDeadSS(int x, int y)
-{
-    Place(x, y, s_ssdie4, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
-}
-void SpawnDeadGuy1(int x, int y)
-{
-    Place(x, y, s_deadguy1, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
-}
-void SpawnDeadGuy2(int x, int y)
-{
-    Place(x, y, s_deadguy2, cls_inert, OutsideDemos(OBF_YIELDGRID), false);
-}
-
-void T_Stand(objstruct*) {}
-void T_Path(objstruct*) {}
-void T_Chase(objstruct*) {}
-void T_Shoot(objstruct*) {}
-void T_DogChase(objstruct*) {}
-void T_Bite(objstruct*) {}
 
 // ---------------------------------------------------------------------------
 // Projectiles and effects

@@ -3,7 +3,21 @@
 
 #include <cstdint>
 
-extern int32_t viewsize;
+// Projection and view-size tables.
+extern int32_t finetangent[900];
+extern int32_t sintable[450];
+extern int32_t* costable; // sintable + 90
+extern int32_t focallength;
+extern int32_t scale;
+extern int32_t heightnumerator;
+extern int32_t viewsize; // 20: view above the status bar; 21: whole screen
+extern int32_t viewwidth, viewheight;
+extern int16_t centerx;
+extern int32_t viewscreenx, viewscreeny;
+extern int32_t screenofs;
+extern int32_t shootdelta;
+extern int16_t horizwall[90], vertwall[90];
+extern int32_t min_wallheight; // lowest wall post of the last frame
 
 void BuildTables();
 void SetupWalls();

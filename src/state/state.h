@@ -1,7 +1,8 @@
 // The actor pool and the state change primitive: taking records from the
 // fixed pool of 1600, returning them, spawning an actor on a tile in its
-// first state, and switching states. Movement, sight and damage join this
-// module later.
+// first state, and switching states; walking from tile to tile, looking for
+// and listening for the player, and taking damage and dying. What each
+// family does with these is its own (act2/).
 #pragma once
 
 #include "main/records.h"
@@ -29,6 +30,56 @@ inline bool AreaLinked(unsigned area)
     return area < AREA_LIMIT && areabyplayer[area] != 0;
 }
 
+// ---------------------------------------------------------------------------
+// Movement (move.cpp)
+
+// The diagonal between two cardinal directions, dir_none elsewhere.
+extern const direction diagonal[9][9];
+
+// Claims the tile in actor->dir (opening a door on the way if need be); true
+// when the actor may go.
+bool TryWalk(objstruct* actor);
+// Direction choosers: each sets actor->dir and claims its tile, or leaves
+// dir_none when every choice failed.
+void SelectChaseDir(objstruct* actor); // towards the player, not turning back
+void SelectDodgeDir(objstruct* actor); // zig-zag towards the player
+void SelectRunDir(objstruct* actor);   // away from the player
+void SelectPathDir(objstruct* actor);  // along the patrol arrows of the object plane
+// Slides the actor `move` units along its direction, stopping short of a
+// player it can see.
+void MoveObj(objstruct* actor, int32_t move);
+// An actor that has claimed a door (negative distance) keeps it opening;
+// false while the door is not yet fully open. Once it is, the actor has a
+// whole tile to go again (distance = one tile) and the result is true; the
+// caller then claims the door tile with TryWalk where its rules say so.
+bool WaitForDoor(objstruct* actor);
+// Puts the actor exactly on the centre of the tile it is registered in.
+void SnapToTile(objstruct* actor);
+
+// ---------------------------------------------------------------------------
+// Sight and hearing (sight.cpp)
+
+constexpr int32_t NEARSIGHT = 0x18000; // seen in any direction this close, per axis
+
+// True when no wall and no closed enough door lies between actor and player.
+bool CheckLine(objstruct* actor);
+// True when the actor can see the player: linked areas, then near enough, or
+// facing the player with a clear line.
+bool CheckSight(objstruct* actor);
+// Every frame of a standing or patrolling actor: notices the player by sight
+// or noise and, after a reaction time, switches to chasing (then true).
+bool SightPlayer(objstruct* actor);
+// Puts the actor into combat at once: its shout, its chase state and speed.
+void FirstSighting(objstruct* actor);
+
+// ---------------------------------------------------------------------------
+// Damage and death (damage.cpp)
+
+// The player's weapons (and explosions) hurting an actor.
+void DamageActor(objstruct* actor, unsigned damage);
+// What a death means: points or a penalty, the dying state, the drop, the
+// kill count; the corpse no longer blocks and can no longer be hit.
+void KillActor(objstruct* actor);
 // Death cries and the end-level action named in the state table.
 void A_DeathScream(objstruct* ob);
 void A_EndLevel(objstruct* ob);
