@@ -28,8 +28,8 @@ namespace
 const char kUsage[] =
     "Usage: brenmoor-bench [--data DIR] [--reps N] [--threads N] [--viewsize 20|21]\n"
     "                      [--sizes WxH,WxH,...] [--passes]\n"
-    "Times the 3D view of fixed viewpoints of the default levels. Without --data a\n"
-    "stand-in data set is made for the run. --threads 0 (the default) lets the\n"
+    "Times the 3D view of fixed viewpoints of the default levels. Without --data the\n"
+    "default artwork and levels are made for the run. --threads 0 (the default) lets the\n"
     "renderer choose; 1 draws on one thread. --passes adds a line per scene and size\n"
     "with the median time of the frame's passes (walls with the flat floor and\n"
     "ceiling, textured floor and ceiling, sprites).\n";
@@ -186,7 +186,7 @@ int main(int argc, char** argv)
 
     std::printf(
         "# brenmoor-bench: %s data, view size %d, %d reps, drawthreads %d (machine has %u)\n",
-        data.empty() ? "stand-in" : data.c_str(), viewsizearg, reps, threads,
+        data.empty() ? "default" : data.c_str(), viewsizearg, reps, threads,
         std::thread::hardware_concurrency());
     for (const Size& size : sizes)
     {

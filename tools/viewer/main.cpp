@@ -10,7 +10,6 @@
 #include "draw/draw.h"
 #include "game/demo.h"
 #include "main/main.h"
-#include "standin_data.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
 #include "view_session.h"
@@ -23,7 +22,8 @@ const char kUsage[] =
     "Usage: brenmoor-view [options]\n"
     "Draws one frame of a level's 3D view and saves the screen buffer.\n"
     "\n"
-    "  --data DIR           the data set (default: a stand-in set made for the run)\n"
+    "  --data DIR           the data set (default: the default artwork and levels,\n"
+    "                       made for the run)\n"
     "  --level N            map slot 0..59 of episode 0 (default 0)\n"
     "  --pos X Y ANGLE      player position in tiles and facing in degrees\n"
     "                       (0 east, 90 north; default: the level's start)\n"
@@ -36,8 +36,7 @@ const char kUsage[] =
     "  --frames N           frames drawn before the saved one (default 1)\n"
     "  --threads N          drawing threads, 0 = automatic (default 0)\n"
     "  --out FILE           save the buffer as a 256-colour bitmap\n"
-    "  --show SECONDS       also show the frame in a window for that long\n"
-    "  --write-standin DIR  only write the stand-in data set into DIR\n";
+    "  --show SECONDS       also show the frame in a window for that long\n";
 
 bool ParseInt(const char* s, int* out)
 {
@@ -61,7 +60,7 @@ int Usage(const char* problem)
 
 int main(int argc, char** argv)
 {
-    std::string data, out, standin;
+    std::string data, out;
     int level = 0, difficulty = 3, weapon = 1, frames = 1, threads = 0, size = 21;
     unsigned width = 640, height = 400;
     bool havepos = false, showcompass = false;
@@ -80,8 +79,6 @@ int main(int argc, char** argv)
             data = argv[++i];
         else if (!std::strcmp(a, "--out") && need(1))
             out = argv[++i];
-        else if (!std::strcmp(a, "--write-standin") && need(1))
-            standin = argv[++i];
         else if (!std::strcmp(a, "--level") && need(1))
         {
             if (!ParseInt(argv[++i], &level) || level < 0 || level >= 60)
@@ -143,18 +140,6 @@ int main(int argc, char** argv)
     }
 
     viewkit::InstallToolQuit();
-    if (!standin.empty())
-    {
-        std::string error;
-        if (!viewkit::WriteStandInDataSet(standin, &error))
-        {
-            std::fprintf(stderr, "brenmoor-view: %s\n", error.c_str());
-            return 1;
-        }
-        std::printf("stand-in data set written to %s\n", standin.c_str());
-        return 0;
-    }
-
     // Without --show nothing needs a window.
     if (show <= 0)
         setenv("SDL_VIDEODRIVER", "dummy", 1);

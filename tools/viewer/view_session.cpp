@@ -9,12 +9,14 @@
 #include <SDL.h>
 
 #include "ca/ca.h"
+#include "datakit/dataset.h"
+#include "default_graphics.h"
+#include "default_levels.h"
 #include "draw/draw.h"
 #include "game/game.h"
 #include "main/main.h"
 #include "pm/pm.h"
 #include "shade/shade.h"
-#include "standin_data.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
 
@@ -23,15 +25,27 @@ namespace viewkit
 namespace
 {
 
-std::string standindir;
+std::string tempdir;
 
-void RemoveStandIn()
+void RemoveTempData()
 {
-    if (standindir.empty())
+    if (tempdir.empty())
         return;
     std::error_code ec;
     std::filesystem::current_path("/", ec);
-    std::filesystem::remove_all(standindir, ec);
+    std::filesystem::remove_all(tempdir, ec);
+}
+
+// The default artwork and levels (no sounds or articles: nothing here
+// plays or reads them).
+bool WriteDefaultPicturesAndLevels(const std::string& dir, std::string* error)
+{
+    datakit::DataSet set;
+    set.extension = "kq6";
+    datakit::AddDefaultGraphics(set);
+    if (!datakit::AddDefaultLevels(set, error))
+        return false;
+    return datakit::WriteDataSet(set, dir, error);
 }
 
 void ToolQuit(const char* message)
@@ -53,14 +67,14 @@ void OpenData(const std::string& dir)
     std::string folder = dir;
     if (folder.empty())
     {
-        char templ[] = "/tmp/brenmoor-standin-XXXXXX";
+        char templ[] = "/tmp/brenmoor-view-XXXXXX";
         if (!mkdtemp(templ))
-            Quit("Cannot make a temporary folder for the stand-in data set");
-        standindir = folder = templ;
-        std::atexit(RemoveStandIn);
+            Quit("Cannot make a temporary folder for the default data set");
+        tempdir = folder = templ;
+        std::atexit(RemoveTempData);
         std::string error;
-        if (!WriteStandInDataSet(folder, &error))
-            Quit("Cannot write the stand-in data set: %s", error.c_str());
+        if (!WriteDefaultPicturesAndLevels(folder, &error))
+            Quit("Cannot write the default data set: %s", error.c_str());
     }
     std::error_code ec;
     std::filesystem::current_path(folder, ec);

@@ -13,9 +13,9 @@ namespace viewkit
 // not wait for a player to read it).
 void InstallToolQuit();
 
-// Opens the data set in dir, or, with an empty dir, writes the stand-in set
-// into a temporary folder (removed at exit) and opens that. Changes the
-// working folder to the set's.
+// Opens the data set in dir, or, with an empty dir, writes the default
+// artwork and levels into a temporary folder (removed at exit) and opens
+// that. Changes the working folder to the set's.
 void OpenData(const std::string& dir);
 
 // Opens a screen of width x height at the given display depth (the video
