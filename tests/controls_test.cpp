@@ -73,8 +73,8 @@ TEST_F(Controls, BuiltInBindings)
     EXPECT_EQ(buttonmouse[1], cb_strafe);
     EXPECT_EQ(buttonmouse[2], cb_use);
     EXPECT_EQ(buttonmouse[3], cb_none);
-    const int joy[10] = {cb_attack,     cb_strafe,      cb_use,    cb_run,   cb_strafeleft,
-                         cb_straferight, cb_escape,      cb_pause,  cb_wheeldown, cb_wheelup};
+    const int joy[10] = {cb_attack,      cb_strafe, cb_use,   cb_run,       cb_strafeleft,
+                         cb_straferight, cb_escape, cb_pause, cb_wheeldown, cb_wheelup};
     for (int i = 0; i < NUMBUTTONJOY; i++)
         EXPECT_EQ(buttonjoy[i], i < 10 ? joy[i] : cb_none) << i;
     EXPECT_EQ(mouseadjustment, 5);
@@ -147,7 +147,7 @@ TEST_F(Controls, MouseMotionBySensitivityNotByTheFrame)
 
 TEST_F(Controls, MouseButtonsAndTheWheel)
 {
-    FakeInputStart(); // the scripted pointer, with its buttons
+    FakeInputStart();                                   // the scripted pointer, with its buttons
     FakeSetMouseButtons(SDL_BUTTON(1) | SDL_BUTTON(2)); // left and middle
     MousePresent = true;
     LastWheelPos = WheelPos = 3;
@@ -176,8 +176,8 @@ TEST_F(Controls, JoystickDeadZoneAndButtons)
     {
         int x, y;
         int32_t cx, cy;
-    } cases[] = {{64, 0, 0, 0},   {65, 0, 35, 0},    {-64, 0, 0, 0}, {-65, 0, -35, 0},
-                 {0, 65, 0, 35},  {0, -65, 0, -35},  {127, -128, 35, -35}};
+    } cases[] = {{64, 0, 0, 0},  {65, 0, 35, 0},   {-64, 0, 0, 0},      {-65, 0, -35, 0},
+                 {0, 65, 0, 35}, {0, -65, 0, -35}, {127, -128, 35, -35}};
     for (const auto& c : cases)
     {
         ClearFrame(1);

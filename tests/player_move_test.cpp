@@ -296,8 +296,8 @@ TEST_F(PlayerMove, ASolidActorBlocksWithinItsClearanceOnBothAxes)
         int32_t dx, dy;
         bool free;
     } cases[] = {
-        {0x8400, 0x8400, false},  {-0x8400, 0x8400, false}, {0x8401, 0x8400, true},
-        {0x8400, -0x8401, true},  {0, 0x8400, false},       {0, 0x8401, true},
+        {0x8400, 0x8400, false}, {-0x8400, 0x8400, false}, {0x8401, 0x8400, true},
+        {0x8400, -0x8401, true}, {0, 0x8400, false},       {0, 0x8401, true},
     };
     for (const auto& c : cases)
     {
@@ -341,7 +341,7 @@ TEST_F(PlayerMove, TheExitTriggerStartsTheVictoryRunInTheSameTic)
 TEST_F(PlayerMove, NoclipWalksThroughWallsButNotOffTheMap)
 {
     TestLevel level;
-    Room(level, 22); // facing west
+    Room(level, 22);            // facing west
     level.Fill(1, 1, 5, 62, 1); // solid rock along the west edge
     Begin(level);
     noclip = true;

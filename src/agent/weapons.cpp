@@ -333,8 +333,7 @@ void T_Attack(objstruct* ob)
             gamestate.attackstep = gamestate.weaponstep = 0;
             return;
         }
-        const atkinf cur = attackinfo[gamestate.weapon][gamestate.attackstep];
-        switch (cur.attack)
+        switch (attackinfo[gamestate.weapon][gamestate.attackstep].attack)
         {
             case atk_end:
                 ob->state = &s_player;
@@ -373,10 +372,13 @@ void T_Attack(objstruct* ob)
                 break;
         }
 
-        gamestate.attacktics = static_cast<int16_t>(gamestate.attacktics + cur.tics);
+        // On to the next step, whose frame shows for its own tics.
         gamestate.attackstep++;
-        if (gamestate.attackstep >= 0 && gamestate.attackstep < ATTACKSTEPS)
-            gamestate.weaponstep = attackinfo[gamestate.weapon][gamestate.attackstep].frame;
+        if (gamestate.attackstep < 0 || gamestate.attackstep >= ATTACKSTEPS)
+            continue;
+        const atkinf& next = attackinfo[gamestate.weapon][gamestate.attackstep];
+        gamestate.attacktics = static_cast<int16_t>(gamestate.attacktics + next.tics);
+        gamestate.weaponstep = next.frame;
     }
 }
 

@@ -98,12 +98,13 @@ std::vector<int64_t> WorldSnapshot()
                            ob->hitpoints, ob->speed, ob->scratch1, ob->scratch2, ob->outofsight});
     }
     const gamestruct& g = gamestate;
-    s.insert(s.end(),
-             {g.difficulty, g.levelnum, g.score, g.nextextralife, g.lives, g.health, g.ammo, g.keys,
-              g.shells, g.bolts, g.missile, g.nails, g.nuclear, g.bobv, g.bobvdir, g.bobh,
-              g.bobhdir, g.hasomega, g.hasdualomega, g.haspw87, g.topweapon, g.weapon,
-              g.pickedweapon, g.facestep, g.attackstep, g.attacktics, g.weaponstep,
-              g.treasurestaken, g.killsmade, g.leveltics, g.victorymode});
+    s.insert(s.end(), {g.difficulty, g.levelnum,   g.score,          g.nextextralife, g.lives,
+                       g.health,     g.ammo,       g.keys,           g.shells,        g.bolts,
+                       g.missile,    g.nails,      g.nuclear,        g.bobv,          g.bobvdir,
+                       g.bobh,       g.bobhdir,    g.hasomega,       g.hasdualomega,  g.haspw87,
+                       g.topweapon,  g.weapon,     g.pickedweapon,   g.facestep,      g.attackstep,
+                       g.attacktics, g.weaponstep, g.treasurestaken, g.killsmade,     g.leveltics,
+                       g.victorymode});
     for (int d = 0; d < doornum; d++)
         s.insert(s.end(), {doorobjlist[d].action, doorobjlist[d].tickcount, doorposition[d]});
     s.insert(s.end(), {pwallstate, pwallpos, pwallx, pwally, rndindex, playstate, anglefrac,
