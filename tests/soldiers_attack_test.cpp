@@ -257,7 +257,8 @@ TEST(SoldierAttack, ShotsAreHeardFromTheShooterAndNeverComeFromBeyondTheLinkedAr
         // A hit also makes the player cry out, unplaced.
         auto heard = sounds.Playing();
         heard.erase(std::remove_if(heard.begin(), heard.end(),
-                                   [](const HeardSound& h) {
+                                   [](const HeardSound& h)
+                                   {
                                        return !h.placed &&
                                               (h.sound == TAKEDAMAGESND || h.sound == BONUS2SND ||
                                                h.sound == BONUS3SND || h.sound == BONUS4SND);
