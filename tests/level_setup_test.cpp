@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "draw/message.h"
+
 #include "act1/act1.h"
 #include "act2/states.h"
 #include "agent/agent.h"
@@ -461,10 +463,14 @@ TEST(LevelSetup, LevelStartShowsTheBannerAndClearsTheLevelCounters)
     EXPECT_EQ(LastAttacker, nullptr);
     EXPECT_EQ(killerobj, nullptr);
 
-    // A level number without a title keeps the title line it had.
+    // A level number without a title keeps the title line it had, and its
+    // countdowns are not restarted.
     gamestate.levelnum = 30;
+    message5time = message6time = 3;
     SetupLevelStart();
     EXPECT_STREQ(gamestate.bannertitle, "Forgotten Terrors");
+    EXPECT_EQ(message5time, 3);
+    EXPECT_EQ(message6time, 3);
     gamestate.levelnum = 0;
     SetupLevelStart();
     EXPECT_STREQ(gamestate.bannertitle, "Awakening");

@@ -1,6 +1,15 @@
 // Textured floors and ceilings, painted into the rows the walls leave open.
+// The level's third map plane chooses, per tile, a ceiling page (high byte)
+// and a floor page (low byte); 0 keeps the flat colour laid down before the
+// walls.
 #pragma once
 
 #include <cstdint>
 
+// Floor value whose page cycles through 96..99, one step every 16 tics of
+// frameon.
+constexpr int FLOOR_ANIMATED = 96;
+
+// Draws over the view at vbuf (vbufPitch bytes a row) once the walls of the
+// frame are in wallheight; min_wallheight is the lowest of them.
 void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheight);

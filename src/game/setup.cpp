@@ -329,15 +329,10 @@ void ScanInfoPlane()
 void SetupLevelStart()
 {
     GetMessage2("NOW ENTERING");
+    // Any other level sets no title: the second line keeps its text and its
+    // countdowns run on.
     if (gamestate.levelnum >= 0 && gamestate.levelnum < NUMLEVELTITLES)
         GetMessage3(leveltitles[gamestate.levelnum]);
-    else
-    {
-        // Any other level keeps the title line it had.
-        char title[GAMESTATE_TEXT];
-        std::snprintf(title, sizeof(title), "%s", gamestate.bannertitle);
-        GetMessage3(title);
-    }
 
     if (!loadedgame)
     {

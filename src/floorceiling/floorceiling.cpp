@@ -1,0 +1,164 @@
+// Textured floors and ceilings: after the walls, every screen row below the
+// shortest wall post is walked from left to right through the world, and
+// each column the wall there leaves open gets the floor and ceiling texel of
+// the tile under it, shaded by the row's distance. A row is taken in runs of
+// open columns over one tile, so the tile, its pages and the wall test are
+// settled once a run, not once a pixel. This pass only reads the third map
+// plane, the page file, wallheight and the view; it writes nothing but the
+// view's pixels.
+#include "floorceiling/floorceiling.h"
+
+#include <cstddef>
+
+#include "draw/draw.h"
+#include "draw/view.h"
+#include "main/main.h"
+#include "main/records.h"
+#include "pm/pm.h"
+#include "shade/shade.h"
+#include "vl/vl.h"
+
+namespace
+{
+
+// Floor and ceiling pages have the layout of wall pages: 128 x 128 texels,
+// column by column.
+constexpr uint32_t TEXTURE_BYTES = 128 * 128;
+
+const uint8_t* FlatTexture(int page)
+{
+    // A short page in a malformed page file would have the texel lookups
+    // read past it; we stop with a message instead.
+    const uint32_t size = PM_GetPageSize(page);
+    if (size < TEXTURE_BYTES)
+        Quit("DrawFloorAndCeiling: page %i holds %u bytes, too few for a floor or ceiling "
+             "texture (%u)",
+             page, size, TEXTURE_BYTES);
+    return PM_GetPage(page);
+}
+
+// How many columns, counting the first, stay in the tile of g when each
+// column adds d to it (at most limit). The walk is exact: column k sees
+// g + k * d, the same as adding d k times.
+inline int32_t ColumnsInTile(int32_t g, int32_t d, int32_t limit)
+{
+    int64_t n;
+    if (d > 0)
+        n = (((static_cast<int64_t>(g >> 16) + 1) << 16) - g + d - 1) / d;
+    else if (d < 0)
+        n = (g - (static_cast<int64_t>(g >> 16) << 16)) / -static_cast<int64_t>(d) + 1;
+    else
+        return limit;
+    return n < limit ? static_cast<int32_t>(n) : limit;
+}
+
+// Columns x .. end - 1 of one screen row, all open and all over one tile.
+template <bool Ceiling, bool Floor>
+inline void DrawSpan(uint8_t* ceilingrow, uint8_t* floorrow, int32_t x, int32_t end, int32_t gu,
+                     int32_t gv, int32_t du, int32_t dv, const uint8_t* ceilingtex,
+                     const uint8_t* floortex, const uint8_t* shade)
+{
+    for (; x < end; x++, gu += du, gv += dv)
+    {
+        const unsigned texel = (static_cast<unsigned>(gu >> 9) & 127) * 128 + 127 -
+                               (static_cast<unsigned>(gv >> 9) & 127);
+        if constexpr (Ceiling)
+            ceilingrow[x] = shade[ceilingtex[texel]];
+        if constexpr (Floor)
+            floorrow[x] = shade[floortex[texel]];
+    }
+}
+
+} // namespace
+
+void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheight)
+{
+    const int32_t halfheight = viewheight >> 1; // the horizon row
+    // Rows nearer the horizon than half the shortest wall post are hidden in
+    // every column.
+    int32_t y0 = min_wallheight >> 3;
+    if (y0 > halfheight)
+        return;
+    if (y0 < 1)
+        y0 = 1;
+
+    const uint16_t* plane = mapsegs[2];
+    const int32_t width = viewwidth;
+    const int32_t halfwidth = width >> 1;
+    const int animatedpage = FLOOR_ANIMATED + ((frameon >> 4) & 3);
+
+    // The pages fetched last; the memory starts afresh each frame.
+    int lastceiling = -1, lastfloor = -1;
+    const uint8_t* ceilingtex = nullptr;
+    const uint8_t* floortex = nullptr;
+
+    for (int32_t y = y0; y < halfheight; y++)
+    {
+        // The world point on the view axis at this row's distance (y
+        // negated), and the step from one column to the next.
+        const int32_t dist = (heightnumerator / y) << 5;
+        int32_t gu0 = viewx + FixedMul(dist, viewcos);
+        int32_t gv0 = -viewy + FixedMul(dist, viewsin);
+        // Widened: near the horizon of a large view dist << 8 no longer fits
+        // 32 bits, and the wrapped step turned those rows' textures around.
+        const int32_t step = static_cast<int32_t>((static_cast<int64_t>(dist) << 8) / width / 175);
+        const int32_t du = FixedMul(step, viewsin);
+        const int32_t dv = -FixedMul(step, viewcos);
+        gu0 -= halfwidth * du; // column 0
+        gv0 -= halfwidth * dv;
+
+        const uint8_t* shade = shadetable[GetShade(y << 3)];
+        uint8_t* ceilingrow = vbuf + static_cast<size_t>(halfheight - y - 1) * vbufPitch;
+        uint8_t* floorrow = vbuf + static_cast<size_t>(halfheight + y) * vbufPitch;
+
+        // A wall post of this height or more covers the row in its column
+        // (its half-height, wallheight >> 3, passes y).
+        const int32_t covering = (y + 1) << 3;
+        int32_t x = 0;
+        while (x < width)
+        {
+            while (x < width && wallheight[x] >= covering)
+                x++;
+            int32_t openend = x;
+            while (openend < width && wallheight[openend] < covering)
+                openend++;
+
+            // The open columns, one tile at a time.
+            while (x < openend)
+            {
+                const int32_t gu = gu0 + x * du;
+                const int32_t gv = gv0 + x * dv;
+                const int32_t end = x + ColumnsInTile(gv, dv, ColumnsInTile(gu, du, openend - x));
+                const unsigned tilex = static_cast<unsigned>(gu >> 16) & 63;
+                const unsigned tiley = static_cast<unsigned>(-(gv >> 16) - 1) & 63;
+                const unsigned value = plane[tiley * MAP_TILES + tilex];
+
+                const int ceilingpage = static_cast<int>(value >> 8);
+                if (ceilingpage && ceilingpage != lastceiling)
+                {
+                    ceilingtex = FlatTexture(ceilingpage);
+                    lastceiling = ceilingpage;
+                }
+                int floorpage = static_cast<int>(value & 0xFF);
+                if (floorpage == FLOOR_ANIMATED)
+                    floorpage = animatedpage;
+                if (floorpage && floorpage != lastfloor)
+                {
+                    floortex = FlatTexture(floorpage);
+                    lastfloor = floorpage;
+                }
+
+                if (ceilingpage && floorpage)
+                    DrawSpan<true, true>(ceilingrow, floorrow, x, end, gu, gv, du, dv, ceilingtex,
+                                         floortex, shade);
+                else if (ceilingpage)
+                    DrawSpan<true, false>(ceilingrow, floorrow, x, end, gu, gv, du, dv, ceilingtex,
+                                          floortex, shade);
+                else if (floorpage)
+                    DrawSpan<false, true>(ceilingrow, floorrow, x, end, gu, gv, du, dv, ceilingtex,
+                                          floortex, shade);
+                x = end;
+            }
+        }
+    }
+}
