@@ -77,8 +77,6 @@ struct atkinf
 };
 constexpr int ATTACKSTEPS = 14;
 extern const atkinf attackinfo[NUMWEAPONS][ATTACKSTEPS];
-// First sprite of each weapon's frames; the frame shown is added to it.
-extern const int16_t weaponscale[NUMWEAPONS];
 
 constexpr int32_t KNIFEREACH = 0x18000; // depth the knife (and the use button) reach
 constexpr int32_t SHOTSTEP = 2048;      // a ray's step, 1/32 tile

@@ -43,8 +43,6 @@ const atkinf attackinfo[NUMWEAPONS][ATTACKSTEPS] = {
 };
 // clang-format on
 
-const int16_t weaponscale[NUMWEAPONS] = {416, 421, 426, 431, 440, 448, 453, 458};
-
 namespace
 {
 
