@@ -1,0 +1,312 @@
+// The default graphics against what the game draws: the catalogue covers
+// every sprite the state table and the static objects name; a generated set
+// read back with the game's readers holds every catalogued page and chunk at
+// the size the game expects, with its standing sprites on the floor row;
+// generation is the same to the byte every time.
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "act1/act1.h"
+#include "act2/states.h"
+#include "datakit/catalogue.h"
+#include "datakit/dataset.h"
+#include "default_graphics.h"
+#include "main/bytes.h"
+#include "support/test_support.h"
+
+using namespace datakit;
+
+namespace
+{
+
+// The rows a sprite page covers, decoded with every offset checked; false
+// when the page is malformed. Sets *empty when it draws nothing.
+bool SpriteRows(const Bytes& page, int* top, int* bottom, bool* empty)
+{
+    *top = 128;
+    *bottom = -1;
+    if (page.size() < 4)
+        return false;
+    int left = ReadLE16(&page[0]), right = ReadLE16(&page[2]);
+    if (left > right || right > 127 || page.size() < 4 + 2u * (right - left + 1))
+        return false;
+    for (int c = 0; c <= right - left; c++)
+    {
+        size_t pos = ReadLE16(&page[4 + 2 * c]);
+        for (;;)
+        {
+            if (pos + 2 > page.size())
+                return false;
+            int end = ReadLE16(&page[pos]) / 2;
+            if (end == 0)
+                break;
+            if (pos + 6 > page.size())
+                return false;
+            size_t texels = ReadLE16(&page[pos + 2]);
+            int start = ReadLE16(&page[pos + 4]) / 2;
+            if (start >= end || end > 128 || texels + end > page.size())
+                return false;
+            *top = std::min(*top, start);
+            *bottom = std::max(*bottom, end - 1);
+            pos += 6;
+        }
+    }
+    *empty = *bottom < 0;
+    return true;
+}
+
+// Generated once for the tests of this file that need a whole set.
+const DataSet& Generated()
+{
+    static const DataSet set = []
+    {
+        DataSet s;
+        AddDefaultGraphics(s);
+        return s;
+    }();
+    return set;
+}
+
+// Whatever stands on the ground reaches the bottom row, where the renderer
+// puts the floor; things that hang, fly or float do not have to.
+void ExpectStandingOnTheFloor(const DataSet& set)
+{
+    const std::set<Fam> grounded = {
+        Fam::Guard,  Fam::Officer,  Fam::OrderGuard,   Fam::Mutant,     Fam::Biker,
+        Fam::Brute,  Fam::Boss,     Fam::Schabb,       Fam::Mecha,      Fam::Gift,
+        Fam::Gretel, Fam::Fat,      Fam::Gorvath,      Fam::Mask,       Fam::Misty,
+        Fam::Queen,  Fam::Blob,     Fam::Parasite,     Fam::LabCiv,     Fam::CrateCiv,
+        Fam::HotDog, Fam::Junker,   Fam::Barrel,       Fam::Taxi,       Fam::CopCar,
+        Fam::Well,   Fam::Doctor,   Fam::SupplyVendor, Fam::AmmoVendor, Fam::Synth,
+        Fam::Bike,   Fam::ParkedCar};
+    const std::set<int> hanging = {6, 563, 10, 12, 19, 21, 42, 44};
+    for (const SpriteEntry& e : SpriteCatalogue())
+    {
+        bool check = grounded.count(e.fam) || (e.fam == Fam::Static && !hanging.count(e.number));
+        // Explosions of barrels are fireballs, and the dog leaps.
+        if (e.fam == Fam::Barrel && e.frame >= kDie1 && e.frame <= kDie3)
+            check = false;
+        if (!check)
+            continue;
+        int top, bottom;
+        bool empty;
+        ASSERT_TRUE(SpriteRows(set.pages[kSpriteStart + e.number], &top, &bottom, &empty));
+        EXPECT_EQ(bottom, 127) << "sprite " << e.number << " (" << e.what
+                               << ") floats above the floor";
+    }
+}
+
+} // namespace
+
+TEST(DefaultGraphics, CatalogueCoversEverySpriteTheGameNames)
+{
+    const std::vector<SpriteEntry>& cat = SpriteCatalogue();
+    ASSERT_EQ(static_cast<int>(cat.size()), kSpriteCount);
+    std::set<int> named;
+    for (const statestruct& s : statetable)
+    {
+        if (s.shape < 0)
+            continue;
+        for (int v = 0; v < (s.rotation == 1 ? 8 : 1); v++)
+            named.insert(s.shape + v);
+    }
+    for (int r = 0; r < NUMSTATINFO; r++)
+        named.insert(statinfo[r].shape);
+    // The weapon frames, the compass and the recording marker over the view.
+    const int weaponFirst[8] = {416, 421, 426, 431, 440, 448, 453, 458};
+    const int weaponFrames[8] = {5, 5, 5, 9, 8, 5, 5, 5};
+    for (int w = 0; w < 8; w++)
+        for (int f = 0; f < weaponFrames[w]; f++)
+            named.insert(weaponFirst[w] + f);
+    for (int c = 761; c <= 768; c++)
+        named.insert(c);
+    named.insert(0);
+    for (int n : named)
+    {
+        ASSERT_GE(n, 0);
+        ASSERT_LT(n, kSpriteCount) << "sprite " << n << " lies beyond the catalogue";
+        EXPECT_TRUE(cat[n].referenced)
+            << "sprite " << n << " is used by the game but catalogued as " << cat[n].what;
+        EXPECT_NE(cat[n].fam, Fam::Spare) << "sprite " << n;
+    }
+    // And the other way round: nothing is marked as used that nothing uses.
+    for (const SpriteEntry& e : cat)
+    {
+        if (e.referenced)
+        {
+            EXPECT_TRUE(named.count(e.number)) << "sprite " << e.number << " (" << e.what
+                                               << ") is marked as used but nothing draws it";
+        }
+    }
+}
+
+TEST(DefaultGraphics, ChunkCatalogueMatchesTheGraphicsFile)
+{
+    const std::vector<ChunkEntry>& cat = ChunkCatalogue();
+    ASSERT_EQ(static_cast<int>(cat.size()), kNumChunks);
+    EXPECT_EQ(cat[0].kind, ChunkKind::PicTable);
+    EXPECT_EQ(cat[1].kind, ChunkKind::Font);
+    EXPECT_EQ(cat[2].kind, ChunkKind::Font);
+    EXPECT_EQ(cat[159].kind, ChunkKind::Tiles);
+    for (int c = 3; c <= 158; c++)
+    {
+        EXPECT_TRUE(cat[c].kind == ChunkKind::Picture || cat[c].kind == ChunkKind::FullScreen) << c;
+        EXPECT_EQ(cat[c].width % 4, 0) << "picture " << c << " must be a multiple of 4 wide";
+        EXPECT_GT(cat[c].height, 0) << c;
+    }
+    for (int c = 160; c < kNumChunks; c++)
+        EXPECT_EQ(cat[c].kind, ChunkKind::Absent) << c;
+    // Sizes the screens rely on.
+    struct Want
+    {
+        int chunk, w, h;
+    };
+    const Want want[] = {{31, 320, 200}, {35, 320, 200}, {86, 320, 40},  {87, 320, 200},
+                         {88, 320, 200}, {89, 320, 200}, {45, 16, 16},   {56, 16, 16},
+                         {44, 8, 16},    {82, 8, 16},    {83, 8, 16},    {103, 8, 16},
+                         {102, 8, 16},   {99, 8, 16},    {113, 32, 32},  {136, 32, 32},
+                         {11, 24, 16},   {12, 24, 16},   {138, 320, 160}};
+    for (const Want& w : want)
+    {
+        EXPECT_EQ(cat[w.chunk].width, w.w) << "chunk " << w.chunk;
+        EXPECT_EQ(cat[w.chunk].height, w.h) << "chunk " << w.chunk;
+    }
+}
+
+TEST(DefaultGraphics, GeneratedSetReadsBackCompleteThroughTheGame)
+{
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WriteDataSet(Generated(), dir.path(), &error)) << error;
+    DataSet set;
+    ASSERT_TRUE(ReadDataSet(dir.path(), &set, &error)) << error;
+
+    ASSERT_EQ(static_cast<int>(set.pages.size()), kPageCount);
+    EXPECT_EQ(set.spriteStart, kSpriteStart);
+    EXPECT_EQ(set.soundStart, kSoundStart);
+    EXPECT_EQ(kDoorPageFirst, kSpriteStart - 8);
+
+    // Walls, floors, ceilings and doors are 128 x 128 pages.
+    for (int p = 0; p < kSpriteStart; p++)
+        EXPECT_EQ(set.pages[p].size(), static_cast<size_t>(kWallPageBytes)) << DescribePage(p);
+    EXPECT_FALSE(set.pages[kPageCount - 1].empty()) << "the sound-information page";
+
+    // Every sprite decodes inside its square; everything the game uses draws
+    // something, except the numbers meant to hide their actor.
+    for (const SpriteEntry& e : SpriteCatalogue())
+    {
+        int top, bottom;
+        bool empty;
+        ASSERT_TRUE(SpriteRows(set.pages[kSpriteStart + e.number], &top, &bottom, &empty))
+            << "sprite " << e.number << " is malformed";
+        if (e.fam == Fam::Blank)
+            EXPECT_TRUE(empty) << "sprite " << e.number;
+        else
+            EXPECT_FALSE(empty) << "sprite " << e.number << " (" << e.what << ") draws nothing";
+    }
+
+    // Pictures at the catalogue's sizes, in the picture table and in their
+    // chunks; fonts and tiles complete; the further blocks absent.
+    const std::vector<ChunkEntry>& cat = ChunkCatalogue();
+    ASSERT_TRUE(set.chunks[0]);
+    ASSERT_EQ(set.chunks[0]->size(), 624u);
+    for (int c = 3; c <= 158; c++)
+    {
+        int w = ReadLE16s(&(*set.chunks[0])[(c - 3) * 4]);
+        int h = ReadLE16s(&(*set.chunks[0])[(c - 3) * 4 + 2]);
+        EXPECT_EQ(w, cat[c].width) << "chunk " << c;
+        EXPECT_EQ(h, cat[c].height) << "chunk " << c;
+        ASSERT_TRUE(set.chunks[c]) << "chunk " << c;
+        EXPECT_EQ(set.chunks[c]->size(), static_cast<size_t>(w) * h) << "chunk " << c;
+    }
+    for (int f = 1; f <= 2; f++)
+    {
+        ASSERT_TRUE(set.chunks[f]);
+        const Bytes& font = *set.chunks[f];
+        ASSERT_GE(font.size(), 770u);
+        int height = ReadLE16s(&font[0]);
+        EXPECT_EQ(height, f == 1 ? 9 : 13) << "font " << f - 1;
+        auto width = [&](int ch) { return static_cast<int8_t>(font[2 + 512 + ch]); };
+        std::vector<int> needed;
+        for (int ch = 32; ch < 127; ch++)
+            needed.push_back(ch);
+        needed.push_back(128); // the line editor's cursor
+        if (f == 1)
+            for (int ch = 129; ch <= 138; ch++) // the score tables' digits
+                needed.push_back(ch);
+        for (int ch : needed)
+        {
+            EXPECT_GT(width(ch), 0) << "font " << f - 1 << " lacks character " << ch;
+            int loc = ReadLE16s(&font[2 + 2 * ch]);
+            EXPECT_LE(static_cast<size_t>(loc) + width(ch) * height, font.size())
+                << "font " << f - 1 << " character " << ch;
+        }
+    }
+    ASSERT_TRUE(set.chunks[159]);
+    EXPECT_EQ(set.chunks[159]->size(), 4608u);
+    for (int c = 160; c < kNumChunks; c++)
+        EXPECT_FALSE(set.chunks[c]) << "chunk " << c;
+
+    ExpectStandingOnTheFloor(set);
+}
+
+TEST(DefaultGraphics, SameBytesEveryTime)
+{
+    DataSet again;
+    AddDefaultGraphics(again);
+    const DataSet& first = Generated();
+    ASSERT_EQ(again.pages.size(), first.pages.size());
+    for (size_t p = 0; p < first.pages.size(); p++)
+        EXPECT_EQ(again.pages[p], first.pages[p]) << DescribePage(static_cast<int>(p));
+    for (int c = 0; c < kNumChunks; c++)
+        EXPECT_EQ(again.chunks[c], first.chunks[c]) << "chunk " << c;
+    EXPECT_EQ(DefaultGraphicsPage(kSpriteStart + 50), first.pages[kSpriteStart + 50]);
+}
+
+TEST(DefaultGraphics, ToolWritesASetTheSheetCommandReads)
+{
+#ifdef BRENMOOR_DATAKIT
+    TempDir dir;
+    ToolResult made = RunTool(BRENMOOR_DATAKIT, {"graphics", dir.file("set")});
+    ASSERT_EQ(made.exitCode, 0) << made.output;
+    ToolResult sheet = RunTool(BRENMOOR_DATAKIT, {"sheet", dir.file("set"), dir.file("sheets")});
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.output;
+    for (const char* name :
+         {"walls.png", "sprites-1.png", "sprites-4.png", "pictures.png", "fonts-and-tiles.png"})
+        EXPECT_TRUE(FileExists(dir.file("sheets") + "/" + name)) << name;
+    // A folder with no data set is refused with a message.
+    ToolResult none = RunTool(BRENMOOR_DATAKIT, {"sheet", dir.file("sheets"), dir.file("x")});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_NE(none.output.find("no data set"), std::string::npos) << none.output;
+#else
+    GTEST_SKIP() << "the data kit is not built";
+#endif
+}
+
+TEST(DefaultGraphics, SheetSurvivesPagesThatDoNotDecode)
+{
+#ifdef BRENMOOR_DATAKIT
+    // A set the game loads (it does not look inside sprite pages) whose
+    // sprites point outside their pages and whose picture table is zero:
+    // the sheet marks them and carries on.
+    DataSet set;
+    set.pages = {Bytes(kWallPageBytes, 7), Bytes{0, 0, 127, 0, 200, 0}, Bytes{5, 0}, Bytes(4, 0)};
+    set.spriteStart = 1;
+    set.soundStart = 3;
+    set.chunks[0] = Bytes(624, 0);
+    set.chunks[3] = Bytes(16, 1);
+    set.chunks[159] = Bytes(4608, 2);
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(WriteDataSet(set, dir.file("set"), &error)) << error;
+    ToolResult sheet = RunTool(BRENMOOR_DATAKIT, {"sheet", dir.file("set"), dir.file("sheets")});
+    EXPECT_EQ(sheet.exitCode, 0) << sheet.output;
+    EXPECT_TRUE(FileExists(dir.file("sheets") + "/sprites-1.png"));
+    EXPECT_TRUE(FileExists(dir.file("sheets") + "/pictures.png"));
+#else
+    GTEST_SKIP() << "the data kit is not built";
+#endif
+}

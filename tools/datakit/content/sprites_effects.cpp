@@ -1,0 +1,461 @@
+// Projectiles, smoke, fire, explosions and splashes, the weapon in the
+// player's hands and the overlays drawn over the view (compass, recording
+// marker). The weapon and the overlays are drawn over the whole view: the
+// sprite's 128 rows span the view's height, so the hands reach up from the
+// bottom rows and the overlays sit in the top rows.
+#include "sprites.h"
+
+#include <cmath>
+
+#include "art_guns.h"
+#include "art_figure.h"
+#include "fonts.h"
+
+namespace datakit::art
+{
+
+namespace
+{
+
+constexpr float kPi = 3.14159265f;
+
+// A round cloud of noise, coloured from core to rim by t (0 centre, 1 rim).
+void Cloud(Canvas& c, float cx, float cy, float r, uint32_t seed, float rough,
+           const std::function<Rgb(float)>& colour, float squash = 1.0f)
+{
+    for (int y = static_cast<int>(cy - r * squash - 2); y <= cy + r * squash + 2; y++)
+        for (int x = static_cast<int>(cx - r - 2); x <= cx + r + 2; x++)
+        {
+            float d = std::hypot(x - cx, (y - cy) / squash) / r;
+            d += rough * (Fbm(x / 7.0f, y / 7.0f, 0, 3, seed) - 0.5f);
+            if (d < 1)
+                Put(c, x, y, colour(d));
+        }
+}
+
+Rgb FireRamp(float t)
+{
+    if (t < 0.3f)
+        return {255, 255, 210};
+    if (t < 0.55f)
+        return {255, 214, 60};
+    if (t < 0.8f)
+        return {250, 130, 20};
+    return {190, 50, 10};
+}
+
+void Flames(Canvas& c, float cx, float base, float w, float h, uint32_t seed, int frame)
+{
+    for (int y = static_cast<int>(base - h); y <= base; y++)
+        for (int x = static_cast<int>(cx - w - 4); x <= cx + w + 4; x++)
+        {
+            float t = (base - y) / h;
+            float n = Fbm(x / 6.0f, (y + frame * 9) / 5.0f, 0, 3, seed);
+            float half = w * (1 - t * t) * (0.55f + 0.9f * n);
+            if (std::fabs(x - cx) < half)
+                Put(c, x, y,
+                    FireRamp(std::min(1.0f, t * 0.8f + std::fabs(x - cx) / (half + 1) * 0.5f)));
+        }
+}
+
+Canvas RocketView(int view)
+{
+    Scene sc;
+    Material body = Mat({200, 200, 206}, 1, 0.6f);
+    body.paint = [](Vec3 l, Rgb c) { return std::fabs(l.y + 2) < 1.5f ? Rgb{200, 30, 30} : c; };
+    // The rocket flies along +z; the views turn it like an actor.
+    AddCylinder(sc, {0, 0, -10}, {0, 0, 10}, 3.5f, 3.5f, body);
+    AddCylinder(sc, {0, 0, 10}, {0, 0, 17}, 3.5f, 0.5f, Mat({200, 40, 30}, 2, 0.6f));
+    for (int k = 0; k < 4; k++)
+    {
+        float a = k * kPi / 2;
+        AddBox(sc, {std::cos(a) * 4, std::sin(a) * 4, -8},
+               {std::fabs(std::cos(a)) * 2 + 0.5f, std::fabs(std::sin(a)) * 2 + 0.5f, 3},
+               Mat({90, 90, 96}, 3, 0.4f));
+    }
+    AddSphere(sc, {0, 0, -13}, 4.5f, Glow({255, 230, 120}, 4));
+    AddSphere(sc, {0, 0, -17}, 3.0f, Glow({255, 150, 30}, 4));
+    Canvas c = RenderSprite(sc, view, Place::Float, 0, 0, 1.6f, 64);
+    return c;
+}
+
+// --- The weapon in the player's hands --------------------------------------
+
+// Hands and sleeves reaching up from the bottom of the view.
+void Arm(Scene& sc, Vec3 hand, Vec3 elbowDir, int group)
+{
+    Rgb skin = {236, 186, 146};
+    Rgb glove = {60, 50, 44};
+    Rgb sleeve = {70, 80, 50};
+    Vec3 elbow = hand + elbowDir * 44;
+    AddCapsule(sc, elbow, hand + Normalize(elbow - hand) * 16, 11, 8.5f, Mat(sleeve, group, 0.1f));
+    AddCapsule(sc, hand + Normalize(elbow - hand) * 17, hand, 7, 6.5f, Mat(skin, group, 0.2f));
+    AddEllipsoid(sc, hand, {7.5f, 6.5f, 8}, Mat(glove, group, 0.2f));
+}
+
+struct HeldGun
+{
+    Gun gun;
+    float scale;
+    Vec3 at;
+    float recoil = 0; // pulls the gun back and up
+    float lower = 0;  // lowers it out of view (0..1)
+    float sway = 0;   // sideways
+    bool flash = false;
+    float pump = 0;
+    bool loaded = true;
+    bool twoHands = true;
+};
+
+// Renders a gun held before the viewer: seen from behind and above, its
+// muzzle towards the middle of the view.
+Canvas Held(const HeldGun& h, bool left = false)
+{
+    Scene sc;
+    float mirror = left ? -1.0f : 1.0f;
+    // The barrel leans up and away from the viewer, so the gun's top and its
+    // length show (the view has no perspective to shorten it).
+    Vec3 at = h.at + Vec3{h.sway * mirror, -h.lower * 50 + h.recoil * 4, h.recoil * 6};
+    Mat3 rot = RotZ(-6 * mirror) * RotX(48 + h.recoil * 10) * RotY(180 + 8 * mirror);
+    BuildGun(sc, h.gun, at, rot, h.scale, 1, h.pump, h.loaded);
+    Arm(sc, at + Vec3{0, -2, 0}, Normalize(Vec3{4 * mirror, -5, 3}), 2);
+    if (h.twoHands && h.gun != Gun::Omega && h.gun != Gun::Knife)
+    {
+        Vec3 fore = at + rot * (Vec3{0, 0, 16} * h.scale) + Vec3{0, -3, 0};
+        if (h.gun == Gun::Pw87)
+            fore = at + rot * (Vec3{0, 0, (22 - h.pump * 7)} * h.scale) + Vec3{0, -3, 0};
+        Arm(sc, fore, Normalize(Vec3{-3 * mirror, -5, 3}), 3);
+    }
+    if (h.flash)
+    {
+        Vec3 m = at + rot * (MuzzleOf(h.gun) * h.scale);
+        Material f = Glow(h.gun == Gun::Nukegun ? Rgb{160, 255, 90} : Rgb{255, 230, 90}, 9);
+        AddSphere(sc, m + Vec3{0, 2, -4}, 5 * h.scale, f);
+        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {10 * h.scale, 3 * h.scale, 3 * h.scale},
+                     Glow(h.gun == Gun::Nukegun ? Rgb{60, 220, 60} : Rgb{255, 150, 30}, 9));
+        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {3 * h.scale, 9 * h.scale, 3 * h.scale},
+                     Glow(h.gun == Gun::Nukegun ? Rgb{60, 220, 60} : Rgb{255, 150, 30}, 9));
+    }
+    View v;
+    v.yaw = 0;
+    v.pitch = 0;
+    v.scale = 1.0f;
+    v.ox = 64 + (left ? -30.0f : 0.0f);
+    v.oy = 128;
+    Canvas c = Render(sc, v, 128, 128);
+    Outline(c, {16, 12, 10});
+    return c;
+}
+
+Canvas KnifeFrame(int step)
+{
+    // 0 ready, 1 raised, 2 slashing across, 3 follow-through, 4 coming back.
+    Scene sc;
+    Vec3 hand;
+    Mat3 rot;
+    switch (step)
+    {
+        case 1:
+            hand = {30, 52, 10};
+            rot = RotZ(40) * RotX(-50) * RotY(180);
+            break;
+        case 2:
+            hand = {0, 62, 20};
+            rot = RotZ(90) * RotX(-20) * RotY(180);
+            break;
+        case 3:
+            hand = {-34, 40, 14};
+            rot = RotZ(120) * RotX(10) * RotY(180);
+            break;
+        case 4:
+            hand = {20, 26, 10};
+            rot = RotZ(20) * RotX(-30) * RotY(180);
+            break;
+        default:
+            hand = {34, 30, 8};
+            rot = RotZ(10) * RotX(-40) * RotY(180);
+            break;
+    }
+    BuildGun(sc, Gun::Knife, hand, rot, 1.8f, 1);
+    Arm(sc, hand, Normalize(Vec3{0.6f, -1, 0.3f}), 2);
+    View v;
+    v.pitch = 10;
+    v.ox = 64;
+    v.oy = 128;
+    Canvas c = Render(sc, v, 128, 128);
+    Outline(c, {16, 12, 10});
+    if (step == 2)
+        for (int k = 0; k < 40; k++)
+        {
+            float a = kPi * (0.15f + k * 0.018f);
+            Put(c, static_cast<int>(64 + std::cos(a) * 46), static_cast<int>(96 - std::sin(a) * 40),
+                {230, 236, 255});
+        }
+    return c;
+}
+
+Canvas WeaponFrame(int weapon, int step)
+{
+    switch (weapon)
+    {
+        case 0:
+            return KnifeFrame(step);
+        case 1:
+        case 2:
+        {
+            HeldGun h{Gun::Omega, 3.2f, {14, 18, 0}};
+            h.twoHands = false;
+            if (step == 1)
+                h.recoil = 0.3f;
+            if (step == 2)
+            {
+                h.flash = true;
+                h.recoil = 1.0f;
+            }
+            if (step == 3)
+                h.recoil = 0.6f;
+            if (step == 4)
+                h.recoil = 0.2f;
+            if (weapon == 1)
+                return Held(h);
+            // Two pistols: the second mirrored on the left.
+            h.at = {34, 16, 0};
+            Canvas r = Held(h);
+            HeldGun l = h;
+            l.flash = step == 2;
+            Canvas left = Held(l, true);
+            Canvas c = MirrorX(left);
+            Blit(c, r, 0, 0);
+            return c;
+        }
+        case 3:
+        {
+            HeldGun h{Gun::Pw87, 2.1f, {12, 12, 0}};
+            const float pump[9] = {0, 0, 0, 0, 0.5f, 1, 1, 0.5f, 0};
+            h.pump = pump[step];
+            if (step == 1)
+                h.recoil = 0.2f;
+            if (step == 2)
+            {
+                h.flash = true;
+                h.recoil = 1;
+            }
+            if (step == 3)
+                h.recoil = 0.8f;
+            if (step >= 4 && step <= 7)
+            {
+                h.recoil = 0.3f;
+                h.sway = -6;
+            }
+            return Held(h);
+        }
+        case 4:
+        {
+            HeldGun h{Gun::CryoBow, 2.5f, {10, 16, 0}};
+            // 0 ready, 1 aim, 2 loose, 3 string back, 4 lowered, 5 a new bolt,
+            // 6 drawing, 7 loaded.
+            const float pump[8] = {0, 0, 1, 1, 0.6f, 0.6f, 0.3f, 0};
+            h.pump = pump[step];
+            h.loaded = step < 2 || step >= 6;
+            if (step == 2)
+                h.recoil = 0.8f;
+            if (step == 4 || step == 5)
+                h.lower = 0.3f;
+            Canvas c = Held(h);
+            if (step == 2)
+                for (int k = 0; k < 10; k++)
+                    Put(c, 60 + k % 5, 50 - k * 3, {200, 250, 255});
+            return c;
+        }
+        case 5:
+        {
+            HeldGun h{Gun::Ak47, 2.1f, {12, 12, 0}};
+            if (step == 1)
+                h.recoil = 0.2f;
+            if (step == 2)
+            {
+                h.flash = true;
+                h.recoil = 0.8f;
+            }
+            if (step == 3)
+                h.recoil = 0.5f;
+            return Held(h);
+        }
+        case 6:
+        {
+            HeldGun h{Gun::Nailgun, 2.7f, {10, 16, 0}};
+            if (step == 2 || step == 3)
+            {
+                h.flash = true;
+                h.recoil = step == 2 ? 0.7f : 0.5f;
+            }
+            return Held(h);
+        }
+        case 7:
+        {
+            HeldGun h{Gun::Nukegun, 2.6f, {10, 14, 0}};
+            if (step == 1)
+                h.recoil = 0.1f;
+            if (step == 2)
+            {
+                h.flash = true;
+                h.recoil = 1;
+            }
+            if (step == 3)
+                h.recoil = 0.6f;
+            Canvas c = Held(h);
+            if (step == 1 || step == 4)
+                for (int k = 0; k < 12; k++)
+                {
+                    float a = k * 0.52f;
+                    Put(c, static_cast<int>(70 + std::cos(a) * 10),
+                        static_cast<int>(70 + std::sin(a) * 6), {180, 255, 120});
+                }
+            return c;
+        }
+        default:
+            return MakeCanvas(128, 128);
+    }
+}
+
+// The compass: a dial in the top rows with a needle pointing north and the
+// letters of the direction faced.
+Canvas Compass(int dir)
+{
+    Canvas c = MakeCanvas(128, 128);
+    float cx = 64, cy = 13, r = 11;
+    for (int y = 0; y < 28; y++)
+        for (int x = 48; x < 80; x++)
+        {
+            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            if (d <= r + 1)
+                Put(c, x, y, d > r - 1 ? Rgb{180, 150, 60} : Rgb{20, 24, 30});
+        }
+    // Facing dir*45 degrees clockwise from north: north turns the other way.
+    float a = -dir * kPi / 4;
+    float nx = std::sin(a), ny = -std::cos(a);
+    Line(c, cx, cy, cx + nx * (r - 2), cy + ny * (r - 2), 1.6f, {230, 40, 30});
+    Line(c, cx, cy, cx - nx * (r - 3), cy - ny * (r - 3), 1.2f, {220, 220, 220});
+    Put(c, 64, 13, {255, 255, 255});
+    static const char* names[8] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    DrawTextCentred(c, 0, 64, 26, names[dir], {255, 230, 120});
+    return c;
+}
+
+Canvas DemoMarker()
+{
+    Canvas c = MakeCanvas(128, 128);
+    FillRect(c, 4, 3, 30, 12, {120, 0, 0});
+    FrameRect(c, 4, 3, 30, 12, {255, 80, 60});
+    FillCircle(c, 10, 9, 2.5f, {255, 40, 30});
+    DrawText(c, 0, 14, 5, "REC", {255, 255, 255});
+    return c;
+}
+
+} // namespace
+
+Canvas DrawEffect(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    Canvas c = MakeCanvas(128, 128);
+    switch (e.fam)
+    {
+        case Fam::Rocket:
+            return RocketView(e.view);
+        case Fam::Smoke:
+            Cloud(c, 64, 64, 6 + anim * 3.0f, 800 + anim, 0.5f,
+                  [anim](float t) {
+                      return Mix({230, 230, 230}, {130, 130, 130},
+                                 std::min(1.0f, t * 0.6f + anim * 0.15f));
+                  });
+            return c;
+        case Fam::Boom:
+        {
+            float r = 22 + anim * 12;
+            Cloud(c, 64, 64, r, 810 + anim, 0.6f,
+                  [anim](float t)
+                  {
+                      Rgb f = FireRamp(std::min(1.0f, t + anim * 0.15f));
+                      return anim == 2 && t > 0.5f ? Mix(f, {90, 80, 70}, 0.7f) : f;
+                  });
+            return c;
+        }
+        case Fam::Puff:
+        {
+            float r = 3 + anim * 2.5f;
+            Cloud(c, 64, 64, r, 820 + anim, 0.5f,
+                  [anim](float t) {
+                      return anim == 0 && t < 0.4f ? Rgb{255, 250, 180}
+                                                   : Mix({220, 220, 210}, {150, 150, 150}, t);
+                  });
+            if (anim < 2)
+                for (int k = 0; k < 6; k++)
+                {
+                    float a = k * kPi / 3 + 0.3f;
+                    Put(c, static_cast<int>(64 + std::cos(a) * (r + 3)),
+                        static_cast<int>(64 + std::sin(a) * (r + 3)), {255, 230, 120});
+                }
+            return c;
+        }
+        case Fam::Needle:
+        {
+            Line(c, 52, 60, 76, 68, 2.5f, {200, 230, 240});
+            Line(c, 54, 61, 62, 64, 2.5f, {120, 255, 120});
+            Line(c, 76, 68, 84, 71, 1.0f, {240, 240, 240});
+            Line(c, 48, 58, 52, 60, 3.5f, {230, 230, 230});
+            return c;
+        }
+        case Fam::FireBall:
+        {
+            Cloud(c, 64, 64, 14 + anim * 3.0f, 830 + anim, 0.7f,
+                  [](float t) { return FireRamp(t); });
+            for (int k = 0; k < 8; k++)
+            {
+                float a = k * kPi / 4 + anim;
+                Put(c, static_cast<int>(64 + std::cos(a) * 22),
+                    static_cast<int>(64 + std::sin(a) * 22), {255, 200, 60});
+            }
+            return c;
+        }
+        case Fam::Blood:
+        {
+            Rng r = MakeRng(840 + anim);
+            int drops = 10 + anim * 6;
+            for (int k = 0; k < drops; k++)
+            {
+                float a = Uniform(r) * 2 * kPi;
+                float d = Uniform(r) * (6 + anim * 8);
+                float x = 64 + std::cos(a) * d, y = 60 + std::sin(a) * d * 0.8f + anim * 6;
+                FillCircle(c, x, y, 1 + Uniform(r) * (3 - anim * 0.6f),
+                           k % 3 ? Rgb{170, 0, 0} : Rgb{230, 30, 30});
+            }
+            return c;
+        }
+        case Fam::Flames:
+        {
+            Rng r = MakeRng(850 + anim);
+            for (int k = 0; k < 4; k++)
+                Flames(c, 34 + k * 20 + Uniform(r) * 6, 127, 9, 40 + Uniform(r) * 26, 860 + k,
+                       anim);
+            Flames(c, 64, 127, 16, 70, 870, anim);
+            return c;
+        }
+        case Fam::Fire:
+        {
+            Flames(c, 64, 127, 24, 76 + (anim % 2) * 8, 880 + anim, anim);
+            Flames(c, 44, 127, 12, 40, 890 + anim, anim);
+            Flames(c, 86, 127, 12, 46, 900 + anim, anim);
+            return c;
+        }
+        case Fam::Weapon:
+            return WeaponFrame(e.frame / 16, e.frame % 16);
+        case Fam::Compass:
+            return Compass(e.frame);
+        case Fam::DemoMarker:
+            return DemoMarker();
+        default:
+            return c;
+    }
+}
+
+} // namespace datakit::art
