@@ -13,6 +13,7 @@ namespace
 {
 
 std::vector<pictabletype> sizes(NUMPICS, pictabletype{8, 8});
+std::vector<uint8_t> statusbar; // borrowed by the cache: ForgetTestChunks lets go
 
 pictabletype SizeOf(int pic)
 {
@@ -46,7 +47,8 @@ void LatchStatusPictures(unsigned width, unsigned height)
     for (int y = 4; y < 40 - 3; y++)
         for (int x = 9; x < 320 - 9; x++)
             bar[static_cast<size_t>(y * 320 + x)] = 87;
-    CacheCopy(86, ToPlanar(bar, 320, 40));
+    statusbar = ToPlanar(bar, 320, 40);
+    UseChunk(86, statusbar);
 
     OpenTestScreen(width, height);
     LoadLatchMem();
