@@ -11,12 +11,16 @@ scripts/install-deps.sh
 cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRENMOOR_TESTS=OFF >/dev/null
 cmake --build build/play -j "$(nproc 2>/dev/null || echo 2)"
 
+# The default data set is made again only when the data kit has changed.
 data="$root/data"
-if [ -x build/play/brenmoor-datakit ]; then
-  build/play/brenmoor-datakit default "$data"
+kit=build/play/tools/brenmoor-datakit
+if [ -x "$kit" ] && { [ ! -e "$data/.made" ] || [ "$kit" -nt "$data/.made" ]; }; then
+  echo "Making the default data set in $data ..."
+  "$kit" default "$data"
+  touch "$data/.made"
 fi
 if [ ! -e "$data/vswap.kq6" ] && [ ! -e "$data/vswap.kq3" ] && [ ! -e "$data/vswap.kq1" ]; then
-  echo "No data set is present in $data: the data kit cannot make one yet." >&2
+  echo "No data set is present in $data: the data kit could not make one." >&2
   echo "The game will start and stop at once with the message that no data files were found." >&2
   mkdir -p "$data"
 fi
