@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "agent/agent.h"
@@ -123,17 +124,26 @@ TEST(PlaySound, TheLevelsMusicPlaysAndAShotIsHeardOverIt)
     StopSdlAudio();
 
     ASSERT_GT(shotAt, startAt);
+    // Levels in the stream's units (a full swing is 128), over tenths of a
+    // second: the loudest tenth of the music before the shot against the
+    // loudest in the 0.6 s after the button went down (the pistol fires
+    // twelve tics after the press).
+    const size_t tenth = 22050 / 10;
+    auto loudest = [&](size_t from, size_t to)
+    {
+        double peak = 0;
+        for (size_t f = from; f + tenth <= to; f += tenth / 2)
+            peak = std::max(peak, Rms(s.left, f, f + tenth));
+        return peak;
+    };
     size_t from = startAt / 2 + 22050 / 5; // the music under way
     size_t shot = shotAt / 2;
-    size_t window = 22050 / 4;
-    ASSERT_GT(s.frames(), shot + window);
-    ASSERT_GT(shot, from + window);
+    ASSERT_GT(shot, from + 10 * tenth);
+    ASSERT_GT(s.frames(), shot + 6 * tenth);
 
-    // Levels in the stream's units (a full swing is 128).
     double music = Rms(s.left, from, shot);
-    double before = Rms(s.left, shot - window, shot);
-    double after = Rms(s.left, shot, shot + window);
+    double musicpeak = loudest(from, shot);
+    double shotpeak = loudest(shot, shot + 6 * tenth);
     EXPECT_GT(music, 3.0) << "the level's music before the first shot";
-    EXPECT_GT(before, 3.0);
-    EXPECT_GT(after, before * 1.8) << "the shot stands out of the music";
+    EXPECT_GT(shotpeak, musicpeak * 1.3) << "the shot stands out of the music";
 }
