@@ -19,7 +19,7 @@ constexpr int GRINFACE_PIC = 135;      // the weapon grin
 constexpr int PROTECTEDFACE_PIC = 136; // above 110 health
 constexpr int PAUSED_PIC = 137;
 
-constexpr int STATUSLINES = 40; // height of the bar in virtual lines
+constexpr int STATUSBAR_LINES = 40; // height of the bar in virtual lines
 constexpr int GRINTICS = 38;    // facetimes after a weapon pickup
 
 // Tics gathered toward the face's next glance.
