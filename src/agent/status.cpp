@@ -42,7 +42,7 @@ void StatusDrawPic(int x, int y, int picnum)
         return;
     int sf = scaleFactor;
     int column = ((static_cast<int>(screenWidth) - 320 * sf) >> 4) + sf * x;
-    int row = static_cast<int>(screenHeight) - sf * (STATUSBAR_LINES - y);
+    int row = static_cast<int>(screenHeight) - sf * (STATUSLINES - y);
     LatchDrawPicScaledCoord(column, row, picnum);
 }
 

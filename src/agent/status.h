@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "draw/draw.h" // STATUSLINES, the height of the bar in virtual lines
+
 // Status pictures of the graphics file.
 constexpr int STATUSBAR_PIC = 86; // the bar's background
 constexpr int WEAPON0_PIC = 91;   // 91 knife .. 98 Nukegun
@@ -19,8 +21,7 @@ constexpr int GRINFACE_PIC = 135;      // the weapon grin
 constexpr int PROTECTEDFACE_PIC = 136; // above 110 health
 constexpr int PAUSED_PIC = 137;
 
-constexpr int STATUSBAR_LINES = 40; // height of the bar in virtual lines
-constexpr int GRINTICS = 38;    // facetimes after a weapon pickup
+constexpr int GRINTICS = 38; // facetimes after a weapon pickup
 
 // Tics gathered toward the face's next glance.
 extern int32_t facecount;

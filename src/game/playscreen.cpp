@@ -39,7 +39,7 @@ Layout GetLayout()
     l.sw = static_cast<int>(screenWidth);
     l.sh = static_cast<int>(screenHeight);
     l.xo = static_cast<int>((screenWidth - 320u * static_cast<unsigned>(l.sf)) / 2);
-    l.h = l.sh - STATUSBAR_LINES * l.sf;
+    l.h = l.sh - STATUSLINES * l.sf;
     l.vw = viewwidth;
     l.vh = viewheight;
     l.xl = l.sw / 2 - l.vw / 2;
@@ -119,8 +119,8 @@ void DrawPlayBorder()
         DrawStatusBorder(FRAME_LIGHT);
     else
     {
-        Bar(0, l.sh - STATUSBAR_LINES * sf, l.xo + 8 * sf, STATUSBAR_LINES * sf, 0);
-        Bar(l.sw - l.xo - 8 * sf, l.sh - STATUSBAR_LINES * sf, l.xo + 8 * sf, STATUSBAR_LINES * sf, 0);
+        Bar(0, l.sh - STATUSLINES * sf, l.xo + 8 * sf, STATUSLINES * sf, 0);
+        Bar(l.sw - l.xo - 8 * sf, l.sh - STATUSLINES * sf, l.xo + 8 * sf, STATUSLINES * sf, 0);
     }
 
     if (l.vh == l.sh)
@@ -155,7 +155,7 @@ void DrawPlayBorderSides()
 void DrawPlayScreen()
 {
     Layout l = GetLayout();
-    VWB_DrawPicScaledCoord(l.xo, l.sh - STATUSBAR_LINES * l.sf, STATUSBAR_PIC);
+    VWB_DrawPicScaledCoord(l.xo, l.sh - STATUSLINES * l.sf, STATUSBAR_PIC);
     DrawPlayBorder();
 
     DrawFace();

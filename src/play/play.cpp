@@ -40,7 +40,6 @@ const int32_t songs[NUMSONGS] = {
 int32_t lastmusicchunk;
 
 int32_t DebugOk;
-bool compass;
 int32_t singlestep, extravbls;
 int32_t funnyticount;
 

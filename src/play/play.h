@@ -24,7 +24,6 @@ extern const int32_t songs[NUMSONGS];
 extern int32_t lastmusicchunk;
 
 extern int32_t DebugOk; // the debug keys are unlocked
-extern bool compass;    // the map compass is shown
 // Debug slow motion: waits of 8 ms each after every frame.
 extern int32_t singlestep, extravbls;
 // Tics since a civilian last spoke; cleared when play starts.

@@ -345,14 +345,6 @@ void StartGameIn(const std::string& dir, bool sound)
     UseTrigTables();
     SetupWalls();
     NewViewSize(viewsize);
-    if (viewwidth == 0)
-    {
-        // Until the view sizes are built: the view above the status bar.
-        viewwidth = 640;
-        viewheight = 320;
-        centerx = 319;
-        shootdelta = 64;
-    }
     InitRedShifts();
 }
 

@@ -1,8 +1,6 @@
 // Frames of play for the player and play-loop tests.
 #include "support/play_scene.h"
 
-#include <cmath>
-
 #include "act1/act1.h"
 #include "act2/states.h"
 #include "agent/agent.h"
@@ -19,20 +17,6 @@
 void UseTrigTables()
 {
     BuildTables();
-    if (sintable[90] == 65536)
-        return;
-    // The projection tables are not built yet: the same sines, made the
-    // way the projection makes them.
-    float angle = 0;
-    for (int i = 0; i < 90; i++)
-    {
-        int32_t v = static_cast<int32_t>(std::sin(angle) * 65536.0);
-        sintable[i] = sintable[180 - i] = sintable[360 + i] = v;
-        sintable[180 + i] = sintable[360 - i] = -v;
-        angle += 0.017453292f;
-    }
-    sintable[90] = 65536;
-    sintable[270] = -65536;
 }
 
 void FreshGame(int difficulty)
