@@ -281,3 +281,32 @@ TEST_F(GameLoop, LosingTheLastLifeEndsTheGame)
     EXPECT_EQ(gamestate.health, 0);
     EXPECT_FALSE(ingame);
 }
+
+TEST_F(GameLoop, WalkingOverItemsTakesThemAndTheUseButtonTakesTheRest)
+{
+    // A pistol that waits for the use button, a clip and a treasure in a
+    // row, the exit switch beyond them.
+    LevelPlan plan = SwitchRoom();
+    plan.Wall(11, 10) = AREA1;
+    plan.Wall(12, 10) = 21;
+    plan.Object(3, 10) = PLAYER_EAST;
+    plan.Object(10, 10) = 0;
+    plan.Object(5, 10) = 32; // Omega 50
+    plan.Object(7, 10) = 49; // pistol clip
+    plan.Object(9, 10) = 54; // treasure, 1000 points
+    AddLevel(set, 0, plan, "Items");
+    AddLevel(set, 1, SwitchRoom(), "Next");
+    Start();
+    FakeKeyDown(1500, sc_UpArrow);
+    FakeKeyDown(1500, sc_Space);
+    FakeKeyUp(2700, sc_Space);
+    FakeKeyUp(3200, sc_UpArrow);
+    FakeKeyPress(3300, sc_Space, 150);
+    FakeQuitEvent(6000);
+    EXPECT_TRUE(PlayTedLevel(0, 1));
+    EXPECT_TRUE(gamestate.hasomega);
+    EXPECT_EQ(gamestate.ammo, 5 + 12);
+    EXPECT_EQ(gamestate.weapon, wpn_omega);
+    EXPECT_EQ(gamestate.score, 1000);
+    EXPECT_EQ(gamestate.levelnum, 1) << "and on through the exit switch";
+}
