@@ -218,6 +218,12 @@ void BusyLevel(TestPages& pages, TestLevel& level)
     level.Fill(2, 30, 61, 30, 9);
     level.Wall(30, 30) = 91; // a door in that wall, walked through north-south
     level.Object(30, 50) = 19;
+    // Textured floors and ceilings over part of the level (the animated
+    // floor among them), drawn by the threads as well.
+    for (int y = 20; y < 60; y++)
+        for (int x = 2; x < 62; x++)
+            level.FloorCeiling(x, y) = static_cast<uint16_t>(((x + y) % 3 ? (x % 5 + 1) << 8 : 0) |
+                                                             (y % 4 ? 96 : x % 7 + 2));
     level.Build();
     doorposition[0] = 0x6000;
     for (int i = 0; i < 40; i++)
