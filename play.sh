@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds an optimised game, makes the default data
 # set and starts the game in that data folder. Arguments are passed to the
-# game (see ./build/play/brenmoor --help).
+# game (see ./build/play/brenmoor --help); with none, the game starts on the
+# first level (--tedlevel 0).
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -25,4 +26,7 @@ if [ ! -e "$data/vswap.kq6" ] && [ ! -e "$data/vswap.kq3" ] && [ ! -e "$data/vsw
 fi
 
 cd "$data"
+if [ "$#" -eq 0 ]; then
+  set -- --tedlevel 0
+fi
 exec "$root/build/play/brenmoor" "$@"

@@ -30,7 +30,7 @@ runtests() { # dir
   ctest --test-dir "$1" -j "$JOBS" --output-on-failure --timeout 600
 }
 
-if build build/test-plain -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+if build build/test-plain -DCMAKE_BUILD_TYPE=Release \
      -DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++; then
   results+=("PASS  build (g++)")
   step "tests (g++)" runtests build/test-plain

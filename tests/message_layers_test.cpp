@@ -62,6 +62,9 @@ protected:
         fontnumber = 1;
         backcolor = 9;
         tics = 1;
+        // No screen here: the full-screen view has no border to restore
+        // after each layer.
+        viewsize = 21;
     }
     void TearDown() override { US_SetPrintRoutines(VW_MeasurePropString, VWB_DrawPropString); }
 
@@ -264,6 +267,8 @@ TEST(MessagePixels, LayersLandAtTheirPlacesInTheirColours)
     // every character sets only its top-left pixel, so each character shows
     // where its layer began.
     OpenTestScreen(640, 400);
+    viewwidth = 640; // the view above the status bar on this screen
+    viewheight = 320;
     std::map<unsigned char, std::vector<std::string>> glyphs;
     for (int c = 32; c < 127; c++)
         glyphs[static_cast<unsigned char>(c)] = {"#."};

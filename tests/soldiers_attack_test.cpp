@@ -254,7 +254,16 @@ TEST(SoldierAttack, ShotsAreHeardFromTheShooterAndNeverComeFromBeyondTheLinkedAr
         madenoise = 0;
         sounds.Clear();
         T_Shoot(ob);
+        // A hit also makes the player cry out, unplaced.
         auto heard = sounds.Playing();
+        heard.erase(std::remove_if(heard.begin(), heard.end(),
+                                   [](const HeardSound& h)
+                                   {
+                                       return !h.placed &&
+                                              (h.sound == TAKEDAMAGESND || h.sound == BONUS2SND ||
+                                               h.sound == BONUS3SND || h.sound == BONUS4SND);
+                                   }),
+                    heard.end());
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_EQ(heard[0].sound, c.sound);
         EXPECT_TRUE(heard[0].placed);

@@ -224,6 +224,7 @@ TEST(SoldierDamage, ADeadGuardFallsCriesAndRestsWhereOthersWalkOverIt)
     SoundWatch sounds;
     TestLevel level;
     objstruct* guard = PlaceOne(level, 108);
+    gamestate.nextextralife = 100000; // as in a game: no extra life for these points
     guard->activity = act_always;
     DamageActor(guard, 100);
     ASSERT_EQ(guard->state, &s_grddie1);

@@ -269,3 +269,35 @@ TEST(GameBinary, KeepsTheTerminalWhenOutputFilesCannotBeMade)
               std::string::npos)
         << r.output;
 }
+
+TEST(ExitCleanUp, ShowsDeletesOrLeavesTheOutputFiles)
+{
+    // What the exit step does with the two files: after a stop with a
+    // message an empty file is deleted; after a normal quit stdout.txt is
+    // left as it is, empty or not, while an empty stderr.txt still goes.
+    struct Case
+    {
+        bool allow;
+        std::string out, err;
+        bool outKept, errKept;
+    } cases[] = {
+        {true, "", "", false, false},
+        {true, "shown\n", "", true, false},
+        {false, "", "", true, false},
+        {false, "kept\n", "", true, false},
+        {false, "", "problem\n", true, true},
+    };
+    for (const auto& c : cases)
+    {
+        TempDir dir;
+        WriteFileBytes(dir.file("stdout.txt"), {c.out.begin(), c.out.end()});
+        WriteFileBytes(dir.file("stderr.txt"), {c.err.begin(), c.err.end()});
+        std::snprintf(stdoutPath, sizeof(stdoutPath), "%s", dir.file("stdout.txt").c_str());
+        std::snprintf(stderrPath, sizeof(stderrPath), "%s", dir.file("stderr.txt").c_str());
+        allowwindow = c.allow;
+        cleanup_output();
+        EXPECT_EQ(FileExists(dir.file("stdout.txt")), c.outKept) << c.allow << " '" << c.out << "'";
+        EXPECT_EQ(FileExists(dir.file("stderr.txt")), c.errKept) << c.allow << " '" << c.err << "'";
+    }
+    stdoutPath[0] = stderrPath[0] = 0;
+}

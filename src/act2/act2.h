@@ -38,6 +38,9 @@ void A_Smoke(objstruct* ob);
 void A_Explode(objstruct* ob);
 void T_Burn(objstruct* ob);
 void A_TaxiMorph(objstruct* ob);
+// A bullet puff where a shot of the player's struck a wall; the actor is
+// not used.
+void T_BulletPuff(int32_t x, int32_t y, objstruct* actor);
 
 // Gunner bosses.
 void SpawnBoss(int tilex, int tiley);

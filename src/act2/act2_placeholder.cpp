@@ -48,6 +48,8 @@ void A_Smoke(objstruct*) {}
 void A_Explode(objstruct*) {}
 void T_Burn(objstruct*) {}
 void A_TaxiMorph(objstruct*) {}
+// No puff is shown yet where the player's shots strike.
+void T_BulletPuff(int32_t, int32_t, objstruct*) {}
 
 // ---------------------------------------------------------------------------
 // Gunner bosses

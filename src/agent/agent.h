@@ -1,18 +1,42 @@
-// The player: placing it at the level start, its think routines, what its
-// movement tells the rest of the game (where it stands in fine units, how
-// fast it runs, whether it made noise), and the inventory routines actors
-// call when they hurt the player or are killed.
+// The player: placing it at the level start, its think routines, movement
+// and collision, weapons and attacks, the use button, what its movement
+// tells the rest of the game (where it stands in fine units, how fast it
+// runs, whether it made noise), and the inventory routines actors call when
+// they hurt the player or are killed.
 #pragma once
 
 #include <cstdint>
 
 #include "main/records.h"
 
+// ---------------------------------------------------------------------------
+// Movement and collision (agent.cpp)
+
+constexpr int32_t PLAYERSIZE = 0x5800;   // half-width of the player's square box
+constexpr int32_t MINACTORDIST = 0x8400; // clearance to a solid actor's centre, per axis
+constexpr int32_t MAXTHRUST = 0xAFFF;    // the most one Thrust may move
+constexpr int ANGLESCALE = 20;           // control units per degree of turning
+constexpr int EXITTILE_CODE = 99;        // object-plane code of the exit trigger
+
 // Places the player on its start tile; dir 0..3 faces north, east, south,
 // west.
 void SpawnPlayer(int tilex, int tiley, int dir);
 void T_Player(objstruct* ob);
-void T_Attack(objstruct* ob);
+// Turning, side-stepping and walking from this frame's controls.
+void ControlMovement(objstruct* ob);
+// One clipped move of the player along angle (degrees) by speed, and the
+// bookkeeping that goes with every move: the weapon bob, the tile, the
+// area and the exit trigger.
+void Thrust(int angle, int32_t speed);
+// Moves by (xmove, ymove), sliding along what blocks the whole move.
+void ClipMove(objstruct* ob, int32_t xmove, int32_t ymove);
+// Whether the actor's present position is one the player may stand on.
+bool TryMove(objstruct* ob);
+// The exit trigger of the last level: the victory run starts.
+void VictoryTile();
+// The sign-magnitude product a recorded demo moves by: truncates toward
+// zero, and takes +-1.0 as just under one.
+int32_t FixedByFracOrig(int32_t a, int32_t b);
 
 // Tics the status-bar face keeps its weapon grin.
 extern int32_t facetimes;
@@ -26,9 +50,78 @@ extern int32_t thrustspeed;
 // Set by anything loud during a frame (shots, bites, barks, explosions);
 // the play loop clears it at the start of every frame.
 extern uint8_t madenoise;
+// Turning input not yet worth a whole degree; cleared when play starts.
+extern int16_t anglefrac;
+// Debug: the player walks through walls (never out of the map).
+extern bool noclip;
+
+// ---------------------------------------------------------------------------
+// Weapons and attacks (weapons.cpp)
+
+// One step of an attack: how long it lasts, what it does, the weapon frame
+// shown meanwhile.
+enum attackcode : int8_t
+{
+    atk_end = -1,
+    atk_none = 0,
+    atk_fire = 1,
+    atk_knife = 2,
+    atk_repeat = 3,     // back two steps while the fire button is held
+    atk_repeatfire = 4, // the same, then fire
+};
+struct atkinf
+{
+    int8_t tics;
+    int8_t attack; // attackcode
+    int8_t frame;
+};
+constexpr int ATTACKSTEPS = 14;
+extern const atkinf attackinfo[NUMWEAPONS][ATTACKSTEPS];
+
+constexpr int32_t KNIFEREACH = 0x18000; // depth the knife (and the use button) reach
+constexpr int32_t SHOTSTEP = 2048;      // a ray's step, 1/32 tile
+constexpr int32_t SHOTREACH = 0x4000;   // a ray hits an actor this close on both axes
+
+// The number keys, the status bar's weapon and counter, and the knife when
+// the gun in hand runs dry.
+void CheckWeaponChange();
+void Cmd_Fire();
+void T_Attack(objstruct* ob);
+void KnifeAttack(objstruct* ob);
+void GunAttack(objstruct* ob);
+// The ammunition counter the weapon uses; null for the knife (and for no
+// weapon at all).
+int16_t* AmmoOf(int weapon);
+
+// ---------------------------------------------------------------------------
+// The use button (use.cpp)
+
+// Every tic while the use button is down: log discs, push walls, the exit
+// switch, the people in front of the player, doors.
+void Cmd_Use();
+// The tile in front of the player (by its angle) and the push direction
+// (0 north, 1 east, 2 south, 3 west) that goes with it.
+void FacingTile(int* tilex, int* tiley, int* dir);
+// The nearest shootable actor drawn in the middle of the last frame (null
+// when none); the knife and the use button act on it.
+objstruct* TargetInView();
+// The doctor and the three vendors: the offer and the sale (placeholder
+// until the trading lands).
+void UseVendor(objstruct* person);
+
+// ---------------------------------------------------------------------------
+// Inventory routines the actors call (pickups.cpp)
 
 // The player loses health; `attacker` (null for traps) is remembered as the
 // last one to hurt the player, and as the killer when health runs out.
 void TakeDamage(int points, objstruct* attacker);
 // Adds to the score (negative for penalties and purchases).
 void GivePoints(int32_t points);
+
+// ---------------------------------------------------------------------------
+// The victory run (victory_placeholder.cpp until it lands)
+
+// Creates the runner of the victory run at the player's position.
+void SpawnToviVictory();
+// Every tic of the victory run in place of the player's own behaviour.
+void VictorySpin();

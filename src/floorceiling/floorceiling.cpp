@@ -8,6 +8,7 @@
 // view's pixels.
 #include "floorceiling/floorceiling.h"
 
+#include <atomic>
 #include <cstddef>
 
 #include "draw/draw.h"
@@ -25,15 +26,20 @@ namespace
 // column by column.
 constexpr uint32_t TEXTURE_BYTES = 128 * 128;
 
+// The first page found too short for a texture this frame, or -1. Drawing
+// threads only note it; the calling thread stops the program after the pass.
+std::atomic<int> shortpage{-1};
+
 const uint8_t* FlatTexture(int page)
 {
     // A short page in a malformed page file would have the texel lookups
-    // read past it; we stop with a message instead.
-    const uint32_t size = PM_GetPageSize(page);
-    if (size < TEXTURE_BYTES)
-        Quit("DrawFloorAndCeiling: page %i holds %u bytes, too few for a floor or ceiling "
-             "texture (%u)",
-             page, size, TEXTURE_BYTES);
+    // read past it; we stop with a message instead (see DrawFloorAndCeiling).
+    if (PM_GetPageSize(page) < TEXTURE_BYTES)
+    {
+        int none = -1;
+        shortpage.compare_exchange_strong(none, page);
+        return nullptr;
+    }
     return PM_GetPage(page);
 }
 
@@ -71,28 +77,32 @@ inline void DrawSpan(uint8_t* ceilingrow, uint8_t* floorrow, int32_t x, int32_t 
 
 } // namespace
 
-void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheight)
+namespace
 {
-    const int32_t halfheight = viewheight >> 1; // the horizon row
-    // Rows nearer the horizon than half the shortest wall post are hidden in
-    // every column.
-    int32_t y0 = min_wallheight >> 3;
-    if (y0 > halfheight)
-        return;
-    if (y0 < 1)
-        y0 = 1;
 
+// What one frame's pass needs, shared by the parts that draw its rows.
+struct FloorJob
+{
+    uint8_t* vbuf;
+    uint32_t pitch;
+    int32_t y0, halfheight;
+    int animatedpage;
+} job;
+
+// Rows y0 + part, y0 + part + parts, ... of the floor and the ceiling.
+void FloorRows(int part, int parts)
+{
     const uint16_t* plane = mapsegs[2];
     const int32_t width = viewwidth;
     const int32_t halfwidth = width >> 1;
-    const int animatedpage = FLOOR_ANIMATED + ((frameon >> 4) & 3);
+    const int32_t halfheight = job.halfheight;
 
     // The pages fetched last; the memory starts afresh each frame.
     int lastceiling = -1, lastfloor = -1;
     const uint8_t* ceilingtex = nullptr;
     const uint8_t* floortex = nullptr;
 
-    for (int32_t y = y0; y < halfheight; y++)
+    for (int32_t y = job.y0 + part; y < halfheight; y += parts)
     {
         // The world point on the view axis at this row's distance (y
         // negated), and the step from one column to the next.
@@ -108,8 +118,8 @@ void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheig
         gv0 -= halfwidth * dv;
 
         const uint8_t* shade = shadetable[GetShade(y << 3)];
-        uint8_t* ceilingrow = vbuf + static_cast<size_t>(halfheight - y - 1) * vbufPitch;
-        uint8_t* floorrow = vbuf + static_cast<size_t>(halfheight + y) * vbufPitch;
+        uint8_t* ceilingrow = job.vbuf + static_cast<size_t>(halfheight - y - 1) * job.pitch;
+        uint8_t* floorrow = job.vbuf + static_cast<size_t>(halfheight + y) * job.pitch;
 
         // A wall post of this height or more covers the row in its column
         // (its half-height, wallheight >> 3, passes y).
@@ -141,13 +151,20 @@ void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheig
                 }
                 int floorpage = static_cast<int>(value & 0xFF);
                 if (floorpage == FLOOR_ANIMATED)
-                    floorpage = animatedpage;
+                    floorpage = job.animatedpage;
                 if (floorpage && floorpage != lastfloor)
                 {
                     floortex = FlatTexture(floorpage);
                     lastfloor = floorpage;
                 }
 
+                if ((ceilingpage && !ceilingtex) || (floorpage && !floortex))
+                {
+                    // A short page: nothing of this run is drawn, and the
+                    // frame ends the program when the pass is over.
+                    x = end;
+                    continue;
+                }
                 if (ceilingpage && floorpage)
                     DrawSpan<true, true>(ceilingrow, floorrow, x, end, gu, gv, du, dv, ceilingtex,
                                          floortex, shade);
@@ -161,4 +178,28 @@ void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheig
             }
         }
     }
+}
+
+} // namespace
+
+void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheight)
+{
+    const int32_t halfheight = viewheight >> 1; // the horizon row
+    // Rows nearer the horizon than half the shortest wall post are hidden in
+    // every column.
+    int32_t y0 = min_wallheight >> 3;
+    if (y0 > halfheight)
+        return;
+    if (y0 < 1)
+        y0 = 1;
+
+    job = FloorJob{vbuf, vbufPitch, y0, halfheight, FLOOR_ANIMATED + ((frameon >> 4) & 3)};
+    shortpage = -1;
+    // Every row is drawn by one part alone, so the frame is the same for any
+    // number of drawing threads.
+    DrawInParts(FloorRows);
+    if (shortpage >= 0)
+        Quit("DrawFloorAndCeiling: page %i holds %u bytes, too few for a floor or ceiling "
+             "texture (%u)",
+             shortpage.load(), PM_GetPageSize(shortpage), TEXTURE_BYTES);
 }

@@ -2,3 +2,5 @@
 #include "game/demo.h"
 
 bool demorecord = false;
+uint8_t* demoptr = nullptr;
+uint8_t* lastdemoptr = nullptr;

@@ -41,7 +41,7 @@ long ReadHead(const char* path, char* buf, size_t max)
 }
 
 // Shows a redirected file's text, or deletes the file when it is empty.
-void ShowOrDelete(const char* path, bool show)
+void ShowOrDelete(const char* path)
 {
     static char text[16384];
     long n = ReadHead(path, text, sizeof(text) - 1);
@@ -50,7 +50,7 @@ void ShowOrDelete(const char* path, bool show)
     text[n] = 0;
     if (n == 0)
         std::remove(path);
-    else if (show)
+    else
         PL_MessageBox(BRENMOOR_TITLE, text);
 }
 
@@ -158,10 +158,12 @@ void cleanup_output()
 {
     std::fflush(stdout);
     std::fflush(stderr);
-    if (stdoutPath[0])
-        ShowOrDelete(stdoutPath, allowwindow);
+    // After a normal quit the game's own output stays in stdout.txt,
+    // untouched; only a stop with a message shows it.
+    if (stdoutPath[0] && allowwindow)
+        ShowOrDelete(stdoutPath);
     if (stderrPath[0])
-        ShowOrDelete(stderrPath, true);
+        ShowOrDelete(stderrPath);
 }
 
 void PL_MessageBox(const char* title, const char* text)

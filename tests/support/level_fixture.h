@@ -24,6 +24,8 @@ public:
 
     uint16_t& Wall(int x, int y) { return planes_[0][y * MAP_TILES + x]; }
     uint16_t& Object(int x, int y) { return planes_[1][y * MAP_TILES + x]; }
+    // Third plane: ceiling page << 8 | floor page.
+    uint16_t& FloorCeiling(int x, int y) { return planes_[2][y * MAP_TILES + x]; }
 
     // Fills the rectangle (inclusive) with one wall-plane code.
     void Fill(int x1, int y1, int x2, int y2, uint16_t code);

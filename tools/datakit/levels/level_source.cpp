@@ -33,10 +33,16 @@ namespace
 
 std::string Where(const std::string& file, int line, int col = 0)
 {
-    std::string s = file + ":" + std::to_string(line);
+    std::string s = file;
+    s += ':';
+    s += std::to_string(line);
     if (col > 0)
-        s += ":" + std::to_string(col);
-    return s + ": ";
+    {
+        s += ':';
+        s += std::to_string(col);
+    }
+    s += ": ";
+    return s;
 }
 
 std::vector<std::string> SplitLines(const std::string& text)

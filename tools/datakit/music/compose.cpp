@@ -73,6 +73,14 @@ struct Hit
 };
 
 // One bar of a drum style, in sixteenth steps (12 to the bar in 3/4).
+// Appends hits one by one (an insert of a list here trips a false alarm of
+// one compiler's overflow check at high optimisation).
+void AddHits(std::vector<Hit>& h, std::initializer_list<Hit> hits)
+{
+    for (const Hit& hit : hits)
+        h.push_back(hit);
+}
+
 std::vector<Hit> DrumBar(Drums d, int beats, bool fill, bool first)
 {
     std::vector<Hit> h;
@@ -87,7 +95,7 @@ std::vector<Hit> DrumBar(Drums d, int beats, bool fill, bool first)
         case Drums::None:
             break;
         case Drums::Rock:
-            h.insert(h.end(), {{0, kKick, 110},
+            AddHits(h, {{0, kKick, 110},
                                {8, kKick, 100},
                                {10, kKick, 80},
                                {4, kSnare, 105},
@@ -95,24 +103,24 @@ std::vector<Hit> DrumBar(Drums d, int beats, bool fill, bool first)
             hats(2, 80);
             break;
         case Drums::Halftime:
-            h.insert(h.end(), {{0, kKick, 105}, {11, kKick, 70}, {8, kSnare, 100}});
+            AddHits(h, {{0, kKick, 105}, {11, kKick, 70}, {8, kSnare, 100}});
             hats(2, 65);
             break;
         case Drums::Driving:
             for (int s = 0; s < steps; s += 4)
                 h.push_back({s, kKick, 112});
-            h.insert(h.end(), {{4, kSnare, 110}, {12, kSnare, 110}});
+            AddHits(h, {{4, kSnare, 110}, {12, kSnare, 110}});
             hats(1, 75);
             break;
         case Drums::March:
-            h.insert(h.end(), {{0, kKick, 110}, {8, kKick, 100}});
+            AddHits(h, {{0, kKick, 110}, {8, kKick, 100}});
             for (int s : {0, 2, 4, 6, 7, 8, 10, 12, 14, 15})
                 h.push_back({s, kSnare, s % 4 == 0 ? 100 : 65});
             h.push_back({0, kRide, 70});
             h.push_back({8, kRide, 60});
             break;
         case Drums::Breakbeat:
-            h.insert(h.end(), {{0, kKick, 115},
+            AddHits(h, {{0, kKick, 115},
                                {6, kKick, 90},
                                {10, kKick, 100},
                                {4, kSnare, 110},
@@ -123,7 +131,7 @@ std::vector<Hit> DrumBar(Drums d, int beats, bool fill, bool first)
                 h.push_back({s, kHat, 70});
             break;
         case Drums::Tribal:
-            h.insert(h.end(), {{0, kKick, 110},
+            AddHits(h, {{0, kKick, 110},
                                {8, kKick, 100},
                                {0, kTomLo, 90},
                                {3, kTomLo, 70},
@@ -134,13 +142,13 @@ std::vector<Hit> DrumBar(Drums d, int beats, bool fill, bool first)
                                {12, kClap, 75}});
             break;
         case Drums::Shuffle:
-            h.insert(h.end(),
+            AddHits(h,
                      {{0, kKick, 105}, {10, kKick, 85}, {4, kSnare, 100}, {12, kSnare, 100}});
             for (int s : {0, 3, 4, 7, 8, 11, 12, 15})
                 h.push_back({s, kRide, s % 4 == 0 ? 80 : 55});
             break;
         case Drums::Waltz:
-            h.insert(h.end(), {{0, kKick, 105}, {4, kSnare, 60}, {8, kSnare, 60}});
+            AddHits(h, {{0, kKick, 105}, {4, kSnare, 60}, {8, kSnare, 60}});
             for (int s = 0; s < steps; s += 2)
                 h.push_back({s, kHat, s % 4 ? 40 : 60});
             break;

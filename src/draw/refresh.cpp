@@ -1,0 +1,174 @@
+// Frame refresh and timing: the passes that turn the game state into one
+// finished frame, in their fixed order, and the tic count that tells the
+// simulation how much time that frame took. Also the optional
+// frames-per-second box. Time comes only from the clock seam.
+#include "draw/draw.h"
+
+#include <cstring>
+
+#include "draw/draw_local.h"
+#include "draw/message.h"
+#include "draw/view.h"
+#include "floorceiling/floorceiling.h"
+#include "game/playscreen.h"
+#include "in/in.h"
+#include "main/main.h"
+#include "us_1/us.h"
+#include "vh/vh.h"
+#include "vl/vl.h"
+#include "winmain/platform.h"
+
+int32_t viewx, viewy;
+int32_t viewcos, viewsin;
+int16_t viewangle;
+int32_t midangle;
+int16_t focaltx, focalty;
+int16_t viewtx, viewty;
+
+int32_t lasttimecount;
+bool fizzlein;
+bool fpscounter;
+int32_t fps_frames, fps_time, fps;
+
+void CalcTics()
+{
+    // After a pause recorded elsewhere the clock may read less than the
+    // time already consumed.
+    if (static_cast<int32_t>(GetTimeCount()) < lasttimecount)
+        lasttimecount = static_cast<int32_t>(GetTimeCount());
+
+    uint32_t now = PL_GetTicks();
+    tics = static_cast<int32_t>(now * 7 / 100) - lasttimecount;
+    if (tics <= 0)
+    {
+        // Less than a tic since the last frame: sleep to the next tic
+        // rather than spin. The original rounded the wake-up time down and
+        // woke a millisecond before the tic began six times in seven; the
+        // next frame then found no time passed and was given a tic of its
+        // own, running the game fast. We sleep until the tic has begun.
+        uint32_t next = (static_cast<uint32_t>(lasttimecount) * 100 + 100 + 6) / 7;
+        if (next > now)
+            PL_Delay(next - now);
+        tics = 1;
+    }
+    lasttimecount += tics;
+    // Time beyond 10 tics in one frame is dropped.
+    if (tics > 10)
+        tics = 10;
+}
+
+void CalcViewVariables()
+{
+    int angle = player->angle % ANGLES;
+    if (angle < 0)
+        angle += ANGLES;
+    viewangle = static_cast<int16_t>(angle);
+    midangle = viewangle * (FINEANGLES / ANGLES);
+    viewsin = sintable[viewangle];
+    viewcos = costable[viewangle];
+    // The view point lies focallength behind the player.
+    viewx = player->x - FixedMul(focallength, viewcos);
+    viewy = player->y + FixedMul(focallength, viewsin);
+    focaltx = static_cast<int16_t>(viewx >> TILESHIFT);
+    focalty = static_cast<int16_t>(viewy >> TILESHIFT);
+    viewtx = static_cast<int16_t>(player->x >> TILESHIFT);
+    viewty = static_cast<int16_t>(player->y >> TILESHIFT);
+}
+
+void RenderThreeDView()
+{
+    std::memset(spotvis, 0, sizeof(spotvis));
+    if (player->tilex < MAP_TILES && player->tiley < MAP_TILES)
+        spotvis[player->tilex][player->tiley] = 1;
+
+    uint8_t* pixels = VL_LockSurface(screenBuffer);
+    if (!pixels)
+        return;
+    vbufPitch = bufferPitch;
+    // Buffer rows may be longer than the screen is wide, so the corner is
+    // found by the buffer's own pitch (screenofs counts screen widths).
+    vbuf =
+        pixels + static_cast<size_t>(viewscreeny) * bufferPitch + static_cast<size_t>(viewscreenx);
+
+    CalcViewVariables();
+
+    // The flat ceiling and floor go down in the same pass as the walls.
+    DrawL_ClearAndWallRefresh();
+    DrawFloorAndCeiling(vbuf, vbufPitch, min_wallheight);
+    DrawScaleds();
+
+    if (messagetime > 0)
+        DrawMessage();
+    if (message2time > 0)
+        DrawMessage2();
+    if (message3time > 0)
+    {
+        DrawLvlMessage();
+        if (message4time > 0)
+            DrawLvlMessage();
+    }
+    if (message5time > 0)
+    {
+        DrawLvlMessage2();
+        if (message6time > 0)
+            DrawLvlMessage2();
+    }
+
+    const bool armed = gamestate.weapon != wpn_none;
+    if (viewsize == 21 && armed)
+        DrawHltMessage();
+    DrawPlayerWeapon();
+    if (Keyboard[sc_Tab] && viewsize == 21 && armed)
+        ShowActStatus();
+
+    VL_UnlockSurface(screenBuffer);
+    vbuf = nullptr;
+}
+
+namespace
+{
+
+void DrawFpsBox()
+{
+    VWB_Bar(0, 0, 50, 10, bordercol);
+    fontnumber = 0;
+    fontcolor = 7;
+    backcolor = 127;
+    PrintX = 4;
+    PrintY = 1;
+    US_PrintSigned(fps);
+    US_Print(" fps");
+}
+
+} // namespace
+
+void ThreeDRefresh()
+{
+    RenderThreeDView();
+
+    if (fizzlein)
+    {
+        FizzleFade(screenBuffer, screen, 0, 0, screenWidth, screenHeight, 20, false);
+        fizzlein = false;
+        // The time spent fading is not simulated.
+        lasttimecount = static_cast<int32_t>(GetTimeCount());
+    }
+    else
+    {
+        if (fpscounter)
+            DrawFpsBox();
+        VH_UpdateScreen();
+    }
+
+    if (fpscounter)
+    {
+        fps_frames++;
+        fps_time += tics;
+        if (fps_time > 35)
+        {
+            fps_time -= 35;
+            fps = fps_frames << 1;
+            fps_frames = 0;
+        }
+    }
+}

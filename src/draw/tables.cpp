@@ -1,0 +1,188 @@
+// Projection and view-size tables: the fixed trigonometry of the ray caster,
+// the wall page of every wall code, the per-column ray angles and projection
+// constants of the current view width, and the view rectangle inside the
+// screen. Built at start-up and again whenever the view size changes; the
+// per-frame view point belongs to the frame refresh.
+#include "draw/draw.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "draw/draw_local.h"
+#include "game/playscreen.h"
+#include "main/main.h"
+#include "vl/vl.h"
+
+const float radtoint = 572.9578247070312f;
+
+int32_t finetangent[900];
+int32_t sintable[450];
+int32_t* costable = sintable + 90;
+int32_t focallength;
+int32_t scale;
+int32_t heightnumerator;
+int32_t viewsize = 20;
+int32_t viewwidth, viewheight;
+int16_t centerx;
+int32_t viewscreenx, viewscreeny;
+int32_t screenofs;
+int32_t shootdelta;
+int16_t horizwall[90], vertwall[90];
+
+void BuildTables()
+{
+    // Tangents of fine angles at the middle of each tenth of a degree, so no
+    // entry is ever the tangent of exactly 0 or 90 degrees.
+    for (int i = 0; i < 450; i++)
+    {
+        double t = std::tan((i + 0.5) / static_cast<double>(radtoint));
+        finetangent[i] = static_cast<int32_t>(t * 65536);
+        finetangent[899 - i] = static_cast<int32_t>((1 / t) * 65536);
+    }
+
+    // Sines of whole degrees; the angle steps in single precision.
+    float angle = 0;
+    const float anglestep = 0.017453292f;
+    for (int i = 0; i < 90; i++)
+    {
+        int32_t value = static_cast<int32_t>(std::sin(static_cast<double>(angle)) * 65536);
+        sintable[i] = sintable[180 - i] = sintable[360 + i] = value;
+        sintable[180 + i] = sintable[360 - i] = -value;
+        angle += anglestep;
+    }
+    sintable[90] = 65536;
+    sintable[270] = -65536;
+}
+
+void SetupWalls()
+{
+    // Each wall code owns two pages: the even one for faces on horizontal
+    // grid lines, the odd one for faces on vertical ones.
+    horizwall[0] = vertwall[0] = 0;
+    for (int i = 1; i < 90; i++)
+    {
+        horizwall[i] = static_cast<int16_t>(2 * (i - 1));
+        vertwall[i] = static_cast<int16_t>(2 * (i - 1) + 1);
+    }
+}
+
+void CalcProjection(int32_t focal)
+{
+    focallength = focal;
+    const double facedist = focal + MINDIST;
+    const int halfview = viewwidth / 2;
+
+    scale = static_cast<int32_t>(halfview * facedist / 32768);
+    heightnumerator = static_cast<int32_t>(static_cast<uint32_t>(scale) << 16) >> 6;
+
+    for (int i = 0; i < halfview; i++)
+    {
+        double tang = static_cast<double>(i * 65536 / viewwidth) / facedist;
+        float angle = static_cast<float>(std::atan(tang));
+        int intang = static_cast<int>(angle * radtoint);
+        pixelangle[halfview - 1 - i] = static_cast<int16_t>(intang);
+        pixelangle[halfview + i] = static_cast<int16_t>(-intang);
+    }
+}
+
+namespace
+{
+
+int32_t ShootDivisor(weaponkind weapon)
+{
+    switch (weapon)
+    {
+        case wpn_omega:
+            return 12;
+        case wpn_dualomega:
+            return 10;
+        case wpn_pw87:
+            return 6;
+        case wpn_cryobow:
+            return 10;
+        case wpn_ak47:
+            return 8;
+        case wpn_nailgun:
+            return 14;
+        default:
+            return 10;
+    }
+}
+
+// The view's size for a view size setting; anything but 21 is the view
+// above the status bar.
+void ViewRect(int32_t size, unsigned* width, unsigned* height)
+{
+    *width = screenWidth;
+    *height = screenHeight;
+    if (size != 21)
+    {
+        unsigned bar = static_cast<unsigned>(scaleFactor * STATUSLINES);
+        *height = screenHeight > bar ? screenHeight - bar : 0;
+    }
+}
+
+} // namespace
+
+bool SetViewSize(unsigned width, unsigned height)
+{
+    // The column tables hold one entry per screen column, so the view never
+    // grows past the screen.
+    if (width > screenWidth)
+        width = screenWidth;
+    if (height > screenHeight)
+        height = screenHeight;
+
+    viewwidth = static_cast<int32_t>(width & ~15u);
+    viewheight = static_cast<int32_t>(height & ~1u);
+    centerx = static_cast<int16_t>(viewwidth / 2 - 1);
+    shootdelta = viewwidth / ShootDivisor(gamestate.pickedweapon);
+
+    if (viewheight == static_cast<int32_t>(screenHeight))
+    {
+        viewscreenx = viewscreeny = screenofs = 0;
+    }
+    else
+    {
+        viewscreenx = (static_cast<int32_t>(screenWidth) - viewwidth) / 2;
+        viewscreeny =
+            (static_cast<int32_t>(screenHeight) - scaleFactor * STATUSLINES - viewheight) / 2;
+        // A whole-screen view on a screen of odd height is one line short of
+        // the screen and has no status bar below it; the sum above would put
+        // it above the buffer. It is centred in the screen instead.
+        if (viewscreeny < 0)
+            viewscreeny = (static_cast<int32_t>(screenHeight) - viewheight) / 2;
+        screenofs = viewscreeny * static_cast<int32_t>(screenWidth) + viewscreenx;
+    }
+
+    DrawL_ReserveColumns(screenWidth);
+    CalcProjection(FOCALLENGTH);
+    return true;
+}
+
+void NewViewSize(int32_t size)
+{
+    viewsize = size;
+    unsigned width, height;
+    ViewRect(size, &width, &height);
+    SetViewSize(width, height);
+}
+
+void ShowViewSize(int32_t size)
+{
+    int32_t oldwidth = viewwidth;
+    int32_t oldheight = viewheight;
+
+    unsigned width, height;
+    ViewRect(size, &width, &height);
+    viewwidth = static_cast<int32_t>(width & ~15u);
+    viewheight = static_cast<int32_t>(height & ~1u);
+
+    if (size == 21)
+        VL_BarScaledCoord(0, 0, static_cast<int>(screenWidth), static_cast<int>(screenHeight), 0);
+    else
+        DrawPlayBorder();
+
+    viewwidth = oldwidth;
+    viewheight = oldheight;
+}

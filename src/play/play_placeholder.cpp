@@ -1,4 +1,0 @@
-// Placeholder for the play loop until it lands.
-#include "play/play.h"
-
-void InitRedShifts() {}

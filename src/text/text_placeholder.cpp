@@ -1,0 +1,5 @@
+// Placeholder for the article viewers until they land: no article is shown.
+#include "text/text.h"
+
+void IntermissionScreens() {}
+void LogDiscScreens(const char*) {}

@@ -1,0 +1,145 @@
+// The play loop and its keys: play runs until something ends the level, the
+// level clock counts, the palette comes back; the compass key, the pause,
+// the quick keys that return to play without a fade, and Escape, which
+// fades out for the control panel.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "agent/agent.h"
+#include "draw/draw.h"
+#include "game/game.h"
+#include "game/playscreen.h"
+#include "in/in.h"
+#include "in/in_events.h"
+#include "main/main.h"
+#include "play/controls.h"
+#include "play/play.h"
+#include "support/fake_input.h"
+#include "support/play_dataset.h"
+#include "support/play_scene.h"
+#include "support/screen_support.h"
+#include "support/test_support.h"
+#include "vh/vh.h"
+#include "vl/vl.h"
+#include "winmain/platform.h"
+
+namespace
+{
+
+int (*scripted)(SDL_Event*);
+int PollMovingTheClock(SDL_Event* event)
+{
+    int got = scripted(event);
+    if (!got)
+        PL_AdvanceClock(1);
+    return got;
+}
+
+struct PlayLoopTest : ::testing::Test
+{
+    TempDir dir;
+    PlayLoopTest()
+    {
+        datakit::DataSet set = PlayDataSet();
+        LevelPlan plan;
+        plan.Fill(1, 1, 62, 62, AREA_CODE0 + 1);
+        plan.Object(10, 10) = 20; // facing east
+        plan.Wall(11, 10) = 21;   // the exit switch ahead
+        AddLevel(set, 0, plan, "Loop");
+        WritePlayDataSet(set, dir.path());
+        StartGameIn(dir.path());
+        FakeInputStart();
+        scripted = INL_PollEvent;
+        INL_PollEvent = PollMovingTheClock;
+        FreshGame();
+        SetupGameLevel();
+        DrawPlayScreen();
+        VL_FadeIn(0, 255, gamepal, 1);
+        ingame = true;
+    }
+    ~PlayLoopTest() override
+    {
+        StopGame();
+        FakeInputStop();
+    }
+};
+
+} // namespace
+
+TEST_F(PlayLoopTest, PlayRunsUntilTheLevelEnds)
+{
+    FakeKeyPress(400, sc_Space, 50);
+    StartDamageFlash(500); // still red when the level ends
+    PlayLoop();
+    EXPECT_EQ(playstate, ps_completed);
+    EXPECT_GE(FakeNow(), 400u);
+    EXPECT_GT(gamestate.leveltics, 10);
+    EXPECT_FALSE(palshifted) << "the game palette is back";
+    EXPECT_EQ(std::memcmp(curpal, gamepal, sizeof(curpal)), 0);
+}
+
+TEST_F(PlayLoopTest, TheCompassKeyTogglesTheCompass)
+{
+    bool before = compass;
+    Keyboard[sc_0] = true;
+    CheckKeys();
+    EXPECT_NE(compass, before);
+    EXPECT_FALSE(Keyboard[sc_0]) << "one toggle per press";
+    CheckKeys();
+    EXPECT_NE(compass, before);
+    Keyboard[sc_0] = true;
+    CheckKeys();
+    EXPECT_EQ(compass, before);
+}
+
+TEST_F(PlayLoopTest, PauseShowsTheStatusAndWaitsForAKey)
+{
+    FillBuffer(0);
+    buttonstate[cb_pause] = true;
+    FakeKeyPress(FakeNow() + 3000, sc_Space, 50);
+    CheckKeys();
+    EXPECT_GE(FakeNow(), 3000u) << "waited for the key";
+    EXPECT_FALSE(Paused);
+    // The pause picture (64 x 16, doubled) in the top left corner.
+    EXPECT_NE(BufferAt(0, 0), 0);
+    EXPECT_EQ(BufferAt(127, 31), BufferAt(0, 0));
+    EXPECT_EQ(BufferAt(128, 0), 0);
+    EXPECT_EQ(lasttimecount, static_cast<int32_t>(GetTimeCount())) << "the wait is not played";
+}
+
+TEST_F(PlayLoopTest, QuickKeysReturnToPlayWithoutAFade)
+{
+    for (int key = sc_F7; key <= sc_F10; key++)
+    {
+        LastScan = key;
+        fontcolor = 9;
+        CheckKeys();
+        EXPECT_FALSE(screenfaded);
+        EXPECT_EQ(LastScan, 0);
+        EXPECT_EQ(fontcolor, 0);
+        EXPECT_EQ(backcolor, 15);
+    }
+    // Nothing at all while the screen is faded out.
+    VL_FadeOut(0, 255, 0, 0, 0, 1);
+    Keyboard[sc_0] = true;
+    bool before = compass;
+    CheckKeys();
+    EXPECT_EQ(compass, before);
+}
+
+TEST_F(PlayLoopTest, EscapeAndTheEscapeButtonFadeOutForTheControlPanel)
+{
+    // Until the menus exist the control panel leaves the program.
+    LastScan = sc_Escape;
+    EXPECT_QUIT(CheckKeys(), "");
+    EXPECT_TRUE(screenfaded);
+
+    VL_FadeIn(0, 255, gamepal, 1);
+    LastScan = 0;
+    buttonstate[cb_escape] = true;
+    EXPECT_QUIT(CheckKeys(), "");
+    EXPECT_TRUE(screenfaded);
+}

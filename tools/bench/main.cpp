@@ -1,0 +1,233 @@
+// brenmoor-bench: times the 3D view. Renders fixed viewpoints of the default
+// levels - a long corridor, a big room full of sprites, standing against a
+// wall - at several screen sizes and prints, per scene and size, the median
+// time of a full 3D frame beside a bare clear of the same buffer and the
+// presentation of that buffer on a 32-bit display surface.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "act1/act1.h"
+#include "draw/draw.h"
+#include "draw/draw_local.h"
+#include "draw/view.h"
+#include "floorceiling/floorceiling.h"
+#include "main/main.h"
+#include "vh/vh.h"
+#include "vl/vl.h"
+#include "view_session.h"
+
+namespace
+{
+
+const char kUsage[] =
+    "Usage: brenmoor-bench [--data DIR] [--reps N] [--threads N] [--viewsize 20|21]\n"
+    "                      [--sizes WxH,WxH,...] [--passes]\n"
+    "Times the 3D view of fixed viewpoints of the default levels. Without --data the\n"
+    "default artwork and levels are made for the run. --threads 0 (the default) lets the\n"
+    "renderer choose; 1 draws on one thread. --passes adds a line per scene and size\n"
+    "with the median time of the frame's passes (walls with the flat floor and\n"
+    "ceiling, textured floor and ceiling, sprites).\n";
+
+struct Scene
+{
+    const char* name;
+    int level;
+    double x, y;
+    int angle;
+    int minsprites;     // statics are added to the room until this many are drawn
+    int x0, y0, x1, y1; // the room the statics go in
+};
+
+const Scene kScenes[] = {
+    {"corridor", 3, 1.5, 7.5, 0, 0, 0, 0, 0, 0},
+    {"room", 1, 3.5, 11.5, 4, 32, 4, 6, 40, 15},
+    {"wall", 1, 1.36, 9.5, 180, 0, 0, 0, 0, 0},
+};
+
+struct Size
+{
+    unsigned w, h;
+};
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+int SpritesDrawn()
+{
+    tics = 1;
+    RenderThreeDView();
+    return static_cast<int>(visptr - vislist);
+}
+
+// Fills the room with scenery on a lattice of free tiles until the view
+// holds enough sprites.
+void AddScenery(const Scene& s)
+{
+    static const int kinds[] = {1, 2, 4, 3};
+    int k = 0;
+    for (int y = s.y0; y <= s.y1 && SpritesDrawn() < s.minsprites; y += 2)
+    {
+        for (int x = s.x0 + (y / 2) % 2; x <= s.x1; x += 3)
+        {
+            if (tilemap[x][y] || actorat[x][y] || (x == player->tilex && y == player->tiley))
+                continue;
+            bool taken = false;
+            for (statstruct* st = statobjlist; st < laststatobj; st++)
+                taken |= st->tilex == x && st->tiley == y;
+            if (taken)
+                continue;
+            SpawnStatic(x, y, kinds[k++ % 4]);
+        }
+    }
+}
+
+// The passes of a frame as the frame refresh runs them, timed one by one
+// (messages and the weapon are left out).
+void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
+{
+    std::vector<double> walls, floors, sprites;
+    for (int r = 0; r < reps; r++)
+    {
+        std::memset(spotvis, 0, sizeof(spotvis));
+        spotvis[player->tilex][player->tiley] = 1;
+        uint8_t* pixels = VL_LockSurface(screenBuffer);
+        vbufPitch = bufferPitch;
+        vbuf = pixels + static_cast<size_t>(viewscreeny) * bufferPitch + viewscreenx;
+        CalcViewVariables();
+        tics = 1;
+        auto t0 = std::chrono::steady_clock::now();
+        DrawL_ClearAndWallRefresh();
+        auto t1 = std::chrono::steady_clock::now();
+        DrawFloorAndCeiling(vbuf, vbufPitch, min_wallheight);
+        auto t2 = std::chrono::steady_clock::now();
+        DrawScaleds();
+        auto t3 = std::chrono::steady_clock::now();
+        VL_UnlockSurface(screenBuffer);
+        vbuf = nullptr;
+        walls.push_back(Ms(t0, t1));
+        floors.push_back(Ms(t1, t2));
+        sprites.push_back(Ms(t2, t3));
+    }
+    std::printf("# passes scene=%s size=%ux%u walls_ms=%.3f floor_ms=%.3f sprites_ms=%.3f\n",
+                s.name, w, h, Median(walls), Median(floors), Median(sprites));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string data;
+    int reps = 31, threads = 0, viewsizearg = 21;
+    bool passes = false;
+    std::vector<Size> sizes = {{640, 400}, {1920, 1200}, {3840, 2400}};
+    for (int i = 1; i < argc; i++)
+    {
+        const char* a = argv[i];
+        if (!std::strcmp(a, "--help"))
+        {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        else if (!std::strcmp(a, "--passes"))
+            passes = true;
+        else if (!std::strcmp(a, "--data") && i + 1 < argc)
+            data = argv[++i];
+        else if (!std::strcmp(a, "--reps") && i + 1 < argc)
+            reps = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(a, "--threads") && i + 1 < argc)
+            threads = std::max(0, std::atoi(argv[++i]));
+        else if (!std::strcmp(a, "--viewsize") && i + 1 < argc)
+            viewsizearg = std::atoi(argv[++i]) == 20 ? 20 : 21;
+        else if (!std::strcmp(a, "--sizes") && i + 1 < argc)
+        {
+            sizes.clear();
+            std::string list = argv[++i];
+            size_t pos = 0;
+            while (pos < list.size())
+            {
+                size_t comma = list.find(',', pos);
+                std::string item =
+                    list.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
+                Size s{};
+                if (std::sscanf(item.c_str(), "%ux%u", &s.w, &s.h) != 2 || s.w < 320 || s.h < 200)
+                {
+                    std::fprintf(stderr, "brenmoor-bench: bad size %s\n", item.c_str());
+                    return 2;
+                }
+                sizes.push_back(s);
+                pos = comma == std::string::npos ? list.size() : comma + 1;
+            }
+        }
+        else
+        {
+            std::fprintf(stderr, "brenmoor-bench: unknown option %s\n\n%s", a, kUsage);
+            return 2;
+        }
+    }
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    viewkit::InstallToolQuit();
+    viewkit::OpenData(data);
+    drawthreads = threads;
+
+    std::printf(
+        "# brenmoor-bench: %s data, view size %d, %d reps, drawthreads %d (machine has %u)\n",
+        data.empty() ? "default" : data.c_str(), viewsizearg, reps, threads,
+        std::thread::hardware_concurrency());
+    for (const Size& size : sizes)
+    {
+        viewkit::OpenScreen(size.w, size.h, 32, viewsizearg);
+        for (const Scene& s : kScenes)
+        {
+            viewkit::StartLevel(s.level, 3, 1);
+            viewkit::PlacePlayer(s.x, s.y, s.angle);
+            if (s.minsprites)
+                AddScenery(s);
+            int drawn = SpritesDrawn();
+            SpritesDrawn();
+
+            uint8_t* pixels = VL_LockSurface(screenBuffer);
+            const size_t bytes = static_cast<size_t>(bufferPitch) * size.h;
+            std::vector<double> frame, clear, present;
+            for (int r = 0; r < reps; r++)
+            {
+                auto t0 = std::chrono::steady_clock::now();
+                tics = 1;
+                RenderThreeDView();
+                auto t1 = std::chrono::steady_clock::now();
+                VH_UpdateScreen();
+                auto t2 = std::chrono::steady_clock::now();
+                std::memset(pixels, r & 0xFF, bytes);
+                auto t3 = std::chrono::steady_clock::now();
+                frame.push_back(Ms(t0, t1));
+                present.push_back(Ms(t1, t2));
+                clear.push_back(Ms(t2, t3));
+            }
+            VL_UnlockSurface(screenBuffer);
+            double f = Median(frame), c = Median(clear), p = Median(present);
+            std::printf(
+                "scene=%s size=%ux%u frame_ms=%.3f clear_ms=%.3f present_ms=%.3f ratio=%.2f\n",
+                s.name, size.w, size.h, f, c, p, c > 0 ? f / c : 0.0);
+            if (passes)
+                TimePasses(s, size.w, size.h, reps);
+            std::fprintf(stderr, "#   %s at %ux%u: %d sprites drawn\n", s.name, size.w, size.h,
+                         drawn);
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
