@@ -55,7 +55,10 @@ TEST(LevelCampaign, TheCampaignUsesTheGame)
     for (const char* b : {"boss", "gretel", "mecha", "gorvath", "mask", "schabbs", "queen", "misty",
                           "gift", "fat", "fakecar", "cheshyre", "blob", "parasite"})
         EXPECT_TRUE(bosses.count(b)) << b;
-    for (const char* k : {"grd", "ofc", "ss", "dog", "mut", "bb", "dude"})
+    // The bb family is left out of the campaign on purpose: its sprite
+    // numbers fall on the bosses' in the state layout, so a bb soldier
+    // would look like a boss.
+    for (const char* k : {"grd", "ofc", "ss", "dog", "mut", "dude"})
         for (const char* g : {"", "2", "3"})
             EXPECT_TRUE(soldiers.count(std::string(k) + g)) << k << g;
     EXPECT_GT(pushwalls, 0);
