@@ -61,6 +61,8 @@ TEST(LevelCampaign, TheCampaignUsesTheGame)
     for (const char* k : {"grd", "ofc", "ss", "dog", "mut", "dude"})
         for (const char* g : {"", "2", "3"})
             EXPECT_TRUE(soldiers.count(std::string(k) + g)) << k << g;
+    for (const char* g : {"", "2", "3"})
+        EXPECT_FALSE(soldiers.count(std::string("bb") + g)) << "a bb soldier is placed";
     EXPECT_GT(pushwalls, 0);
     EXPECT_GT(ambushes, 0);
     EXPECT_GT(locked, 0);
