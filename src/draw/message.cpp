@@ -142,13 +142,17 @@ void DrawMessageLayers()
     // banner counts down twice a frame (at one tic a frame line 1 shows 90
     // tics, not 175).
     if (message3time > 0)
+    {
         DrawLvlMessage();
-    if (message4time > 0)
-        DrawLvlMessage();
+        if (message4time > 0)
+            DrawLvlMessage();
+    }
     if (message5time > 0)
+    {
         DrawLvlMessage2();
-    if (message6time > 0)
-        DrawLvlMessage2();
+        if (message6time > 0)
+            DrawLvlMessage2();
+    }
 }
 
 void DrawHltMessage()

@@ -97,22 +97,7 @@ void RenderThreeDView()
     DrawFloorAndCeiling(vbuf, vbufPitch, min_wallheight);
     DrawScaleds();
 
-    if (messagetime > 0)
-        DrawMessage();
-    if (message2time > 0)
-        DrawMessage2();
-    if (message3time > 0)
-    {
-        DrawLvlMessage();
-        if (message4time > 0)
-            DrawLvlMessage();
-    }
-    if (message5time > 0)
-    {
-        DrawLvlMessage2();
-        if (message6time > 0)
-            DrawLvlMessage2();
-    }
+    DrawMessageLayers();
 
     const bool armed = gamestate.weapon != wpn_none;
     if (viewsize == 21 && armed)

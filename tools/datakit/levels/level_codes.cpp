@@ -3,6 +3,8 @@
 // patrol group, the difficulty-gated copies of each group) is the game's.
 #include "level_codes.h"
 
+#include "game/game.h"
+
 #include <array>
 #include <map>
 #include <vector>
@@ -318,33 +320,9 @@ uint16_t WithFacing(uint16_t soldierCode, int facing)
 
 const char* LevelTitle(int levelnum)
 {
-    static const char* const kTitles[kCampaignLevels] = {
-        "Awakening",
-        "Raven Wood District",
-        "Mysterious Activity",
-        "Raven Wood Labs",
-        "SixShooter District",
-        "Subterranian Tunnels",
-        "Gatekeeper District",
-        "Nuclear Refinery",
-        "Plutonic Revelations",
-        "Nightmarescape",
-        "The Town of Old",
-        "Osric's Science",
-        "Depths of Machina",
-        "Machina's High Class",
-        "Blood Dawn",
-        "City of Ghosts",
-        "Slaughterhome",
-        "Rat's Way In",
-        "Imperium District",
-        "The Mermaid's Fantasy",
-        "Oceanix District",
-        "The Final Stronghold",
-        "Decaying Order",
-        "Forgotten Terrors",
-        "Free Rock City",
-    };
+    // The game's own table, so the kit and the banner never disagree.
+    const char* const* kTitles = leveltitles;
+    static_assert(NUMLEVELTITLES == kCampaignLevels);
     if (levelnum < 0 || levelnum >= kCampaignLevels)
         return "";
     return kTitles[levelnum];
