@@ -15,8 +15,8 @@ PACKAGES=(
   freepats
   # the data kit (map pictures and contact sheets; Ogg Vorbis music)
   libpng-dev libvorbis-dev
-  # tests
-  libgtest-dev
+  # tests (Xvfb: a private X server for the tests that look at a real window)
+  libgtest-dev xvfb libx11-dev
 )
 
 missing=()

@@ -317,8 +317,11 @@ void ASM_UnlockMixer()
 
 // Read only by the leak checker of sanitizer builds: the mixer library keeps
 // a few bytes of every MIDI piece it loads (its sound-font lookup) and never
-// frees them. They are the library's, not ours; nothing else is excused.
+// frees them, and Xlib keeps a few strings of the display it opened for a
+// real window for the life of the process. They are the libraries', not
+// ours; nothing else is excused.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libSDL_mixer-1.2.so\n";
+    return "leak:libSDL_mixer-1.2.so\n"
+           "leak:libX11.so\n";
 }
