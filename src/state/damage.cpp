@@ -170,7 +170,10 @@ void DamageActor(objstruct* actor, unsigned damage)
 
 void KillActor(objstruct* actor)
 {
-    // The exact position decides the tile, not the tile being entered.
+    // Kept: the exact position decides the tile, not the tile being entered.
+    // An actor killed while sliding into the tile it had claimed clears the
+    // grid cell it is leaving; the claimed cell keeps pointing at the corpse
+    // (which blocks nothing) until something else takes it.
     actor->tilex = static_cast<uint16_t>(actor->x >> TILESHIFT);
     actor->tiley = static_cast<uint16_t>(actor->y >> TILESHIFT);
 
