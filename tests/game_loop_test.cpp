@@ -219,15 +219,17 @@ TEST_F(GameLoop, TheLevelTestStartPlaysTheChosenMapAtTheChosenDifficulty)
     Start();
     FakeQuitEvent(2000);
     EXPECT_TRUE(PlayTedLevel(23, 3));
-    EXPECT_EQ(gamestate.episode, 2);
-    EXPECT_EQ(gamestate.levelnum, 3);
+    // The number is the map: level 23 of the one campaign run, not level 3
+    // of a third episode.
+    EXPECT_EQ(gamestate.episode, 0);
+    EXPECT_EQ(gamestate.levelnum, 23);
     EXPECT_EQ(gamestate.difficulty, 3);
-    EXPECT_EQ(mapon, 3);
+    EXPECT_EQ(mapon, 23);
     EXPECT_EQ(lastmusicchunk, 10);
     EXPECT_TRUE(ingame);
     EXPECT_FALSE(startgame);
     EXPECT_GT(gamestate.leveltics, 20);
-    EXPECT_STREQ(gamestate.bannertitle, "Raven Wood Labs") << "the title of level 3";
+    EXPECT_STREQ(gamestate.bannertitle, "Forgotten Terrors") << "the title of level 23";
 }
 
 TEST_F(GameLoop, TheExitSwitchLeadsToTheNextLevelAndItsBanner)

@@ -17,8 +17,12 @@ void DemoLoop()
     param_nowait = true;
     EnableEndGameMenuItem();
     NewGame(param_difficulty, 0);
-    gamestate.episode = static_cast<int16_t>(level / 10);
-    gamestate.levelnum = static_cast<int16_t>(level % 10);
+    // The campaign is one run of levels counted from the first: the level
+    // number is the map number, and the episode stays 0. (Split into tens,
+    // a number from 10 up would give its level the title, the music and the
+    // next level of another, and ask for maps past the end of the file.)
+    gamestate.episode = 0;
+    gamestate.levelnum = static_cast<int16_t>(level);
     GameLoop();
     Quit(nullptr);
 }
