@@ -253,12 +253,13 @@ TEST(Weapons, RaysThatHitAWallRicochetExceptTheShotgunsAndTheBowEndsItsVolley)
     {
         weaponkind weapon;
         int draws; // from the random table
+        int rays;  // spread sizes, from the shot generator
         bool ricochet, noise;
     } cases[] = {
-        {wpn_omega, 4, true, true},     // side, two for the size, the ricochet
-        {wpn_pw87, 15, false, true},    // five rays, no ricochet
-        {wpn_nailgun, 8, true, true},   // two rays, two ricochets
-        {wpn_cryobow, 3, false, false}, // the first ray ends the volley, silently
+        {wpn_omega, 2, 1, true, true},     // the side of the spread, the ricochet
+        {wpn_pw87, 5, 5, false, true},     // five rays, no ricochet
+        {wpn_nailgun, 4, 2, true, true},   // two rays, two ricochets
+        {wpn_cryobow, 1, 1, false, false}, // the first ray ends the volley, silently
     };
     for (const auto& c : cases)
     {
@@ -275,8 +276,14 @@ TEST(Weapons, RaysThatHitAWallRicochetExceptTheShotgunsAndTheBowEndsItsVolley)
         sounds.Clear();
         madenoise = 0;
         int before = rndindex;
+        uint32_t shotstart = shotrandstate;
         GunAttack(player);
         EXPECT_EQ((rndindex - before + 256) % 256, c.draws);
+        uint32_t shotend = shotrandstate;
+        SeedShotRand(shotstart);
+        for (int r = 0; r < c.rays; r++)
+            ShotRand();
+        EXPECT_EQ(shotrandstate, shotend) << "one spread size a ray";
         auto heard = sounds.Sounds();
         bool ricochet = std::any_of(heard.begin(), heard.end(),
                                     [](soundnames s)

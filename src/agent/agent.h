@@ -58,6 +58,12 @@ extern bool noclip;
 // ---------------------------------------------------------------------------
 // Weapons and attacks (weapons.cpp)
 
+// The generator for the size of a shot's spread (0..32767), apart from the
+// game's random table; seeded when a level is set up.
+extern uint32_t shotrandstate;
+void SeedShotRand(uint32_t seed);
+int ShotRand();
+
 // One step of an attack: how long it lasts, what it does, the weapon frame
 // shown meanwhile.
 enum attackcode : int8_t

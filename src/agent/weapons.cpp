@@ -43,6 +43,24 @@ const atkinf attackinfo[NUMWEAPONS][ATTACKSTEPS] = {
 };
 // clang-format on
 
+// The shot generator: a small linear congruential generator giving 0..32767
+// for the size of a ray's spread. It is kept apart from the game's random
+// table, so a shot does not move every later roll of the game, and seeded
+// at every level from the same start as the table, so a level played again
+// with the same input fires the same shots.
+uint32_t shotrandstate;
+
+void SeedShotRand(uint32_t seed)
+{
+    shotrandstate = seed;
+}
+
+int ShotRand()
+{
+    shotrandstate = shotrandstate * 1103515245u + 12345u;
+    return static_cast<int>((shotrandstate >> 16) & 0x7FFF);
+}
+
 namespace
 {
 
@@ -129,13 +147,13 @@ int GunDamage(weaponkind w)
 }
 
 // The spread of one ray: a side from the game's random table, then a size
-// of up to `spread` degrees in thousandths. The size also comes from the
-// random table (two draws make 15 bits), so that a shot repeats exactly
-// when the game is played again with the same input.
+// of up to `spread` degrees in thousandths from the shot generator, which
+// is kept apart from the table so that a shot does not move every later
+// roll of the game.
 double Spread(int spread)
 {
     int r = US_RndT();
-    int g = (US_RndT() << 7) | (US_RndT() >> 1);
+    int g = ShotRand();
     double d = static_cast<double>(g % (spread * 1000)) / 1000.0;
     return r > 127 ? -d : d;
 }

@@ -350,8 +350,10 @@ void SetupLevelStart()
         killerobj = nullptr;
     }
 
-    // A recorded demo starts from a known point of the random table.
+    // A recorded demo starts from a known point of the random table; the
+    // shot generator starts from the same point.
     US_InitRndT(!demorecord);
+    SeedShotRand(static_cast<uint32_t>(rndindex));
 }
 
 void SetupLevelFromMap()
