@@ -257,7 +257,7 @@ TEST(GameBinary, NoDataSet)
 TEST(GameBinary, KeepsTheTerminalWhenOutputFilesCannotBeMade)
 {
     // When stdout.txt cannot be created beside the executable (here a folder
-    // stands in its way), the messages stay on the original streams instead
+    // stands in its way), the messages stay on the terminal's streams instead
     // of being lost.
     TempDir bin, work;
     std::string exe = bin.file("brenmoor");

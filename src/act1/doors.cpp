@@ -141,8 +141,8 @@ void SpawnDoor(int tilex, int tiley, bool vertical, int lock)
     tilemap[tilex][tiley] = static_cast<uint8_t>(0x80 | doornum);
 
     // The door tile takes the area of the tile west of it (vertical doors) or
-    // north of it (horizontal ones). On the map's edge there is no such tile;
-    // the original read outside the plane there, we keep the tile's code.
+    // north of it (horizontal ones). On the map's edge there is no such tile
+    // and nothing outside the plane is read: the tile keeps its code.
     int nx = vertical ? tilex - 1 : tilex;
     int ny = vertical ? tiley : tiley - 1;
     if (nx >= 0 && ny >= 0)
@@ -229,9 +229,9 @@ void DoorOpen(int door)
     doorrecord& d = doorobjlist[door];
     d.tickcount = static_cast<int16_t>(d.tickcount + tics);
     // A refused close is tried again every frame. The count stops at the open
-    // time: the original let it run on and wrap round after some eight
-    // minutes in the doorway, which kept the door open a quarter of an hour
-    // more once the way was clear.
+    // time: left to run on, it would wrap round after some eight minutes in
+    // the doorway and keep the door open a quarter of an hour more once the
+    // way was clear.
     if (d.tickcount >= DOOR_OPENTICS)
     {
         d.tickcount = DOOR_OPENTICS;

@@ -302,9 +302,8 @@ void T_Path(objstruct* ob)
             return;
         }
 
-        // The original tested for tiles beyond 64 and so let a patrol on
-        // tile 64, already off the map, through; any tile past the last
-        // column or row stops the program here.
+        // Any tile past the last column or row stops the program here, tile
+        // 64 included: it is already off the map.
         if (ob->tilex >= MAP_TILES || ob->tiley >= MAP_TILES)
             Quit("T_Path hit a wall at %u,%u, dir %u", static_cast<unsigned>(ob->tilex),
                  static_cast<unsigned>(ob->tiley), static_cast<unsigned>(ob->dir));

@@ -77,8 +77,8 @@ void SD_Startup()
         std::printf("SD_Startup: Unable to open audio device. Trying defaults.\n");
         if (!ASM_Open(22050, 16, 128, 2048, 128, 128, false))
         {
-            // The game used to stop here; it now plays on without sound,
-            // as it does with --nosound.
+            // The game plays on without sound, as it does with --nosound,
+            // rather than stopping here.
             std::printf("SD_Startup: Unable to open audio device with defaults.\n"
                         "            Try closing any other applications that might\n"
                         "            be using the audio driver and try again, or\n"

@@ -112,7 +112,6 @@ bool CA_WriteFile(const char* filename, const void* ptr, int32_t length)
         written += static_cast<int32_t>(n);
     }
     close(fd);
-    // The original reported a partly written block as success; only a block
-    // written whole counts.
+    // Only a block written whole counts as success, never a part of one.
     return length > 0 && written == length;
 }

@@ -158,8 +158,7 @@ void CAL_SetupGrFile()
         got = std::fread(head, 1, sizeof(head), f);
     std::fclose(f);
     // Entries the header does not hold (a shorter set, or a short header
-    // taken with --ignorenumchunks) are absent chunks; the original left
-    // them undefined.
+    // taken with --ignorenumchunks) are absent chunks, never undefined ones.
     int entries = static_cast<int>(got / 3);
     grchunksinfile = entries > 0 ? entries - 1 : 0;
     for (int i = 0; i < HEADER_ENTRIES; i++)
@@ -306,9 +305,9 @@ const char* CAL_HuffExpand(const uint8_t* source, uint8_t* dest, int32_t length,
 
     for (;;)
     {
-        // The next byte is fetched only when a bit of it is needed: the
-        // original fetched it as soon as the last bit of the previous one
-        // was used, reading one byte past the chunk's end.
+        // The next byte is fetched only when a bit of it is needed: fetched
+        // as soon as the last bit of the previous one was used, it would be
+        // read one byte past the chunk's end.
         if (needbyte)
         {
             if (in >= inend)

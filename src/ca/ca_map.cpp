@@ -197,9 +197,8 @@ const char* CAL_DorrickExpand(const uint8_t* source, uint16_t* dest, int32_t len
             continue;
         }
 
-        // A reference may only reach words already written: the original
-        // read before the output (or stale memory) here; we stop with a
-        // message instead.
+        // A reference may only reach words already written; one that reaches
+        // before the output (or into stale memory) stops with a message.
         std::ptrdiff_t done = out - dest;
         const uint16_t* copy;
         if (tag == NEARTAG)
@@ -256,7 +255,7 @@ const char* CA_RLEWexpand(const uint16_t* source, uint16_t* dest, int32_t length
             return "the run-length data ends early";
         uint16_t count = *in++;
         uint16_t value = *in++;
-        // The original wrote the last run whole even past the plane's end.
+        // A run, the last one too, must end inside the plane.
         if (count > end - dest)
             return "a run goes past the end of the plane";
         for (uint16_t i = 0; i < count; i++)

@@ -21,8 +21,8 @@ namespace
 constexpr int32_t NEAREST3D = 1792;     // nearer ends are drawn as if at this depth
 constexpr int32_t PLANEOVERHANG = 1024; // the plane reaches this far past its tile at each end
 
-// Columns of the view are computed in 64 bits: the 32-bit product of the
-// original wraps at wide views for planes a dozen tiles off to the side.
+// Columns of the view are computed in 64 bits: a 32-bit product would wrap
+// at wide views for planes a dozen tiles off to the side.
 int ProjectColumn(int32_t side, int32_t depth)
 {
     int64_t x = centerx + static_cast<int64_t>(side) * scale / depth;

@@ -42,9 +42,9 @@ void CalcTics()
     if (tics <= 0)
     {
         // Less than a tic since the last frame: sleep to the next tic
-        // rather than spin. The original rounded the wake-up time down and
-        // woke a millisecond before the tic began six times in seven; the
-        // next frame then found no time passed and was given a tic of its
+        // rather than spin. Rounding the wake-up time down would wake a
+        // millisecond before the tic began six times in seven; the next
+        // frame would then find no time passed and be given a tic of its
         // own, running the game fast. We sleep until the tic has begun.
         uint32_t next = (static_cast<uint32_t>(lasttimecount) * 100 + 100 + 6) / 7;
         if (next > now)

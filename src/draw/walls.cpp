@@ -83,8 +83,8 @@ uint8_t* flatrow; // the flat ceiling/floor colour of each view row
 uint8_t bandscratch[MAXPARTS][(STRIP + 2) * BAND];
 columnstate_t* bandstates[MAXPARTS];
 
-// The original multiplies in 32 bits and lets the product wrap; so do we,
-// without the undefined behaviour of a signed overflow.
+// The caster multiplies in 32 bits and lets the product wrap, without the
+// undefined behaviour of a signed overflow.
 inline int32_t Mul32(int32_t a, int32_t b)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
@@ -813,16 +813,16 @@ void CastAll()
     xpartialup = 0x10000 - xpartialdown;
     ypartialdown = viewy & 0xFFFF;
     ypartialup = 0x10000 - ypartialdown;
-    // The smallest wall height of the frame. The original started the
-    // search at viewheight, a count of pixels rather than a height, so a
-    // frame whose walls were all taller than that reported viewheight and
-    // sent the floor pass through rows every wall covers; the picture is
-    // the same either way.
+    // The smallest wall height of the frame. The search starts above every
+    // height: starting at viewheight, a count of pixels rather than a
+    // height, a frame whose walls were all taller than that would report
+    // viewheight and send the floor pass through rows every wall covers
+    // (the picture is the same either way).
     min_wallheight = INT32_MAX;
     lastside = -1;
     // The door test of the first column looks at lasttilehit without
-    // lastside; the original kept the last frame's value there and could
-    // continue a post it no longer had. A frame starts with no face.
+    // lastside; last frame's value there could continue a post the frame
+    // no longer has. A frame starts with no face.
     lasttilehit = -1;
     AsmRefresh();
     ScalePost();

@@ -49,8 +49,7 @@ Layout GetLayout()
 
 // A bar clipped to the screen. The frame of a view that fills the height
 // but not the width (a screen width that is no multiple of 16) reaches one
-// line above the screen; the original wrote outside the screen there, we
-// draw only what lies on it.
+// line above the screen; only what lies on the screen is drawn.
 void Bar(int x, int y, int w, int h, int color)
 {
     int sw = static_cast<int>(screenWidth), sh = static_cast<int>(screenHeight);

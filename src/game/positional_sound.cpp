@@ -90,8 +90,8 @@ void PlaySoundLocGlobal(soundnames sound, int32_t gx, int32_t gy)
 void UpdateSoundLoc()
 {
     // The newest channel of a grown pool is ASM_CurChannels() itself, so it
-    // is included: the original stopped one short and left a sound there
-    // where it started.
+    // is included: stopping one short would leave a sound there where it
+    // started.
     int last = std::min(ASM_CurChannels(), ASM_MAXCHANNELS - 1);
     for (int c = 0; c <= last; c++)
     {

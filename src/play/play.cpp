@@ -85,8 +85,8 @@ int32_t LevelSong()
 {
     int level = gamestate.levelnum + 10 * gamestate.episode;
     // Levels past the table (only a level-test start reaches them) have
-    // the first piece, as the table's last entries do; the original read
-    // beyond the table there.
+    // the first piece, as the table's last entries do, rather than a read
+    // beyond the table.
     if (level < 0 || level >= NUMSONGS)
         return 0;
     return songs[level];

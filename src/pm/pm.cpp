@@ -137,9 +137,9 @@ void PM_Startup()
     }
 
     // The block's size comes from the same walk as the fill below, pad
-    // bytes included. The original counted the pad bytes from the file
-    // offsets instead, which undercounts when pages are not back to back
-    // and let the fill run past the block.
+    // bytes included. Counting the pad bytes from the file offsets instead
+    // would undercount when pages are not back to back and let the fill run
+    // past the block.
     uint64_t size = 0;
     for (int32_t i = 0; i < n; i++)
     {

@@ -456,8 +456,8 @@ bool US_LineInput(int x, int y, char* buf, const char* def, bool escok, int maxc
                 case hd_south:
                     if (!s[cursor])
                     {
-                        // The text is 127 characters at most: the original
-                        // grew it one past its buffer here.
+                        // The text is 127 characters at most, so it never
+                        // grows past its buffer here.
                         if (cursor >= MaxString - 1 || !MayExtend(s, maxchars, maxwidth))
                             break;
                         s[cursor + 1] = 0;

@@ -158,9 +158,8 @@ void VWB_DrawPropString(const char* string)
         const uint8_t* glyph = font + location;
         for (int col = 0; col < w; col++, px++)
         {
-            // Text used to run off the buffer's edge unchecked; a string too
-            // long for the screen now loses its pixels beyond the edge
-            // instead of writing past the buffer.
+            // A string too long for the screen loses its pixels beyond the
+            // buffer's edge instead of writing past the buffer.
             const int rx = px * sf;
             if (rx < 0 || rx + sf > bufw)
                 continue;
@@ -377,9 +376,8 @@ bool FizzleFade(SDL_Surface* source, SDL_Surface* dest, int x1, int y1, unsigned
         y1 + static_cast<long>(height) > dest->h)
         Quit("FizzleFade: Rectangle out of bounds!");
 
-    // No frames, or more frames than pixels, used to divide by zero or to
-    // copy nothing a frame for ever; the fade then takes at least a pixel a
-    // frame.
+    // No frames, or more frames than pixels, would divide by zero or copy
+    // nothing a frame for ever; the fade takes at least a pixel a frame.
     if (frames == 0)
         frames = 1;
     unsigned pixperframe = width * height / frames;

@@ -340,9 +340,9 @@ uint8_t VL_GetPixel(int x, int y)
     return col;
 }
 
-// The rectangle checks below also refuse negative positions and sizes: the
-// coordinates used to be unsigned, where a negative value wrapped round and
-// passed the check, and then the run was written far outside the buffer.
+// The rectangle checks below also refuse negative positions and sizes: with
+// unsigned coordinates a negative value would wrap round and pass the
+// check, and the run would be written far outside the buffer.
 void VL_Hlin(int x, int y, int width, int color)
 {
     if (!Inside(x, y, width, 1))
@@ -366,8 +366,8 @@ void VL_Vlin(int x, int y, int height, int color)
 
 void VL_BarScaledCoord(int scx, int scy, int scwidth, int scheight, int color)
 {
-    // A bar of no width or height draws nothing; a negative size used to be
-    // taken as a huge one.
+    // A bar of no width or height draws nothing, and a negative size is no
+    // size, not a huge one.
     if (scwidth < 0)
         scwidth = 0;
     if (scheight < 0)

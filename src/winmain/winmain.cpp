@@ -1,6 +1,6 @@
 // Platform layer for POSIX systems: where the Windows build would use a
 // message box, the module handle and its own command-line splitting, this
-// one uses the original standard error, /proc/self/exe and the shell's
+// one uses the standard error it started with, /proc/self/exe and the shell's
 // arguments. Nothing here knows about the game beyond SDL_main.
 #include "winmain/platform.h"
 
