@@ -1,6 +1,7 @@
-// brenmoor-datakit unpack and pack, run as a modder runs them: the unpacked
-// layout, a round trip to the same bytes, an edit that survives packing, and
-// refusals that write nothing where they should not.
+// brenmoor-datakit unpack, pack and sources, run as a modder runs them: the
+// unpacked layout, a round trip to the same bytes, an edit that survives
+// packing, levels built from their text sources, and refusals that write
+// nothing where they should not.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "datakit/dataset.h"
+#include "default_levels.h"
 #include "main/bytes.h"
 #include "support/sample_dataset.h"
 #include "support/test_support.h"
@@ -37,6 +39,29 @@ void WriteText(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+// The first line (counted from 1) of text that holds needle, or 0.
+int LineOf(const std::string& text, const std::string& needle)
+{
+    size_t at = text.find(needle);
+    if (at == std::string::npos)
+        return 0;
+    return 1 +
+           static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
+// A data set with the campaign's levels, written by the same writer and
+// with the same RLEW tag as "brenmoor-datakit default", so its map files are
+// the default ones; the small sample's pages and chunks keep it quick.
+void WriteCampaignDataSet(const std::string& dir)
+{
+    datakit::DataSet set = SampleDataSet();
+    set.levels = {};
+    set.rlewTag = datakit::DataSet{}.rlewTag;
+    std::string error;
+    ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
+    ASSERT_TRUE(datakit::WriteDataSet(set, dir, &error)) << error;
+}
+
 } // namespace
 
 TEST(DataKitTool, HelpForTheToolAndEachCommand)
@@ -46,12 +71,12 @@ TEST(DataKitTool, HelpForTheToolAndEachCommand)
     EXPECT_NE(r.output.find("Usage: brenmoor-datakit <command>"), std::string::npos);
     EXPECT_NE(r.output.find("unpack"), std::string::npos);
     EXPECT_NE(r.output.find("pack"), std::string::npos);
-    for (const char* cmd : {"unpack", "pack"})
+    for (const char* cmd : {"unpack", "pack", "sources"})
     {
         r = Kit({cmd, "--help"});
         EXPECT_EQ(r.exitCode, 0) << cmd;
         EXPECT_NE(r.output.find(std::string("Usage: brenmoor-datakit ") + cmd), std::string::npos);
-        r = Kit({cmd, "only-one"});
+        r = Kit({cmd, "one", "two", "three"});
         EXPECT_EQ(r.exitCode, 2) << cmd;
     }
     EXPECT_EQ(Kit({}).exitCode, 2);
@@ -224,6 +249,144 @@ TEST(DataKitTool, PackRefusesBrokenUnpackedSets)
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(Lines(r.output), 1) << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_FALSE(FileExists(work.file("packed")));
+        fs::remove_all(out);
+        fs::copy(saved, out, fs::copy_options::recursive);
+    }
+}
+
+TEST(DataKitTool, TheCampaignSourcesPackToTheDefaultMapsAndAnEditChangesOnlyItsLevel)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out");
+    WriteCampaignDataSet(data);
+    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+    ToolResult r = Kit({"sources", out});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    for (const char* name : {"legend.txt", "themes.txt", "level00.txt", "level24.txt"})
+        EXPECT_TRUE(FileExists(out + "/levels/" + name)) << name;
+
+    // Unedited, the sources give the very same files.
+    r = Kit({"pack", out, work.file("same")});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("25 level(s) built"), std::string::npos) << r.output;
+    for (const char* stem : kFiles)
+        EXPECT_EQ(ReadFileBytes(work.file("same") + "/" + stem + "kq6"),
+                  ReadFileBytes(data + "/" + stem + "kq6"))
+            << stem;
+
+    // Move the player start of level 3 one tile east and drop a code that
+    // places nothing: the checker's warning is shown with its line, and
+    // pack still succeeds.
+    const std::string path = out + "/levels/level03.txt";
+    std::string text = ReadFileText(path);
+    size_t legend = text.find("\nlegend\n");
+    ASSERT_NE(legend, std::string::npos);
+    text.insert(legend + 8, "Z floor obj=1000\n");
+    const size_t start = text.find(".@.");
+    ASSERT_NE(start, std::string::npos);
+    text.replace(start, 3, "..@");
+    const size_t rowStart = text.rfind('\n', start) + 1, rowEnd = text.find('\n', start);
+    text[rowEnd - 3] = 'Z'; // a floor tile near the east end of the row
+    WriteText(path, text);
+    const int row = 1 + static_cast<int>(std::count(text.begin(),
+                                                    text.begin() + static_cast<long>(start), '\n'));
+    const int y = row - (LineOf(text, "\nmap\n") + 2);         // the first grid row follows 'map'
+    const int startX = static_cast<int>(start - rowStart) + 1; // where the start was
+    const int zX = static_cast<int>(rowEnd - 3 - rowStart);
+
+    r = Kit({"pack", out, work.file("edited")});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find(path + ":" + std::to_string(row) + ":" + std::to_string(zX + 1) +
+                            ": warning: tile (" + std::to_string(zX) + ","),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("[object-code]"), std::string::npos) << r.output;
+
+    datakit::DataSet before, after;
+    std::string error;
+    ASSERT_TRUE(datakit::ReadDataSet(data, &before, &error)) << error;
+    ASSERT_TRUE(datakit::ReadDataSet(work.file("edited"), &after, &error)) << error;
+    for (int l = 0; l < datakit::kNumMaps; l++)
+    {
+        if (l == 3)
+            continue;
+        ASSERT_EQ(before.levels[l].has_value(), after.levels[l].has_value()) << l;
+        if (before.levels[l])
+        {
+            EXPECT_EQ(before.levels[l]->planes, after.levels[l]->planes) << "level " << l;
+        }
+    }
+    const datakit::Level& was = *before.levels[3];
+    const datakit::Level& now = *after.levels[3];
+    EXPECT_EQ(was.name, now.name);
+    EXPECT_EQ(was.planes[0], now.planes[0]);
+    EXPECT_EQ(was.planes[2], now.planes[2]);
+    std::vector<int> changed;
+    for (int i = 0; i < 64 * 64; i++)
+        if (was.planes[1][static_cast<size_t>(i)] != now.planes[1][static_cast<size_t>(i)])
+            changed.push_back(i);
+    EXPECT_EQ(changed, (std::vector<int>{y * 64 + startX, y * 64 + startX + 1, y * 64 + zX}));
+    EXPECT_EQ(now.planes[1][static_cast<size_t>(y * 64 + startX + 1)],
+              was.planes[1][static_cast<size_t>(y * 64 + startX)]);
+    EXPECT_EQ(now.planes[1][static_cast<size_t>(y * 64 + zX)], 1000);
+}
+
+TEST(DataKitTool, PackRefusesBrokenLevelSourcesAndNamesTheLine)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out");
+    WriteCampaignDataSet(data);
+    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+    ASSERT_EQ(Kit({"sources", out}).exitCode, 0);
+    const std::string level3 = out + "/levels/level03.txt", legend = out + "/levels/legend.txt";
+    const std::string text = ReadFileText(level3), legendText = ReadFileText(legend);
+    const int startRow = LineOf(text, ".@.");
+    const int startCol = static_cast<int>(text.find(".@.") - text.rfind('\n', text.find(".@.")));
+    const int lines = Lines(text);
+
+    auto replaced = [](std::string s, const std::string& from, const std::string& to)
+    { return s.replace(s.find(from), from.size(), to); };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        std::string where, message;
+    } cases[] = {
+        {"unknown map character", [&] { WriteText(level3, replaced(text, ".@.", ".Z.")); },
+         level3 + ":" + std::to_string(startRow) + ":" + std::to_string(startCol + 1) + ": ",
+         "unknown map character 'Z'"},
+        {"no end line", [&] { WriteText(level3, replaced(text, "\nend\n", "\n")); },
+         level3 + ":" + std::to_string(lines - 1) + ": ", "the map has no 'end' line"},
+        {"a second start, found by the checker",
+         [&] { WriteText(level3, replaced(text, ".@.", "@@.")); },
+         level3 + ":" + std::to_string(startRow) + ":" + std::to_string(startCol) +
+             ": error: tile (" + std::to_string(startCol - 1) + ",",
+         "[start] one of 2 player starts"},
+        {"no start at all", [&] { WriteText(level3, replaced(text, ".@.", "...")); },
+         level3 + ":" + std::to_string(LineOf(text, "\nlevel 3\n") + 1) + ": error: ",
+         "[start] the level has no player start"},
+        {"file name and level line disagree", [&] { WriteText(out + "/levels/level30.txt", text); },
+         out + "/levels/level30.txt:" + std::to_string(LineOf(text, "\nlevel 3\n") + 1) + ": ",
+         "the source says level 3 but its file name says 30"},
+        {"not two digits", [&] { WriteText(out + "/levels/level3.txt", text); },
+         out + "/levels/level3.txt: ", "a level source is named levelNN.txt"},
+        {"broken shared legend", [&] { WriteText(legend, legendText + "ZZ floor\n"); },
+         legend + ":" + std::to_string(Lines(legendText) + 1) + ":1: ",
+         "a legend line is one character, a space and its meaning"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        TempDir copy;
+        const std::string saved = copy.file("saved");
+        fs::copy(out, saved, fs::copy_options::recursive);
+        c.change();
+        ToolResult r = Kit({"pack", out, work.file("packed")});
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find(c.where), std::string::npos) << c.where << "\n" << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.message << "\n" << r.output;
+        EXPECT_NE(r.output.find("nothing written"), std::string::npos) << r.output;
         EXPECT_FALSE(FileExists(work.file("packed")));
         fs::remove_all(out);
         fs::copy(saved, out, fs::copy_options::recursive);

@@ -38,30 +38,6 @@ std::string ChunkName(int chunk)
     return "chunks/" + std::to_string(chunk) + ".bin";
 }
 
-// Writes a file without following a symbolic link at its name, so that a
-// link planted in the output folder cannot send the bytes elsewhere.
-bool WriteNoFollow(const fs::path& path, const uint8_t* data, size_t size, std::string* error)
-{
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-    {
-        *error = "cannot write " + path.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < size)
-    {
-        ssize_t n = write(fd, data + done, size - done);
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    bool ok = close(fd) == 0 && done == size;
-    if (!ok)
-        *error = "cannot write " + path.string();
-    return ok;
-}
-
 void RemoveStale(const fs::path& path)
 {
     std::error_code ec;
@@ -156,6 +132,29 @@ bool ReadWhole(const fs::path& path, Bytes* bytes, std::string* error)
 }
 
 } // namespace
+
+bool WriteNoFollow(const std::filesystem::path& path, const uint8_t* data, size_t size,
+                   std::string* error)
+{
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        *error = "cannot write " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < size)
+    {
+        ssize_t n = write(fd, data + done, size - done);
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    bool ok = close(fd) == 0 && done == size;
+    if (!ok)
+        *error = "cannot write " + path.string();
+    return ok;
+}
 
 bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* error)
 {

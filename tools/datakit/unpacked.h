@@ -11,6 +11,9 @@
 // Absent levels, pages and chunks have no file.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "datakit/dataset.h"
@@ -29,5 +32,11 @@ bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* e
 // Reads an unpacked set back; false with a one-line message when the
 // manifest or a file is missing or malformed.
 bool ReadUnpacked(const std::string& srcdir, DataSet* set, std::string* error);
+
+// Writes a file without following a symbolic link at its name, so that a
+// link planted in an output folder cannot send the bytes elsewhere. False
+// with a message when the file cannot be written whole.
+bool WriteNoFollow(const std::filesystem::path& path, const uint8_t* data, size_t size,
+                   std::string* error);
 
 } // namespace datakit

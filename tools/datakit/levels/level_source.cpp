@@ -404,6 +404,7 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
             if (w.size() != 2 || !ParseInt(w[1], &li.levelnum) || li.levelnum < 0 ||
                 li.levelnum >= datakit::kNumMaps)
                 return bad("expected 'level N' with N in 0..59");
+            li.levelLine = ln;
         }
         else if (key == "name")
         {
@@ -712,8 +713,9 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
     }
 
     *out = std::move(level);
+    li.gridLines = gridLine;
     if (info)
-        *info = li;
+        *info = std::move(li);
     return true;
 }
 

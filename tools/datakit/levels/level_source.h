@@ -65,6 +65,11 @@ struct LevelInfo
     int levelnum = -1;
     std::string name;
     std::string theme;
+    // Where things are in the source, so that findings about the built
+    // level can point back at it: the line of the 'level N' header and the
+    // line of each grid row (row y of the map is gridLines[y]).
+    int levelLine = 0;
+    std::vector<int> gridLines;
 };
 
 // Turns one level source into its planes.
