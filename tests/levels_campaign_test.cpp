@@ -1,6 +1,8 @@
 // The default campaign: all twenty-five levels build from their sources and
-// pass the level checker; every boss-ended level has its boss and the two
-// secret exits lead where the level sequence says.
+// pass the level checker without an error or a warning; every boss-ended
+// level has its boss and the two secret exits lead where the level sequence
+// says; every static and piece of scenery that can be placed lies on some
+// level.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -27,6 +29,7 @@ TEST(LevelCampaign, EveryLevelBuildsAndPassesTheChecker)
     }
     Report r = CheckDataSet(set);
     EXPECT_EQ(r.Errors(), 0) << r.Format(&set);
+    EXPECT_EQ(r.Warnings(), 0) << r.Format(&set);
 }
 
 TEST(LevelCampaign, TheCampaignUsesTheGame)
@@ -67,4 +70,36 @@ TEST(LevelCampaign, TheCampaignUsesTheGame)
     EXPECT_GT(ambushes, 0);
     EXPECT_GT(locked, 0);
     EXPECT_GT(textured, 0);
+}
+
+// Every static, item and piece of scenery a level maker can place lies on at
+// least one campaign level, so each one is seen in play. Kinds that only
+// turn up when something drops them are left out, each with its reason.
+TEST(LevelCampaign, EveryPlaceableThingLiesSomewhere)
+{
+    const std::set<std::string> notPlaced = {
+        // Soldiers drop it when they die. Placed on a map it is a plain
+        // sprite that cannot be picked up, so no level should hold one.
+        "usedclip",
+    };
+    datakit::DataSet set;
+    std::string error;
+    ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
+    std::set<std::string> used;
+    for (int n = 0; n < kCampaignLevels; n++)
+        for (uint16_t code : set.levels[n]->planes[1])
+            used.insert(DescribeObject(code).name);
+    int kinds = 0;
+    for (int code = 0; code <= 0xFFFF; code++)
+    {
+        const ObjInfo& o = DescribeObject(static_cast<uint16_t>(code));
+        if (o.cls != ObjClass::Static && o.cls != ObjClass::Scenery && o.cls != ObjClass::Corpse)
+            continue;
+        kinds++;
+        if (notPlaced.count(o.name))
+            EXPECT_FALSE(used.count(o.name)) << o.name << " (code " << code << ") is placed";
+        else
+            EXPECT_TRUE(used.count(o.name)) << o.name << " (code " << code << ") lies on no level";
+    }
+    EXPECT_GT(kinds, 67); // the 67 static rows and the scenery were all looked at
 }
