@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <vector>
 
 #include "agent/agent.h"
 #include "draw/draw.h"
@@ -93,6 +94,51 @@ TEST_F(PlayLoopTest, TheCompassKeyTogglesTheCompass)
     Keyboard[sc_0] = true;
     CheckKeys();
     EXPECT_EQ(compass, before);
+}
+
+TEST_F(PlayLoopTest, TheSecretKeyCombinationsShowTheirMessagesUntilAKey)
+{
+    struct
+    {
+        std::vector<int> keys;
+        bool debugmode;
+        int32_t debugok; // the debug keys unlocked afterwards
+        bool message;
+    } cases[] = {
+        {{sc_BackSpace, sc_LShift, sc_Alt}, true, 1, true},
+        {{sc_BackSpace, sc_LShift, sc_Alt}, false, 0, false}, // only in debug mode
+        {{sc_BackSpace, sc_LShift}, true, 0, false},
+        {{sc_B, sc_A, sc_T}, false, 0, true},
+        {{sc_B, sc_A}, false, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "keys " << c.keys.size() << " debug " << c.debugmode);
+        DebugOk = 0;
+        param_debugmode = c.debugmode;
+        IN_ClearKeysDown();
+        FillBuffer(0);
+        for (int k : c.keys)
+            Keyboard[k] = true;
+        uint32_t start = FakeNow();
+        FakeKeyPress(start + 2000, sc_Space, 50);
+        CheckKeys();
+        EXPECT_EQ(DebugOk, c.debugok);
+        bool drawn = false;
+        for (int y = 0; y < static_cast<int>(screenHeight) && !drawn; y++)
+            for (int x = 0; x < static_cast<int>(screenWidth) && !drawn; x++)
+                drawn = BufferAt(x, y) != 0;
+        EXPECT_EQ(drawn, c.message);
+        if (c.message)
+        {
+            EXPECT_GE(FakeNow(), start + 2000) << "the message waits for a key";
+            EXPECT_FALSE(Keyboard[c.keys[0]]) << "the keys are taken";
+        }
+        // Let the key of a case that showed nothing go by.
+        while (FakeNow() < start + 2100)
+            IN_ProcessEvents();
+    }
+    param_debugmode = false;
 }
 
 TEST_F(PlayLoopTest, PauseShowsTheStatusAndWaitsForAKey)
