@@ -439,6 +439,23 @@ TEST_F(AudioTest, APositionedSoundIsHeardFromItsSideAndStereoCanBeReversed)
     EXPECT_NEAR(RightOverLeft(s, bursts[3]), 1.0, 0.03);
 }
 
+TEST_F(AudioTest, ADeviceOpenedReversedSwapsTheSidesOfEverySound)
+{
+    UseDiskAudio(stream, 10);
+    ASSERT_TRUE(ASM_Open(kRate, 8, 128, 1024, 128, 128, true));
+    Effect(HALTSND, 1000, 0.4);
+    CA_LoadAllSounds();
+
+    // Three tiles to the left of a viewer facing east, heard on the right.
+    PlaySoundLocGlobal(HALTSND, AtX(0), AtY(-3));
+    WaitEnd(0);
+
+    StereoStream s = Finish();
+    std::vector<Burst> bursts = FindBursts(s, 2, 400);
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NEAR(1 / RightOverLeft(s, bursts[0]), PanVolume(7), 0.03);
+}
+
 TEST_F(AudioTest, EffectVolumeScalesWhatIsHeard)
 {
     StartDevice();

@@ -289,7 +289,13 @@ void ASM_SetPanning(int channel, uint8_t left, uint8_t right)
 {
     if (!deviceopen || !ValidChannel(channel))
         return;
-    Mix_SetPanning(channel, left, right);
+    // The channel's own swap runs before its panning in the mixer, so on a
+    // sound that is alike on both sides it would change nothing; a channel
+    // of a reversed device is panned to the other side as well.
+    if (reversemode)
+        Mix_SetPanning(channel, right, left);
+    else
+        Mix_SetPanning(channel, left, right);
     chanpanleft[channel] = left;
     chanpanright[channel] = right;
 }
