@@ -40,7 +40,7 @@ namespace
 
 constexpr int32_t SOLDIERSPEED = 512;
 constexpr int32_t DOGSPEED = 1500;
-constexpr int32_t RUNSPEED = 8000;      // thrust from which the player counts as running
+constexpr int32_t RUNNINGTHRUST = 8000; // thrust from which the player counts as running
 constexpr int32_t CLOSEATTACK = 0x8400; // reach of a close attack beyond one frame's move
 
 int16_t StartHitPoints(int column)
@@ -428,7 +428,7 @@ void T_Shoot(objstruct* ob)
 
         // A running player is harder to hit, and a shooter on screen
         // loses its aim faster with distance than one out of view.
-        int hitchance = thrustspeed >= RUNSPEED ? 160 : 256;
+        int hitchance = thrustspeed >= RUNNINGTHRUST ? 160 : 256;
         hitchance -= dist * ((ob->flags & OBF_VISIBLE) ? 16 : 8);
 
         if (US_RndT() < hitchance)
