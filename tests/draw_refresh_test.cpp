@@ -302,6 +302,35 @@ TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
     ForgetTestChunks();
 }
 
+TEST(Threads, ABonusUnderThePlayerIsTakenOnceWhateverTheThreads)
+{
+    std::vector<std::vector<uint8_t>> frames;
+    for (int threads : {1, 4})
+    {
+        SCOPED_TRACE(threads);
+        TestPages pages;
+        TestLevel level;
+        OpenTestView(1280, 800, 21);
+        BusyLevel(pages, level);
+        UseTestFont();
+        gamestate.weapon = wpn_none;
+        gamestate.ammo = 10;
+        statstruct* clip = laststatobj;
+        SpawnStatic(30, 49, 26); // a pistol clip on the player's tile
+        ASSERT_TRUE(clip->flags & OBF_BONUS);
+        PlaceTestPlayer(Centre(30), Centre(49) + 0x2000, 90);
+        RenderTestFrame(threads);
+        EXPECT_EQ(clip->shape, -1) << "picked up";
+        int16_t after = gamestate.ammo;
+        EXPECT_GT(after, 10);
+        RenderTestFrame(threads);
+        EXPECT_EQ(gamestate.ammo, after) << "only once";
+        frames.push_back(ViewPixels());
+        ForgetTestChunks();
+    }
+    EXPECT_TRUE(frames[0] == frames[1]);
+}
+
 TEST(NoAllocation, FramesOfTheView)
 {
     if (!AllocCountingAvailable())
