@@ -31,6 +31,32 @@ struct Builder
         AddCapsule(sc, P(a), P(b), ra * k, rb * k, Mat(col, group, shine));
     }
     void Ball(Vec3 c, float r, const Material& m) { AddSphere(sc, P(c), r * k, m); }
+    // A wooden part, its grain running along the gun in wavy streaks.
+    void Wood(Vec3 c, Vec3 h, Rgb col, const Mat3& r = Mat3{})
+    {
+        Material m = Mat(col, group, 0.25f);
+        const float kk = k;
+        m.paint = [kk](Vec3 l, Rgb base)
+        {
+            float g = std::sin((l.x * 1.7f + l.y * 2.9f) / kk + std::sin(l.z / kk * 0.45f) * 2.2f);
+            return Scale(base, 0.9f + 0.14f * g);
+        };
+        AddBox(sc, P(c), h * k, m, rot * r);
+    }
+    // A steel part whose top edges catch the light.
+    void Steel(Vec3 c, Vec3 h, Rgb col, const Mat3& r = Mat3{})
+    {
+        Material m = Mat(col, group, 0.35f);
+        const float kk = k, top = h.y - 0.35f, side = h.x - 0.35f;
+        m.paint = [kk, top, side](Vec3 l, Rgb base)
+        {
+            if (l.y / kk > top)
+                return std::fabs(l.x / kk) > side ? Mix(base, {190, 196, 210}, 0.6f)
+                                                  : Mix(base, {150, 156, 170}, 0.3f);
+            return base;
+        };
+        AddBox(sc, P(c), h * k, m, rot * r);
+    }
 };
 
 } // namespace
@@ -152,7 +178,7 @@ void BuildGun(Scene& sc, Gun g, Vec3 at, const Mat3& rot, float scale, int group
             // sighting rib on top, a grooved pump and a broad wooden stock.
             const float k = b.k;
             const Rgb gun = {58, 60, 66};
-            b.Box({0, 2.2f, 2}, {3.0f, 3.3f, 7.5f}, gun, 0.3f);
+            b.Steel({0, 2.2f, 2}, {3.0f, 3.3f, 7.5f}, gun);
             b.Box({0, 5.6f, 2}, {2.2f, 0.3f, 7.0f}, {86, 88, 96}, 0.4f);
             b.Cyl({0, 4.2f, 8}, {0, 4.2f, 40}, 1.7f, {72, 74, 80}, 0.4f);
             b.Box({0, 6.0f, 24}, {0.5f, 0.25f, 16}, {40, 40, 44}, 0.2f);
@@ -163,9 +189,9 @@ void BuildGun(Scene& sc, Gun g, Vec3 at, const Mat3& rot, float scale, int group
             grip.paint = [k](Vec3 l, Rgb c)
             { return std::fmod(l.y / k + 20.0f, 1.5f) < 0.45f ? Scale(c, 0.62f) : c; };
             AddCylinder(sc, b.P({0, 1.2f, pz}), b.P({0, 1.2f, pz + 10}), 2.9f * k, 2.9f * k, grip);
-            b.Box({0, -2.6f, -3}, {2.0f, 4, 2.2f}, wood, 0.2f, RotX(-25));
+            b.Wood({0, -2.6f, -3}, {2.0f, 4, 2.2f}, wood, RotX(-25));
             b.Box({0, -0.4f, 3.2f}, {0.8f, 2.0f, 2.0f}, gun, 0.2f);
-            b.Box({0, 0.4f, -12}, {2.7f, 3.4f, 7}, wood, 0.25f, RotX(-8));
+            b.Wood({0, 0.4f, -12}, {2.7f, 3.4f, 7}, wood, RotX(-8));
             b.Box({0, 0.2f, -19.2f}, {2.8f, 3.7f, 0.5f}, {40, 30, 24}, 0.1f, RotX(-8));
             break;
         }
@@ -195,19 +221,29 @@ void BuildGun(Scene& sc, Gun g, Vec3 at, const Mat3& rot, float scale, int group
             // A steel receiver with its rear sight, a wooden handguard under
             // the gas tube, a curved magazine and a wooden stock.
             const Rgb gun = {60, 62, 68};
-            b.Box({0, 2, 4}, {2.8f, 3.0f, 9}, gun, 0.3f);
-            b.Box({0, 5.3f, 3}, {2.0f, 0.5f, 7.5f}, {84, 86, 94}, 0.4f);
+            b.Steel({0, 2, 4}, {2.8f, 3.0f, 9}, gun);
+            // The ribbed dust cover on top.
+            Material cover = Mat({84, 86, 94}, group, 0.4f);
+            const float k = b.k;
+            cover.paint = [k](Vec3 l, Rgb c)
+            { return std::fmod(l.z / k + 20.0f, 2.0f) < 0.5f ? Scale(c, 0.7f) : c; };
+            AddBox(sc, b.P({0, 5.3f, 3}), Vec3{2.0f, 0.5f, 7.5f} * k, cover, rot);
             b.Box({0, 5.6f, 10.5f}, {1.2f, 0.9f, 1.2f}, {40, 40, 44}, 0.2f);
             b.Cyl({0, 2.6f, 12}, {0, 2.6f, 38}, 1.1f, {66, 68, 74}, 0.4f);
             b.Cyl({0, 5.0f, 13}, {0, 5.0f, 26}, 1.1f, {70, 72, 78}, 0.4f);
-            b.Box({0, 1.8f, 18}, {2.8f, 2.3f, 5.5f}, wood, 0.2f);
-            b.Box({0, 5.6f, 34}, {0.5f, 1.7f, 0.6f}, {40, 40, 44});
+            b.Wood({0, 1.8f, 18}, {2.8f, 2.3f, 5.5f}, wood);
+            // Front sight post in its hood and the slanted muzzle brake.
+            b.Box({0, 5.0f, 34}, {0.4f, 1.9f, 0.5f}, {40, 40, 44});
+            b.Box({0, 3.6f, 33.5f}, {1.0f, 1.1f, 1.0f}, {50, 50, 56}, 0.3f);
+            b.Cyl({0, 2.6f, 38}, {0, 2.6f, 40}, 1.4f, {44, 44, 48}, 0.3f);
             // The curved magazine: two straight pieces, bending forward.
             const Rgb mag = {150, 84, 34};
             b.Box({0, -3.6f, 6.8f}, {1.5f, 3.4f, 2.4f}, mag, 0.3f, RotX(15));
             b.Box({0, -8.8f, 9.0f}, {1.5f, 2.8f, 2.3f}, mag, 0.3f, RotX(35));
-            b.Box({0, -3, -2}, {1.8f, 3.5f, 1.9f}, wood, 0.2f, RotX(-20));
-            b.Box({0, 0.5f, -11}, {2.5f, 3.0f, 7}, wood, 0.2f, RotX(-6));
+            b.Wood({0, -3, -2}, {1.8f, 3.5f, 1.9f}, wood, RotX(-20));
+            b.Box({0, -0.6f, 2.6f}, {0.7f, 1.6f, 1.8f}, {40, 40, 44}, 0.2f);
+            b.Wood({0, 0.5f, -11}, {2.5f, 3.0f, 7}, wood, RotX(-6));
+            b.Box({0, 0.2f, -18.1f}, {2.6f, 3.3f, 0.5f}, {50, 40, 34}, 0.1f, RotX(-6));
             break;
         }
         case Gun::Nailgun:

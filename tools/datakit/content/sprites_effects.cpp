@@ -5,6 +5,7 @@
 // bottom rows and the overlays sit in the top rows.
 #include "sprites.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art_guns.h"
@@ -178,12 +179,14 @@ Canvas Held(const HeldGun& h, bool left = false)
     if (h.flash)
     {
         Vec3 m = at + rot * (MuzzleOf(h.gun) * h.scale);
+        // The flash keeps to one size for the larger guns, inside the view.
+        const float fs = std::min(h.scale, 3.0f);
         Material f = Glow(h.gun == Gun::Nukegun ? Rgb{160, 255, 90} : Rgb{255, 230, 90}, 9);
-        AddSphere(sc, m + Vec3{0, 2, -2}, 2.6f * h.scale, Glow({255, 255, 230}, 9));
-        AddSphere(sc, m + Vec3{0, 2, -4}, 5 * h.scale, f);
-        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {10 * h.scale, 3 * h.scale, 3 * h.scale},
+        AddSphere(sc, m + Vec3{0, 2, -2}, 2.6f * fs, Glow({255, 255, 230}, 9));
+        AddSphere(sc, m + Vec3{0, 2, -4}, 5 * fs, f);
+        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {10 * fs, 3 * fs, 3 * fs},
                      Glow(h.gun == Gun::Nukegun ? Rgb{60, 220, 60} : Rgb{255, 150, 30}, 9));
-        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {3 * h.scale, 9 * h.scale, 3 * h.scale},
+        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {3 * fs, 9 * fs, 3 * fs},
                      Glow(h.gun == Gun::Nukegun ? Rgb{60, 220, 60} : Rgb{255, 150, 30}, 9));
     }
     View v;
@@ -357,10 +360,10 @@ Canvas WeaponFrame(int weapon, int step)
         }
         case 5:
         {
-            HeldGun h{Gun::Ak47, 3.3f, {12, 18, 0}};
-            h.tilt = 30;
+            HeldGun h{Gun::Ak47, 3.4f, {10, 10, 0}};
+            h.tilt = 38;
             h.turn = 8;
-            h.roll = 45;
+            h.roll = 28;
             h.fore = {0, -0.6f, 18};
             h.grip = {-1.6f, -2.0f, -2.0f};
             if (step == 1)
