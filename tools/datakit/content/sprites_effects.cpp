@@ -5,6 +5,7 @@
 // bottom rows and the overlays sit in the top rows.
 #include "sprites.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art_guns.h"
@@ -81,16 +82,41 @@ Canvas RocketView(int view)
 
 // --- The weapon in the player's hands --------------------------------------
 
-// Hands and sleeves reaching up from the bottom of the view.
-void Arm(Scene& sc, Vec3 hand, Vec3 elbowDir, int group)
+const Rgb kSkin = {228, 176, 136};
+const Rgb kSleeve = {66, 78, 48};
+
+// Hands and sleeves reaching up from the bottom of the view. Without `fist`
+// only the forearm is drawn, for a hand built around a grip.
+void Arm(Scene& sc, Vec3 hand, Vec3 elbowDir, int group, bool fist = true)
 {
-    Rgb skin = {236, 186, 146};
-    Rgb glove = {60, 50, 44};
-    Rgb sleeve = {70, 80, 50};
     Vec3 elbow = hand + elbowDir * 44;
-    AddCapsule(sc, elbow, hand + Normalize(elbow - hand) * 16, 11, 8.5f, Mat(sleeve, group, 0.1f));
-    AddCapsule(sc, hand + Normalize(elbow - hand) * 17, hand, 7, 6.5f, Mat(skin, group, 0.2f));
-    AddEllipsoid(sc, hand, {7.5f, 6.5f, 8}, Mat(glove, group, 0.2f));
+    Vec3 toElbow = Normalize(elbow - hand);
+    AddCapsule(sc, elbow, hand + toElbow * 16, 11, 8.5f, Mat(kSleeve, group, 0.1f));
+    AddCapsule(sc, hand + toElbow * 17, hand, 7, 6.5f, Mat(kSkin, group, 0.2f));
+    if (fist)
+        AddEllipsoid(sc, hand, {7.5f, 6.5f, 8}, Mat(kSkin, group, 0.2f));
+}
+
+// A fist closed round a grip whose axis is `rot`'s z, centred at `at`, for
+// a grip of half-width `r` pixels: the palm and four curled fingers, the
+// gaps between them in shadow, and the thumb laid over the top finger.
+void Fist(Scene& sc, Vec3 at, const Mat3& rot, float r, int group)
+{
+    Material hand = Mat(kSkin, group, 0.25f);
+    const float len = r * 2.2f;
+    hand.paint = [len](Vec3 l, Rgb c)
+    {
+        // Four fingers along the grip, each rounded, darker in the creases.
+        float u = (l.z / len + 1) * 2; // 0..4 over the fist's length
+        float f = u - std::floor(u);
+        if (l.x > 0 && (f < 0.14f || f > 0.86f))
+            return Scale(c, 0.62f);
+        return l.x > 0 ? Scale(c, 0.9f + 0.2f * std::sin(f * kPi)) : c;
+    };
+    AddEllipsoid(sc, at, Vec3{r * 1.9f, r * 1.7f, len}, hand, rot);
+    Vec3 thumbA = at + rot * Vec3{-r * 0.6f, r * 1.5f, -len * 0.5f};
+    Vec3 thumbB = at + rot * Vec3{r * 0.6f, r * 1.7f, len * 0.7f};
+    AddCapsule(sc, thumbA, thumbB, r * 0.75f, r * 0.6f, Mat(Scale(kSkin, 0.92f), group, 0.2f));
 }
 
 struct HeldGun
@@ -105,6 +131,11 @@ struct HeldGun
     float pump = 0;
     bool loaded = true;
     bool twoHands = true;
+    float tilt = 48;        // how far the barrel leans up and away, degrees
+    float turn = 8;         // how far the muzzle turns towards the middle, degrees
+    float roll = 0;         // how far the gun turns about its barrel to show a side, degrees
+    Vec3 fore = {0, 0, 16}; // where the second hand holds, in the gun's frame
+    Vec3 grip = {0, 0, 0};  // where the firing hand holds
 };
 
 // Renders a gun held before the viewer: seen from behind and above, its
@@ -116,24 +147,46 @@ Canvas Held(const HeldGun& h, bool left = false)
     // The barrel leans up and away from the viewer, so the gun's top and its
     // length show (the view has no perspective to shorten it).
     Vec3 at = h.at + Vec3{h.sway * mirror, -h.lower * 50 + h.recoil * 4, h.recoil * 6};
-    Mat3 rot = RotZ(-6 * mirror) * RotX(48 + h.recoil * 10) * RotY(180 + 8 * mirror);
+    Mat3 rot = RotZ(-6 * mirror) * RotX(h.tilt + h.recoil * 10) * RotY(180 + h.turn * mirror) *
+               RotZ(h.roll * mirror);
     BuildGun(sc, h.gun, at, rot, h.scale, 1, h.pump, h.loaded);
-    Arm(sc, at + Vec3{0, -2, 0}, Normalize(Vec3{4 * mirror, -5, 3}), 2);
+    if (h.gun == Gun::Omega)
+    {
+        Fist(sc, at + rot * (Vec3{0, -4.2f, -1.2f} * h.scale), rot * RotX(-15) * RotX(90),
+             2.0f * h.scale, 2);
+        Arm(sc, at + rot * (Vec3{0, -5.5f, -4.5f} * h.scale), Normalize(Vec3{3 * mirror, -5, 3}), 2,
+            false);
+    }
+    else
+        Arm(sc, at + rot * (h.grip * h.scale) + Vec3{0, -2, 0}, Normalize(Vec3{4 * mirror, -5, 3}),
+            2);
     if (h.twoHands && h.gun != Gun::Omega && h.gun != Gun::Knife)
     {
-        Vec3 fore = at + rot * (Vec3{0, 0, 16} * h.scale) + Vec3{0, -3, 0};
+        // The second hand holds the fore-end (riding the shotgun's pump).
+        Vec3 hold = h.fore;
         if (h.gun == Gun::Pw87)
-            fore = at + rot * (Vec3{0, 0, (22 - h.pump * 7)} * h.scale) + Vec3{0, -3, 0};
-        Arm(sc, fore, Normalize(Vec3{-3 * mirror, -5, 3}), 3);
+            hold.z -= h.pump * 7;
+        Vec3 fore = at + rot * (hold * h.scale) + Vec3{0, -3, 0};
+        if (h.gun == Gun::Pw87 || h.gun == Gun::Ak47)
+        {
+            // A fist closed round the fore-end from below.
+            Fist(sc, fore, rot * RotZ(-30 * mirror), 1.9f * h.scale, 3);
+            Arm(sc, fore + Vec3{-3 * mirror, -8, 4}, Normalize(Vec3{-3 * mirror, -5, 3}), 3, false);
+        }
+        else
+            Arm(sc, fore, Normalize(Vec3{-3 * mirror, -5, 3}), 3);
     }
     if (h.flash)
     {
         Vec3 m = at + rot * (MuzzleOf(h.gun) * h.scale);
+        // The flash keeps to one size for the larger guns, inside the view.
+        const float fs = std::min(h.scale, 3.0f);
         Material f = Glow(h.gun == Gun::Nukegun ? Rgb{160, 255, 90} : Rgb{255, 230, 90}, 9);
-        AddSphere(sc, m + Vec3{0, 2, -4}, 5 * h.scale, f);
-        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {10 * h.scale, 3 * h.scale, 3 * h.scale},
+        AddSphere(sc, m + Vec3{0, 2, -2}, 2.6f * fs, Glow({255, 255, 230}, 9));
+        AddSphere(sc, m + Vec3{0, 2, -4}, 5 * fs, f);
+        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {10 * fs, 3 * fs, 3 * fs},
                      Glow(h.gun == Gun::Nukegun ? Rgb{60, 220, 60} : Rgb{255, 150, 30}, 9));
-        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {3 * h.scale, 9 * h.scale, 3 * h.scale},
+        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {3 * fs, 9 * fs, 3 * fs},
                      Glow(h.gun == Gun::Nukegun ? Rgb{60, 220, 60} : Rgb{255, 150, 30}, 9));
     }
     View v;
@@ -147,50 +200,83 @@ Canvas Held(const HeldGun& h, bool left = false)
     return c;
 }
 
+// A rotation taking a model's +z to `along` and its +y as near to `up` as
+// the two allow.
+Mat3 Facing(Vec3 along, Vec3 up)
+{
+    Vec3 z = Normalize(along);
+    Vec3 x = Normalize(Cross(up, z));
+    Vec3 y = Cross(z, x);
+    Mat3 r;
+    const Vec3 cols[3] = {x, y, z};
+    for (int c = 0; c < 3; c++)
+    {
+        r.m[0][c] = cols[c].x;
+        r.m[1][c] = cols[c].y;
+        r.m[2][c] = cols[c].z;
+    }
+    return r;
+}
+
 Canvas KnifeFrame(int step)
 {
-    // 0 ready, 1 raised, 2 slashing across, 3 follow-through, 4 coming back.
-    Scene sc;
-    Vec3 hand;
-    Mat3 rot;
-    switch (step)
+    // 0 ready, 1 drawn back to the right, 2 slashing across, 3 follow-through
+    // to the left, 4 coming back. The blade shows its flat to the viewer and
+    // its edge leads the cut.
+    struct Pose
     {
-        case 1:
-            hand = {30, 52, 10};
-            rot = RotZ(40) * RotX(-50) * RotY(180);
-            break;
-        case 2:
-            hand = {0, 62, 20};
-            rot = RotZ(90) * RotX(-20) * RotY(180);
-            break;
-        case 3:
-            hand = {-34, 40, 14};
-            rot = RotZ(120) * RotX(10) * RotY(180);
-            break;
-        case 4:
-            hand = {20, 26, 10};
-            rot = RotZ(20) * RotX(-30) * RotY(180);
-            break;
-        default:
-            hand = {34, 30, 8};
-            rot = RotZ(10) * RotX(-40) * RotY(180);
-            break;
-    }
-    BuildGun(sc, Gun::Knife, hand, rot, 1.8f, 1);
-    Arm(sc, hand, Normalize(Vec3{0.6f, -1, 0.3f}), 2);
+        Vec3 hand;
+        float angle; // of the blade on the screen, degrees from +x
+        float lean;  // of the blade away from the viewer, 0..1
+        Vec3 elbow;
+    };
+    const Pose poses[5] = {
+        {{26, 24, 10}, 112, 0.35f, {0.55f, -1, 0.3f}},
+        {{38, 40, 10}, 84, 0.5f, {0.3f, -1, 0.3f}},
+        {{2, 44, 16}, 168, 0.3f, {0.9f, -1, 0.4f}},
+        {{-20, 34, 14}, 200, 0.3f, {1.1f, -0.6f, 0.4f}},
+        {{20, 18, 10}, 126, 0.35f, {0.6f, -1, 0.3f}},
+    };
+    const Pose& p = poses[step >= 0 && step < 5 ? step : 0];
+    float a = p.angle * kPi / 180.0f;
+    Vec3 along = {std::cos(a), std::sin(a), -p.lean};
+    // The edge (the model's -y) leads the cut: downwards at rest, towards the
+    // left while slashing.
+    Vec3 spine = step == 1 ? Vec3{1, 0.2f, 0} : Vec3{-std::sin(a), std::cos(a), 0} * -1.0f;
+    if (step == 2 || step == 3)
+        spine = {0, 1, 0.2f};
+    Scene sc;
+    Mat3 rot = Facing(along, spine);
+    // The fist closes round the middle of the handle.
+    const float k = 3.0f;
+    BuildGun(sc, Gun::Knife, p.hand + rot * Vec3{0, 0, 3 * k}, rot, k, 1);
+    Fist(sc, p.hand, rot, 2.1f * k, 2);
+    Arm(sc, p.hand, Normalize(p.elbow), 2, false);
     View v;
-    v.pitch = 10;
+    v.pitch = 0;
     v.ox = 64;
     v.oy = 128;
     Canvas c = Render(sc, v, 128, 128);
     Outline(c, {16, 12, 10});
     if (step == 2)
-        for (int k = 0; k < 40; k++)
+    {
+        // The swish of the cut: a fading band along the path of the tip,
+        // from where the blade was drawn back to where it is now.
+        const float x0 = 112, y0 = 58, cx = 72, cy = 34, x1 = 34, y1 = 70;
+        for (int k = 0; k <= 120; k++)
         {
-            float a = kPi * (0.15f + k * 0.018f);
-            Put(c, static_cast<int>(64 + std::cos(a) * 46), static_cast<int>(96 - std::sin(a) * 40),
-                {230, 236, 255});
+            float t = k / 120.0f, u = 1 - t;
+            float x = u * u * x0 + 2 * u * t * cx + t * t * x1;
+            float y = u * u * y0 + 2 * u * t * cy + t * t * y1;
+            float half = 0.6f + 2.4f * t;
+            for (float d = -half; d <= half; d += 0.5f)
+                if (Inside(c, static_cast<int>(x), static_cast<int>(y + d)) &&
+                    At(c, static_cast<int>(x), static_cast<int>(y + d)).a == 0)
+                    Put(c, static_cast<int>(x), static_cast<int>(y + d),
+                        Mix({120, 130, 150}, {240, 244, 255},
+                            t * (1 - 0.6f * std::fabs(d) / half)));
         }
+    }
     return c;
 }
 
@@ -203,8 +289,11 @@ Canvas WeaponFrame(int weapon, int step)
         case 1:
         case 2:
         {
-            HeldGun h{Gun::Omega, 3.2f, {14, 18, 0}};
+            HeldGun h{Gun::Omega, 4.6f, {10, 34, 0}};
             h.twoHands = false;
+            h.tilt = 50;
+            h.turn = 16;
+            h.roll = 22;
             if (step == 1)
                 h.recoil = 0.3f;
             if (step == 2)
@@ -218,19 +307,21 @@ Canvas WeaponFrame(int weapon, int step)
                 h.recoil = 0.2f;
             if (weapon == 1)
                 return Held(h);
-            // Two pistols: the second mirrored on the left.
-            h.at = {34, 16, 0};
-            Canvas r = Held(h);
-            HeldGun l = h;
-            l.flash = step == 2;
-            Canvas left = Held(l, true);
-            Canvas c = MirrorX(left);
-            Blit(c, r, 0, 0);
+            // Two pistols: the right one and its mirror image on the left.
+            h.at = {34, 34, 0};
+            h.scale = 4.2f;
+            Canvas c = Held(h);
+            Blit(c, MirrorX(c), 0, 0);
             return c;
         }
         case 3:
         {
-            HeldGun h{Gun::Pw87, 2.1f, {12, 12, 0}};
+            HeldGun h{Gun::Pw87, 3.3f, {12, 18, 0}};
+            h.tilt = 30;
+            h.turn = 10;
+            h.roll = 40;
+            h.fore = {0, -0.4f, 22};
+            h.grip = {-1.6f, -2.0f, -2.0f};
             const float pump[9] = {0, 0, 0, 0, 0.5f, 1, 1, 0.5f, 0};
             h.pump = pump[step];
             if (step == 1)
@@ -269,7 +360,12 @@ Canvas WeaponFrame(int weapon, int step)
         }
         case 5:
         {
-            HeldGun h{Gun::Ak47, 2.1f, {12, 12, 0}};
+            HeldGun h{Gun::Ak47, 3.4f, {10, 10, 0}};
+            h.tilt = 38;
+            h.turn = 8;
+            h.roll = 28;
+            h.fore = {0, -0.6f, 18};
+            h.grip = {-1.6f, -2.0f, -2.0f};
             if (step == 1)
                 h.recoil = 0.2f;
             if (step == 2)
