@@ -205,8 +205,19 @@ TEST_F(FloorCeiling, WallsHideTheRowsTheyCover)
         EXPECT_EQ(Ceiling(101, y), 1);
     }
 
+    // Posts of every height side by side, runs of open and covered
+    // columns of any length, up to the last column.
+    for (size_t x = 0; x < walls.size(); x++)
+        walls[x] = static_cast<int32_t>((x * 37 + x / 7) % 60) << 3;
+    std::fill(buffer.begin(), buffer.end(), UNTOUCHED);
+    Draw();
+    for (int x = 0; x < static_cast<int>(walls.size()); x++)
+        for (int y = 1; y < H / 2; y++)
+            ASSERT_EQ(Floor(x, y) == UNTOUCHED, walls[x] >= (y + 1) << 3) << x << "," << y;
+
     // Rows nearer the horizon than the lowest post are never walked.
     std::fill(buffer.begin(), buffer.end(), UNTOUCHED);
+    std::fill(walls.begin(), walls.end(), 0);
     Draw(30 << 3);
     EXPECT_EQ(Floor(0, 29), UNTOUCHED);
     EXPECT_EQ(Floor(0, 30), 2);

@@ -11,6 +11,10 @@
 #include <atomic>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "draw/draw.h"
 #include "draw/view.h"
 #include "main/main.h"
@@ -75,6 +79,29 @@ inline void DrawSpan(uint8_t* ceilingrow, uint8_t* floorrow, int32_t x, int32_t 
     }
 }
 
+// The first column from x on (or width) whose wall post stops being open
+// (height below covering) when open is true, or stops covering when it is
+// false. Four columns are compared at a time where the machine can: on a
+// wide view this scan of every row would otherwise cost as much as a fifth
+// of the pass.
+template <bool Open>
+inline int32_t RunEnd(const int32_t* height, int32_t x, int32_t width, int32_t covering)
+{
+#if defined(__SSE2__)
+    const __m128i c = _mm_set1_epi32(covering);
+    for (; x + 4 <= width; x += 4)
+    {
+        const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(height + x));
+        const int open = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(h, c)));
+        if (Open ? open != 0xF : open != 0)
+            break;
+    }
+#endif
+    while (x < width && (height[x] < covering) == Open)
+        x++;
+    return x;
+}
+
 } // namespace
 
 namespace
@@ -127,11 +154,8 @@ void FloorRows(int part, int parts)
         int32_t x = 0;
         while (x < width)
         {
-            while (x < width && wallheight[x] >= covering)
-                x++;
-            int32_t openend = x;
-            while (openend < width && wallheight[openend] < covering)
-                openend++;
+            x = RunEnd<false>(wallheight, x, width, covering);
+            const int32_t openend = RunEnd<true>(wallheight, x, width, covering);
 
             // The open columns, one tile at a time.
             while (x < openend)
