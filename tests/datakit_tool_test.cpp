@@ -49,6 +49,21 @@ int LineOf(const std::string& text, const std::string& needle)
            static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
+// Packs the unpacked folder out into packed after change has edited it, and
+// puts the folder back as it was afterwards.
+ToolResult PackChanged(const std::string& out, const std::string& packed,
+                       const std::function<void()>& change)
+{
+    TempDir copy;
+    const std::string saved = copy.file("saved");
+    fs::copy(out, saved, fs::copy_options::recursive);
+    change();
+    ToolResult r = Kit({"pack", out, packed});
+    fs::remove_all(out);
+    fs::copy(saved, out, fs::copy_options::recursive);
+    return r;
+}
+
 // A data set with the campaign's levels, written by the same writer and
 // with the same RLEW tag as "brenmoor-datakit default", so its map files are
 // the default ones; the small sample's pages and chunks keep it quick.
@@ -241,17 +256,11 @@ TEST(DataKitTool, PackRefusesBrokenUnpackedSets)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        TempDir copy;
-        const std::string saved = copy.file("saved");
-        fs::copy(out, saved, fs::copy_options::recursive);
-        c.change();
-        ToolResult r = Kit({"pack", out, work.file("packed")});
+        ToolResult r = PackChanged(out, work.file("packed"), c.change);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(Lines(r.output), 1) << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
         EXPECT_FALSE(FileExists(work.file("packed")));
-        fs::remove_all(out);
-        fs::copy(saved, out, fs::copy_options::recursive);
     }
 }
 
@@ -378,17 +387,11 @@ TEST(DataKitTool, PackRefusesBrokenLevelSourcesAndNamesTheLine)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        TempDir copy;
-        const std::string saved = copy.file("saved");
-        fs::copy(out, saved, fs::copy_options::recursive);
-        c.change();
-        ToolResult r = Kit({"pack", out, work.file("packed")});
+        ToolResult r = PackChanged(out, work.file("packed"), c.change);
         EXPECT_EQ(r.exitCode, 1) << r.output;
         EXPECT_NE(r.output.find(c.where), std::string::npos) << c.where << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.message << "\n" << r.output;
         EXPECT_NE(r.output.find("nothing written"), std::string::npos) << r.output;
         EXPECT_FALSE(FileExists(work.file("packed")));
-        fs::remove_all(out);
-        fs::copy(saved, out, fs::copy_options::recursive);
     }
 }

@@ -110,6 +110,8 @@ bool ParseNumber(const std::string& text, long lo, long hi, long* value)
     return true;
 }
 
+} // namespace
+
 bool ReadWhole(const fs::path& path, Bytes* bytes, std::string* error)
 {
     std::error_code ec;
@@ -130,8 +132,6 @@ bool ReadWhole(const fs::path& path, Bytes* bytes, std::string* error)
     bytes->assign(s.begin(), s.end());
     return true;
 }
-
-} // namespace
 
 bool WriteNoFollow(const std::filesystem::path& path, const uint8_t* data, size_t size,
                    std::string* error)

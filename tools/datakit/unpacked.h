@@ -33,6 +33,10 @@ bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* e
 // manifest or a file is missing or malformed.
 bool ReadUnpacked(const std::string& srcdir, DataSet* set, std::string* error);
 
+// Reads a whole file; false with a message when it is not a file or cannot
+// be read.
+bool ReadWhole(const std::filesystem::path& path, Bytes* bytes, std::string* error);
+
 // Writes a file without following a symbolic link at its name, so that a
 // link planted in an output folder cannot send the bytes elsewhere. False
 // with a message when the file cannot be written whole.

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string_view>
 
 #include "../unpacked.h"
@@ -27,21 +25,10 @@ constexpr const char* kThemesName = "themes.txt";
 
 bool ReadText(const fs::path& path, std::string* text, std::string* error)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-    {
-        *error = path.string() + " is not a file";
+    Bytes bytes;
+    if (!ReadWhole(path, &bytes, error))
         return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (!in && !in.eof())
-    {
-        *error = "cannot read " + path.string();
-        return false;
-    }
-    *text = ss.str();
+    text->assign(bytes.begin(), bytes.end());
     return true;
 }
 
