@@ -1,6 +1,7 @@
 // Frame refresh and timing: tics from the clock, the view point, the fps
 // box, the fizzle-in of a first frame, frames drawn by any number of threads
 // coming out the same, and frames that allocate nothing.
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 #include "act1/act1.h"
 #include "ca/ca.h"
 #include "draw/draw.h"
+#include "draw/draw_local.h"
 #include "draw/view.h"
 #include "game/playscreen.h"
 #include "state/state.h"
@@ -300,6 +302,49 @@ TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
     }
     compass = false;
     ForgetTestChunks();
+}
+
+namespace
+{
+
+std::atomic<int> firstjobruns[4];
+std::atomic<int> secondjobruns[4];
+
+void FirstJob(int part, int)
+{
+    firstjobruns[part]++;
+}
+
+void SecondJob(int part, int)
+{
+    secondjobruns[part]++;
+}
+
+} // namespace
+
+TEST(Threads, ThreadsStartedLaterRunOnlyTheJobsGivenAfterThem)
+{
+    // A thread added to the pool after earlier jobs must not take the last
+    // of them for a new one, nor count itself done for a job it has not run.
+    OpenTestView(1280, 800, 20);
+    for (int round = 0; round < 300; round++)
+    {
+        DrawL_StopThreads();
+        for (auto& n : firstjobruns)
+            n = 0;
+        for (auto& n : secondjobruns)
+            n = 0;
+        drawthreads = 2;
+        DrawL_RunParallel(FirstJob);
+        drawthreads = 4; // two more threads join
+        DrawL_RunParallel(SecondJob);
+        ASSERT_EQ(firstjobruns[0] + firstjobruns[1], 2) << "round " << round;
+        ASSERT_EQ(firstjobruns[2] + firstjobruns[3], 0) << "round " << round;
+        for (int part = 0; part < 4; part++)
+            ASSERT_EQ(secondjobruns[part], 1) << "round " << round << " part " << part;
+    }
+    DrawL_StopThreads();
+    drawthreads = 0;
 }
 
 TEST(Threads, ABonusUnderThePlayerIsTakenOnceWhateverTheThreads)

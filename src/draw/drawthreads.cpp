@@ -35,9 +35,12 @@ int jobparts = 1;
 unsigned jobgeneration;
 int jobpending;
 
-void WorkerLoop(int index)
+// A worker starts having seen the job of its birth: a thread added after
+// earlier jobs would otherwise take the last of them for a new one, run it
+// again beside the calling thread and count itself done for a job it had
+// not started.
+void WorkerLoop(int index, unsigned seen)
 {
-    unsigned seen = 0;
     for (;;)
     {
         void (*fn)(int, int);
@@ -91,7 +94,7 @@ void EnsureWorkers(int n)
     stopping = false;
     while (numworkers < n - 1)
     {
-        workers[numworkers] = new std::thread(WorkerLoop, numworkers);
+        workers[numworkers] = new std::thread(WorkerLoop, numworkers, jobgeneration);
         numworkers++;
     }
 }
