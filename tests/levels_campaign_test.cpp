@@ -2,10 +2,13 @@
 // pass the level checker without an error or a warning; every boss-ended
 // level has its boss and the two secret exits lead where the level sequence
 // says; every static and piece of scenery that can be placed lies on some
-// level.
+// level; and every level offers a few minutes of play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <set>
+#include <vector>
 
 #include "default_levels.h"
 #include "level_check.h"
@@ -102,4 +105,72 @@ TEST(LevelCampaign, EveryPlaceableThingLiesSomewhere)
             EXPECT_TRUE(used.count(o.name)) << o.name << " (code " << code << ") lies on no level";
     }
     EXPECT_GT(kinds, 67); // the 67 static rows and the scenery were all looked at
+}
+
+// Each level is more than a corridor to the exit: a real walk from the start
+// to the nearest way out (an exit switch reached from a floor beside it, an
+// exit or end trigger, or a boss whose death ends the level), a good floor
+// to explore, and enemies to meet on the normal difficulty. Locks are
+// ignored and push walls walked through, so the route counted is never
+// longer than the one a player must take.
+TEST(LevelCampaign, EveryLevelOffersAFewMinutesOfPlay)
+{
+    datakit::DataSet set;
+    std::string error;
+    ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
+    constexpr int N = 64;
+    for (int n = 0; n < kCampaignLevels; n++)
+    {
+        SCOPED_TRACE(n);
+        const datakit::Level& l = *set.levels[n];
+        auto W = [&](int x, int y) { return l.planes[0][y * N + x]; };
+        auto O = [&](int x, int y) { return l.planes[1][y * N + x]; };
+        int floor = 0, enemies = 0, start = -1;
+        for (int i = 0; i < N * N; i++)
+        {
+            floor += IsAreaCode(l.planes[0][i]);
+            const ObjInfo& o = DescribeObject(l.planes[1][i]);
+            enemies += (o.cls == ObjClass::Soldier || o.cls == ObjClass::Boss) && o.enemy &&
+                       o.minDifficulty <= 2;
+            if (o.cls == ObjClass::Start)
+                start = i;
+        }
+        ASSERT_GE(start, 0);
+        std::vector<int> dist(N * N, -1);
+        std::deque<int> queue{start};
+        dist[start] = 0;
+        int route = -1;
+        while (!queue.empty() && route < 0)
+        {
+            int i = queue.front();
+            queue.pop_front();
+            int x = i % N, y = i / N;
+            const ObjInfo& here = DescribeObject(O(x, y));
+            if (here.cls == ObjClass::Victory ||
+                (here.cls == ObjClass::Static && here.statKind == StaticKind::Exit) ||
+                (here.cls == ObjClass::Boss && here.bossEnd != BossEnd::None))
+                route = dist[i];
+            const int dx[4] = {1, -1, 0, 0}, dy[4] = {0, 0, 1, -1};
+            for (int d = 0; d < 4 && route < 0; d++)
+            {
+                int nx = x + dx[d], ny = y + dy[d];
+                if (nx < 0 || ny < 0 || nx >= N || ny >= N)
+                    continue;
+                if (W(nx, ny) == kExitSwitch && (d == 0 || d == 1))
+                    route = dist[i];
+                int j = ny * N + nx;
+                if (dist[j] < 0 && (IsAreaCode(W(nx, ny)) || IsDoorCode(W(nx, ny)) ||
+                                    W(nx, ny) == kAmbushCode || O(nx, ny) == kPushWallMark))
+                {
+                    dist[j] = dist[i] + 1;
+                    queue.push_back(j);
+                }
+            }
+        }
+        // The campaign has 53 to 122 tiles of route (30 on level 3, where a
+        // boss ends it), 2100 to 3400 tiles of floor and 30 to 57 enemies.
+        EXPECT_GE(route, 25) << "tiles on the shortest way out";
+        EXPECT_GE(floor, 2000) << "floor tiles";
+        EXPECT_GE(enemies, 25) << "enemies on the normal difficulty";
+    }
 }
