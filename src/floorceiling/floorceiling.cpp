@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -63,10 +64,13 @@ inline int32_t ColumnsInTile(int32_t g, int32_t d, int32_t limit)
 }
 
 // Columns x .. end - 1 of one screen row, all open and all over one tile.
+// The two rows, the pages and the shade table never overlap (the pages may
+// be one and the same; they are only read).
 template <bool Ceiling, bool Floor>
-inline void DrawSpan(uint8_t* ceilingrow, uint8_t* floorrow, int32_t x, int32_t end, int32_t gu,
-                     int32_t gv, int32_t du, int32_t dv, const uint8_t* ceilingtex,
-                     const uint8_t* floortex, const uint8_t* shade)
+inline void DrawSpan(uint8_t* __restrict ceilingrow, uint8_t* __restrict floorrow, int32_t x,
+                     int32_t end, int32_t gu, int32_t gv, int32_t du, int32_t dv,
+                     const uint8_t* __restrict ceilingtex, const uint8_t* __restrict floortex,
+                     const uint8_t* __restrict shade)
 {
     for (; x < end; x++, gu += du, gv += dv)
     {
@@ -84,9 +88,24 @@ inline void DrawSpan(uint8_t* ceilingrow, uint8_t* floorrow, int32_t x, int32_t 
 // false. Four columns are compared at a time where the machine can: on a
 // wide view this scan of every row would otherwise cost as much as a fifth
 // of the pass.
+//
+// Whole blocks of BLOCK columns are passed over first where the frame's
+// summary of the block (its highest post when open is true, its lowest when
+// false) shows that none of its columns ends the run.
+constexpr int32_t BLOCK = 16;
+
 template <bool Open>
-inline int32_t RunEnd(const int32_t* height, int32_t x, int32_t width, int32_t covering)
+inline int32_t RunEnd(const int32_t* height, const int32_t* blockhigh, const int32_t* blocklow,
+                      int32_t x, int32_t width, int32_t covering)
 {
+    while ((x & (BLOCK - 1)) != 0 && x < width && (height[x] < covering) == Open)
+        x++;
+    if ((x & (BLOCK - 1)) == 0)
+    {
+        while (x + BLOCK <= width &&
+               (Open ? blockhigh[x / BLOCK] < covering : blocklow[x / BLOCK] >= covering))
+            x += BLOCK;
+    }
 #if defined(__SSE2__)
     const __m128i c = _mm_set1_epi32(covering);
     for (; x + 4 <= width; x += 4)
@@ -116,6 +135,11 @@ struct FloorJob
     int animatedpage;
 } job;
 
+// The highest and the lowest post of each block of BLOCK columns this
+// frame, taken before the rows are drawn; a last, partial block has none.
+// Grown with the view, never freed.
+std::vector<int32_t> blockhigh, blocklow;
+
 // Rows y0 + part, y0 + part + parts, ... of the floor and the ceiling.
 void FloorRows(int part, int parts)
 {
@@ -123,6 +147,8 @@ void FloorRows(int part, int parts)
     const int32_t width = viewwidth;
     const int32_t halfwidth = width >> 1;
     const int32_t halfheight = job.halfheight;
+    const int32_t* high = blockhigh.data();
+    const int32_t* low = blocklow.data();
 
     // The pages fetched last; the memory starts afresh each frame.
     int lastceiling = -1, lastfloor = -1;
@@ -154,8 +180,8 @@ void FloorRows(int part, int parts)
         int32_t x = 0;
         while (x < width)
         {
-            x = RunEnd<false>(wallheight, x, width, covering);
-            const int32_t openend = RunEnd<true>(wallheight, x, width, covering);
+            x = RunEnd<false>(wallheight, high, low, x, width, covering);
+            const int32_t openend = RunEnd<true>(wallheight, high, low, x, width, covering);
 
             // The open columns, one tile at a time.
             while (x < openend)
@@ -216,6 +242,25 @@ void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheig
         return;
     if (y0 < 1)
         y0 = 1;
+
+    const size_t blocks = static_cast<size_t>(viewwidth / BLOCK);
+    if (blockhigh.size() < blocks)
+    {
+        blockhigh.resize(blocks);
+        blocklow.resize(blocks);
+    }
+    for (size_t b = 0; b < blocks; b++)
+    {
+        const int32_t* h = wallheight + b * BLOCK;
+        int32_t hi = h[0], lo = h[0];
+        for (int32_t i = 1; i < BLOCK; i++)
+        {
+            hi = h[i] > hi ? h[i] : hi;
+            lo = h[i] < lo ? h[i] : lo;
+        }
+        blockhigh[b] = hi;
+        blocklow[b] = lo;
+    }
 
     job = FloorJob{vbuf, vbufPitch, y0, halfheight, FLOOR_ANIMATED + ((frameon >> 4) & 3)};
     shortpage = -1;
