@@ -6,6 +6,19 @@
 
 #include "level_source.h"
 
+namespace datakit::levels
+{
+
+const EmbeddedFile* FindEmbeddedLevelSource(std::string_view name)
+{
+    for (const EmbeddedFile& f : EmbeddedLevelSources())
+        if (name == f.name)
+            return &f;
+    return nullptr;
+}
+
+} // namespace datakit::levels
+
 namespace datakit
 {
 
@@ -16,15 +29,8 @@ bool AddDefaultLevels(DataSet& set, std::string* error)
     auto text = [](const EmbeddedFile& f) {
         return SourceFile{f.name, std::string(reinterpret_cast<const char*>(f.data), f.size)};
     };
-    const EmbeddedFile* legend = nullptr;
-    const EmbeddedFile* themes = nullptr;
-    for (const EmbeddedFile& f : files)
-    {
-        if (std::string_view(f.name) == "legend.txt")
-            legend = &f;
-        if (std::string_view(f.name) == "themes.txt")
-            themes = &f;
-    }
+    const EmbeddedFile* legend = FindEmbeddedLevelSource("legend.txt");
+    const EmbeddedFile* themes = FindEmbeddedLevelSource("themes.txt");
     if (!legend || !themes)
     {
         *error = "the data kit was built without legend.txt and themes.txt";

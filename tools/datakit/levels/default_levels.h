@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../dataset.h"
@@ -29,5 +30,8 @@ struct EmbeddedFile
 
 // Every file of tools/datakit/levels/src, as it was at build time.
 const std::vector<EmbeddedFile>& EmbeddedLevelSources();
+
+// The embedded file of that name ("legend.txt"), or null.
+const EmbeddedFile* FindEmbeddedLevelSource(std::string_view name);
 
 } // namespace datakit::levels

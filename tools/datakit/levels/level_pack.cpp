@@ -6,7 +6,6 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
-#include <string_view>
 
 #include "../unpacked.h"
 #include "default_levels.h"
@@ -32,14 +31,6 @@ bool ReadText(const fs::path& path, std::string* text, std::string* error)
     return true;
 }
 
-const EmbeddedFile* BuiltIn(std::string_view name)
-{
-    for (const EmbeddedFile& f : EmbeddedLevelSources())
-        if (name == f.name)
-            return &f;
-    return nullptr;
-}
-
 // The legend or the theme file: the one in the folder when there is one,
 // otherwise the built-in one.
 bool KitFile(const fs::path& folder, const char* name, SourceFile* out, std::string* error)
@@ -51,7 +42,7 @@ bool KitFile(const fs::path& folder, const char* name, SourceFile* out, std::str
         out->name = path.string();
         return ReadText(path, &out->text, error);
     }
-    const EmbeddedFile* f = BuiltIn(name);
+    const EmbeddedFile* f = FindEmbeddedLevelSource(name);
     if (!f)
     {
         *error = std::string("the data kit was built without ") + name;
