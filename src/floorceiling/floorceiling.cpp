@@ -12,10 +12,6 @@
 #include <cstddef>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "draw/draw.h"
 #include "draw/view.h"
 #include "main/main.h"
@@ -85,13 +81,10 @@ inline void DrawSpan(uint8_t* __restrict ceilingrow, uint8_t* __restrict floorro
 
 // The first column from x on (or width) whose wall post stops being open
 // (height below covering) when open is true, or stops covering when it is
-// false. Four columns are compared at a time where the machine can: on a
-// wide view this scan of every row would otherwise cost as much as a fifth
-// of the pass.
-//
-// Whole blocks of BLOCK columns are passed over first where the frame's
+// false. Whole blocks of BLOCK columns are passed over where the frame's
 // summary of the block (its highest post when open is true, its lowest when
-// false) shows that none of its columns ends the run.
+// false) shows that none of its columns ends the run: on a wide view a scan
+// of every column of every row would cost as much as a fifth of the pass.
 constexpr int32_t BLOCK = 16;
 
 template <bool Open>
@@ -106,16 +99,6 @@ inline int32_t RunEnd(const int32_t* height, const int32_t* blockhigh, const int
                (Open ? blockhigh[x / BLOCK] < covering : blocklow[x / BLOCK] >= covering))
             x += BLOCK;
     }
-#if defined(__SSE2__)
-    const __m128i c = _mm_set1_epi32(covering);
-    for (; x + 4 <= width; x += 4)
-    {
-        const __m128i h = _mm_loadu_si128(reinterpret_cast<const __m128i*>(height + x));
-        const int open = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(h, c)));
-        if (Open ? open != 0xF : open != 0)
-            break;
-    }
-#endif
     while (x < width && (height[x] < covering) == Open)
         x++;
     return x;
