@@ -15,6 +15,7 @@
 #include "act1/act1.h"
 #include "draw/draw.h"
 #include "draw/draw_local.h"
+#include "draw/message.h"
 #include "draw/view.h"
 #include "floorceiling/floorceiling.h"
 #include "main/main.h"
@@ -27,12 +28,13 @@ namespace
 
 const char kUsage[] =
     "Usage: brenmoor-bench [--data DIR] [--reps N] [--threads N] [--viewsize 20|21]\n"
-    "                      [--sizes WxH,WxH,...] [--passes]\n"
+    "                      [--sizes WxH,WxH,...] [--passes] [--best]\n"
     "Times the 3D view of fixed viewpoints of the default levels. Without --data the\n"
     "default artwork and levels are made for the run. --threads 0 (the default) lets the\n"
     "renderer choose; 1 draws on one thread. --passes adds a line per scene and size\n"
     "with the median time of the frame's passes (walls with the flat floor and\n"
-    "ceiling, textured floor and ceiling, sprites).\n";
+    "ceiling, textured floor and ceiling, sprites, the rest: messages and weapon).\n"
+    "--best prints the fastest run of each figure instead of the median.\n";
 
 struct Scene
 {
@@ -55,10 +57,15 @@ struct Size
     unsigned w, h;
 };
 
+// With --best the figures are the fastest of the runs rather than the
+// median: on a machine shared with other work the fastest run is the
+// steadier measure of a change.
+bool best = false;
+
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return best ? v[0] : v[v.size() / 2];
 }
 
 double Ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b)
@@ -95,11 +102,11 @@ void AddScenery(const Scene& s)
     }
 }
 
-// The passes of a frame as the frame refresh runs them, timed one by one
-// (messages and the weapon are left out).
+// The passes of a frame as the frame refresh runs them, timed one by one;
+// the last is the rest of the frame: messages, banner and weapon.
 void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
 {
-    std::vector<double> walls, floors, sprites;
+    std::vector<double> walls, floors, sprites, rest;
     for (int r = 0; r < reps; r++)
     {
         std::memset(spotvis, 0, sizeof(spotvis));
@@ -116,14 +123,19 @@ void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
         auto t2 = std::chrono::steady_clock::now();
         DrawScaleds();
         auto t3 = std::chrono::steady_clock::now();
+        DrawMessageLayers();
+        DrawPlayerWeapon();
+        auto t4 = std::chrono::steady_clock::now();
         VL_UnlockSurface(screenBuffer);
         vbuf = nullptr;
         walls.push_back(Ms(t0, t1));
         floors.push_back(Ms(t1, t2));
         sprites.push_back(Ms(t2, t3));
+        rest.push_back(Ms(t3, t4));
     }
-    std::printf("# passes scene=%s size=%ux%u walls_ms=%.3f floor_ms=%.3f sprites_ms=%.3f\n",
-                s.name, w, h, Median(walls), Median(floors), Median(sprites));
+    std::printf("# passes scene=%s size=%ux%u walls_ms=%.3f floor_ms=%.3f sprites_ms=%.3f "
+                "rest_ms=%.3f\n",
+                s.name, w, h, Median(walls), Median(floors), Median(sprites), Median(rest));
 }
 
 } // namespace
@@ -144,6 +156,8 @@ int main(int argc, char** argv)
         }
         else if (!std::strcmp(a, "--passes"))
             passes = true;
+        else if (!std::strcmp(a, "--best"))
+            best = true;
         else if (!std::strcmp(a, "--data") && i + 1 < argc)
             data = argv[++i];
         else if (!std::strcmp(a, "--reps") && i + 1 < argc)
