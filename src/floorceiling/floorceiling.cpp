@@ -9,7 +9,9 @@
 #include "floorceiling/floorceiling.h"
 
 #include <atomic>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "draw/draw.h"
@@ -59,6 +61,14 @@ inline int32_t ColumnsInTile(int32_t g, int32_t d, int32_t limit)
     return n < limit ? static_cast<int32_t>(n) : limit;
 }
 
+// A texel's offset depends only on bits 9 to 15 of the two world
+// coordinates, so the offsets of a run are worked out eight columns at a
+// time in 16-bit lanes, whose sums wrap exactly as the low bits of the
+// 32-bit ones do: u = (gu >> 9) & 127 and 127 - v = (~gv >> 9) & 127, with
+// ~gv stepping by -dv. They go a chunk ahead of the texel lookups.
+using lanes16 = uint16_t __attribute__((vector_size(16)));
+constexpr int32_t CHUNK = 64;
+
 // Columns x .. end - 1 of one screen row, all open and all over one tile.
 // The two rows, the pages and the shade table never overlap (the pages may
 // be one and the same; they are only read).
@@ -68,14 +78,60 @@ inline void DrawSpan(uint8_t* __restrict ceilingrow, uint8_t* __restrict floorro
                      const uint8_t* __restrict ceilingtex, const uint8_t* __restrict floortex,
                      const uint8_t* __restrict shade)
 {
-    for (; x < end; x++, gu += du, gv += dv)
+    const unsigned du16 = static_cast<uint16_t>(du), dv16 = static_cast<uint16_t>(dv);
+    lanes16 u, nv;
+    for (unsigned k = 0; k < 8; k++)
     {
-        const unsigned texel = (static_cast<unsigned>(gu >> 9) & 127) * 128 + 127 -
-                               (static_cast<unsigned>(gv >> 9) & 127);
-        if constexpr (Ceiling)
-            ceilingrow[x] = shade[ceilingtex[texel]];
-        if constexpr (Floor)
-            floorrow[x] = shade[floortex[texel]];
+        u[k] = static_cast<uint16_t>(static_cast<uint16_t>(gu) + k * du16);
+        nv[k] = static_cast<uint16_t>(static_cast<uint16_t>(~gv) - k * dv16);
+    }
+    const lanes16 stepu = lanes16{} + static_cast<uint16_t>(8 * du16);
+    const lanes16 stepv = lanes16{} + static_cast<uint16_t>(8 * dv16);
+
+    alignas(16) uint16_t texel[CHUNK];
+    while (x < end)
+    {
+        const int32_t n = end - x < CHUNK ? end - x : CHUNK;
+        for (int32_t i = 0; i < n; i += 8)
+        {
+            const lanes16 t = ((u >> 2) & 0x3F80) | (nv >> 9);
+            std::memcpy(texel + i, &t, sizeof t);
+            u += stepu;
+            nv -= stepv;
+        }
+        uint8_t* __restrict c = ceilingrow + x;
+        uint8_t* __restrict f = floorrow + x;
+        int32_t i = 0;
+        if constexpr (std::endian::native == std::endian::little)
+        {
+            // Eight pixels of a row are gathered in a register and stored at
+            // once: single bytes stored to the two rows in turn cost twice
+            // as much as the lookups.
+            for (; i + 8 <= n; i += 8)
+            {
+                uint64_t cw = 0, fw = 0;
+                for (int32_t k = 0; k < 8; k++)
+                {
+                    const unsigned t = texel[i + k];
+                    if constexpr (Ceiling)
+                        cw |= uint64_t{shade[ceilingtex[t]]} << (8 * k);
+                    if constexpr (Floor)
+                        fw |= uint64_t{shade[floortex[t]]} << (8 * k);
+                }
+                if constexpr (Ceiling)
+                    std::memcpy(c + i, &cw, sizeof cw);
+                if constexpr (Floor)
+                    std::memcpy(f + i, &fw, sizeof fw);
+            }
+        }
+        for (; i < n; i++)
+        {
+            if constexpr (Ceiling)
+                c[i] = shade[ceilingtex[texel[i]]];
+            if constexpr (Floor)
+                f[i] = shade[floortex[texel[i]]];
+        }
+        x += n;
     }
 }
 
