@@ -74,6 +74,7 @@ struct SpriteView : ::testing::Test
     {
         level.Build();
         gamestate.weapon = wpn_none;
+        gamestate.victorymode = 0;
     }
 };
 
