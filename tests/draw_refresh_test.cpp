@@ -285,7 +285,7 @@ TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
     {
         SCOPED_TRACE(v.angle);
         std::vector<FrameState> frames;
-        for (int threads : {1, 2, 3, 4, 0})
+        for (int threads : {1, 2, 3, 4, 5, 8, 0})
         {
             for (objstruct* ob = player->next; ob; ob = ob->next)
             {

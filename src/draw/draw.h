@@ -116,7 +116,7 @@ void RenderThreeDView();
 void ThreeDRefresh();
 
 // Threads that share the drawing of a frame (the frame comes out the same
-// for any number). 0 chooses from the machine, at most 4; 1 draws on the
+// for any number). 0 chooses from the machine, at most 8; 1 draws on the
 // calling thread alone. Read when a pass starts.
 extern int32_t drawthreads;
 

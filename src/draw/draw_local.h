@@ -99,6 +99,10 @@ void DrawL_FlushSprites();
 // ---------------------------------------------------------------------------
 // Drawing threads
 
+// The most parts a frame is split into: the drawing threads, the calling
+// thread among them.
+constexpr int DRAW_MAXPARTS = 8;
+
 // Runs fn(part, parts) for every part of the frame, part 0 on the calling
 // thread, and returns when all are done. Each part draws only pixels of its
 // own (strips of columns, or bands of rows, dealt out in turn), so the

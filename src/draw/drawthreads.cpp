@@ -18,14 +18,13 @@ int32_t drawthreads = 0;
 namespace
 {
 
-constexpr int MAXPARTS = 4;
 constexpr int64_t SMALLVIEW =
     800 * 500; // views smaller than this are drawn on the calling thread alone
 
 std::mutex poolmutex;
 std::condition_variable wakeup;
 std::condition_variable finished;
-std::thread* workers[MAXPARTS - 1];
+std::thread* workers[DRAW_MAXPARTS - 1];
 int numworkers;
 bool stopping;
 bool atexitset;
@@ -72,8 +71,8 @@ int ResolveParts()
         unsigned hw = std::thread::hardware_concurrency();
         n = hw ? static_cast<int>(hw) : 1;
     }
-    if (n > MAXPARTS)
-        n = MAXPARTS;
+    if (n > DRAW_MAXPARTS)
+        n = DRAW_MAXPARTS;
     if (n < 1)
         n = 1;
     return n;

@@ -74,14 +74,13 @@ struct columnstate_t
 
 constexpr int BAND = 64;
 constexpr int STRIP = 64; // columns of the view a part draws together
-constexpr int MAXPARTS = 4;
 
 unsigned reservedcolumns;
 unsigned reservedrows;
 uint8_t* flatrow; // the flat ceiling/floor colour of each view row
 // A strip of columns of one band, and some to spill into.
-uint8_t bandscratch[MAXPARTS][(STRIP + 2) * BAND];
-columnstate_t* bandstates[MAXPARTS];
+uint8_t bandscratch[DRAW_MAXPARTS][(STRIP + 2) * BAND];
+columnstate_t* bandstates[DRAW_MAXPARTS];
 
 // The caster multiplies in 32 bits and lets the product wrap, without the
 // undefined behaviour of a signed overflow.
@@ -843,7 +842,7 @@ void DrawL_ReserveColumns(unsigned columns)
         std::free(spritecolumns);
         spritecolumns = static_cast<spritecolumn_t*>(std::calloc(columns, sizeof(*spritecolumns)));
         CHECKMALLOCRESULT(spritecolumns);
-        for (int i = 0; i < MAXPARTS; i++)
+        for (int i = 0; i < DRAW_MAXPARTS; i++)
         {
             std::free(bandstates[i]);
             bandstates[i] =
