@@ -10,6 +10,7 @@
 #include "draw/draw.h"
 #include "draw/draw_local.h"
 #include "draw/view.h"
+#include "floorceiling/floorceiling.h"
 #include "main/main.h"
 #include "pm/pm.h"
 #include "shade/shade.h"
@@ -516,4 +517,109 @@ TEST(WallDrawing, AShortWallPageStopsTheGame)
     PMPageSizes[1] = 1000;
     PlaceTestPlayer(Centre(32), Centre(32), 0);
     EXPECT_QUIT(RenderTestFrame(), "Wall page 1");
+}
+
+namespace
+{
+
+// The view at the player's place drawn twice: by the fused wall pass and
+// the floor pass, and by the flat clear, the walls and the floor pass one
+// after the other.
+void ExpectFusedAsInTurn(int threads)
+{
+    drawthreads = threads;
+    uint8_t* pixels = VL_LockSurface(screenBuffer);
+    vbuf = pixels + viewscreeny * bufferPitch + viewscreenx;
+    vbufPitch = bufferPitch;
+    CalcViewVariables();
+    FillBuffer(123);
+    DrawL_ClearAndWallRefresh();
+    DrawFloorAndCeiling(vbuf, vbufPitch, min_wallheight);
+    const std::vector<uint8_t> fused = ViewPixels();
+
+    FillBuffer(77);
+    VGAClearScreen();
+    WallRefresh();
+    DrawFloorAndCeiling(vbuf, vbufPitch, min_wallheight);
+    VL_UnlockSurface(screenBuffer);
+    vbuf = nullptr;
+    drawthreads = 0;
+    ASSERT_EQ(fused, ViewPixels()) << threads << " threads";
+}
+
+} // namespace
+
+TEST(WallDrawing, TheFloorPassLaysTheFlatsLeftToItAsTheClearWould)
+{
+    // The fused wall pass leaves the flats of the rows the floor pass walks
+    // to that pass, and skips the bands of a strip that hold none of its
+    // posts there. Whatever the tile under a pixel holds (nothing, only a
+    // ceiling, only a floor, both), the view must come out as the flat
+    // clear, the walls and the floor pass in turn would leave it: from
+    // places where the floor pass walks every row, some rows or none, and
+    // stepping back from a wall in sixteenths of a tile, so that the highest
+    // post of a strip meets every band edge.
+    TestPages pages;
+    for (int p = 0; p < 178; p++)
+        pages.SetWall(p, [p](int u, int v) { return static_cast<uint8_t>(u * 7 + v * 3 + p); });
+    TestLevel level;
+    level.WalledRoom();
+    level.Fill(20, 20, 21, 44, 1); // a long wall, and pillars of other codes
+    for (int i = 0; i < 8; i++)
+        level.Wall(30 + i * 3, 10 + (i * 7) % 40) = static_cast<uint16_t>(3 + i * 4);
+    for (int y = 0; y < MAP_TILES; y++)
+        for (int x = 0; x < MAP_TILES; x++)
+        {
+            const int kind = (x * 5 + y * 3) % 4, page = 1 + (x + y * 7) % 90;
+            level.FloorCeiling(x, y) = static_cast<uint16_t>(kind == 0   ? 0
+                                                             : kind == 1 ? page << 8
+                                                             : kind == 2 ? page
+                                                                         : (page << 8) | 96);
+        }
+    level.Object(10, 32) = 20;
+
+    const struct
+    {
+        unsigned width, height;
+        int size;
+    } screens[] = {{640, 400, 20}, {960, 600, 21}, {1280, 800, 20}};
+    for (const auto& screen : screens)
+    {
+        OpenTestView(screen.width, screen.height, screen.size);
+        level.Build();
+        gamestate.weapon = wpn_none;
+        for (int s = 0; s < NUMSHADES; s++)
+            for (int i = 0; i < 256; i++)
+                shadetable[s][i] = static_cast<uint8_t>(i * 3 + s * 5);
+        LSHADE_flag = 12;
+        const struct
+        {
+            int x, y, angle;
+        } places[] = {
+            {10, 32, 0},  // the long wall ahead
+            {2, 2, 45},   // the whole room across
+            {19, 32, 0},  // against the long wall: no floor rows
+            {40, 60, 90}, // along the pillars
+            {60, 5, 200},
+        };
+        for (const auto& place : places)
+        {
+            SCOPED_TRACE(testing::Message()
+                         << viewwidth << "x" << viewheight << " at " << place.x << "," << place.y);
+            PlaceTestPlayer(Centre(place.x), Centre(place.y), place.angle);
+            for (int threads : {1, 3})
+                ExpectFusedAsInTurn(threads);
+        }
+    }
+
+    OpenTestView(640, 400, 20);
+    level.Build();
+    gamestate.weapon = wpn_none;
+    for (int angle : {0, 25})
+        for (int32_t x = 20 * T - T / 8; x > 12 * T; x -= T / 16)
+        {
+            SCOPED_TRACE(testing::Message() << "stepping back, x " << x / double(T));
+            PlaceTestPlayer(x, Centre(32), angle);
+            ExpectFusedAsInTurn(1);
+        }
 }

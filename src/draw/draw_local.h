@@ -49,8 +49,10 @@ extern const uint8_t** postshade;
 void DrawL_ReserveColumns(unsigned columns);
 
 // Casts every column (as WallRefresh does) and draws the flat ceiling and
-// floor together with the posts, in one pass over the buffer: the same
-// pixels as VGAClearScreen followed by WallRefresh.
+// floor together with the posts, in one pass over the buffer. The flats of
+// the rows the floor pass walks are left to that pass (floorflats), so
+// DrawFloorAndCeiling must follow: the two give the same pixels as
+// VGAClearScreen, WallRefresh and DrawFloorAndCeiling in turn.
 void DrawL_ClearAndWallRefresh();
 
 // ---------------------------------------------------------------------------

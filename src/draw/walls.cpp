@@ -10,7 +10,9 @@
 // pixel, so the posts are drawn in bands of rows: each band's columns are
 // written into a small column-ordered scratch and turned into rows from
 // there, and the bands may be shared between threads. Every pixel gets the
-// value the column-by-column drawing gives it.
+// value the column-by-column drawing gives it. In a whole frame the flats of
+// the rows the floor pass walks are laid by that pass instead, which writes
+// those pixels anyway, and bands holding only such flats are not drawn here.
 #include "draw/draw.h"
 
 #include <climits>
@@ -23,6 +25,7 @@
 
 #include "draw/draw_local.h"
 #include "draw/view.h"
+#include "floorceiling/floorceiling.h"
 #include "main/main.h"
 #include "pm/pm.h"
 #include "shade/shade.h"
@@ -81,6 +84,15 @@ uint8_t* flatrow; // the flat ceiling/floor colour of each view row
 // A strip of columns of one band, and some to spill into.
 uint8_t bandscratch[DRAW_MAXPARTS][(STRIP + 2) * BAND];
 columnstate_t* bandstates[DRAW_MAXPARTS];
+// The highest post (wallheight >> 3) of each strip, taken by the part that
+// draws the strip.
+int32_t* striphigh;
+
+// The rows whose flats this frame's floor pass lays: view rows above
+// flatsleftabove and rows from flatsleftfrom to flatsleftto - 1. A band
+// wholly inside them that holds none of a strip's posts is not drawn for
+// that strip at all.
+int flatsleftabove, flatsleftfrom, flatsleftto;
 
 // The caster multiplies in 32 bits and lets the product wrap, without the
 // undefined behaviour of a signed overflow.
@@ -759,15 +771,32 @@ void PostPart(int part, int parts)
     columnstate_t* states = bandstates[part];
     const size_t pitch = vbufPitch;
     const int width = viewwidth;
+    const int half = viewheight / 2;
     for (int x = 0; x < width; x++)
         states[x].row = -1;
+    for (int x0 = part * STRIP; x0 < width; x0 += parts * STRIP)
+    {
+        const int x1 = x0 + STRIP < width ? x0 + STRIP : width;
+        int32_t high = INT32_MIN;
+        for (int x = x0; x < x1; x++)
+            high = wallheight[x] > high ? wallheight[x] : high;
+        striphigh[x0 / STRIP] = high >> 3;
+    }
 
     for (int b0 = 0; b0 < viewheight; b0 += BAND)
     {
         const int b1 = b0 + BAND < viewheight ? b0 + BAND : viewheight;
+        // Posts cover rows half - yd .. half + yd - 1: none reaches a band
+        // above the middle while yd <= half - b1, or one below it while
+        // yd <= b0 - half.
+        const int32_t postsbelow = b1 <= flatsleftabove ? half - b1 : INT32_MIN;
+        const int32_t postsabove = b0 >= flatsleftfrom && b1 <= flatsleftto ? b0 - half : INT32_MIN;
         for (int x0 = part * STRIP; x0 < width; x0 += parts * STRIP)
         {
             const int x1 = x0 + STRIP < width ? x0 + STRIP : width;
+            const int32_t high = striphigh[x0 / STRIP];
+            if (high <= postsbelow || high <= postsabove)
+                continue; // only flats, which the floor pass lays
             if (drawflats)
             {
                 for (int x = x0; x < x1; x++)
@@ -842,6 +871,9 @@ void DrawL_ReserveColumns(unsigned columns)
         std::free(spritecolumns);
         spritecolumns = static_cast<spritecolumn_t*>(std::calloc(columns, sizeof(*spritecolumns)));
         CHECKMALLOCRESULT(spritecolumns);
+        std::free(striphigh);
+        striphigh = static_cast<int32_t*>(std::calloc(columns / STRIP + 1, sizeof(*striphigh)));
+        CHECKMALLOCRESULT(striphigh);
         for (int i = 0; i < DRAW_MAXPARTS; i++)
         {
             std::free(bandstates[i]);
@@ -1009,6 +1041,8 @@ void WallRefresh()
 {
     CastAll();
     drawflats = false;
+    flatsleftabove = 0;
+    flatsleftfrom = flatsleftto = 0;
     DrawL_RunParallel(PostPart);
 }
 
@@ -1017,5 +1051,23 @@ void DrawL_ClearAndWallRefresh()
     CastAll();
     CalcFlatRows();
     drawflats = true;
+    // The floor pass that follows walks distance rows first .. half - 1:
+    // ceiling rows 0 .. half - first - 1 and floor rows half + first ..
+    // 2 half - 1. It lays the flats there itself; this pass keeps those of
+    // the rows between (and of the last row of an odd view).
+    const int half = viewheight / 2;
+    const int32_t first = FloorFirstRow(min_wallheight);
+    if (first <= half)
+    {
+        flatsleftabove = half - first;
+        flatsleftfrom = half + first;
+        flatsleftto = 2 * half;
+        floorflats = flatrow;
+    }
+    else
+    {
+        flatsleftabove = 0;
+        flatsleftfrom = flatsleftto = 0;
+    }
     DrawL_RunParallel(PostPart);
 }

@@ -3,9 +3,10 @@
 // each column the wall there leaves open gets the floor and ceiling texel of
 // the tile under it, shaded by the row's distance. A row is taken in runs of
 // open columns over one tile, so the tile, its pages and the wall test are
-// settled once a run, not once a pixel. This pass only reads the third map
-// plane, the page file, wallheight and the view; it writes nothing but the
-// view's pixels.
+// settled once a run, not once a pixel. In a whole frame the wall pass
+// leaves the flat colour of these rows to this pass, which lays it wherever
+// a tile has no texture. This pass only reads the third map plane, the page
+// file, wallheight and the view; it writes nothing but the view's pixels.
 #include "floorceiling/floorceiling.h"
 
 #include <atomic>
@@ -172,6 +173,7 @@ struct FloorJob
     uint32_t pitch;
     int32_t y0, halfheight;
     int animatedpage;
+    const uint8_t* flats; // the flat colour of each view row, when this pass lays them
 } job;
 
 // The highest and the lowest post of each block of BLOCK columns this
@@ -254,6 +256,15 @@ void FloorRows(int part, int parts)
                     x = end;
                     continue;
                 }
+                if (job.flats)
+                {
+                    if (!ceilingpage)
+                        std::memset(ceilingrow + x, job.flats[halfheight - y - 1],
+                                    static_cast<size_t>(end - x));
+                    if (!floorpage)
+                        std::memset(floorrow + x, job.flats[halfheight + y],
+                                    static_cast<size_t>(end - x));
+                }
                 if (ceilingpage && floorpage)
                     DrawSpan<true, true>(ceilingrow, floorrow, x, end, gu, gv, du, dv, ceilingtex,
                                          floortex, shade);
@@ -271,16 +282,24 @@ void FloorRows(int part, int parts)
 
 } // namespace
 
-void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheight)
+const uint8_t* floorflats;
+
+int32_t FloorFirstRow(int32_t min_wallheight)
 {
-    const int32_t halfheight = viewheight >> 1; // the horizon row
     // Rows nearer the horizon than half the shortest wall post are hidden in
     // every column.
-    int32_t y0 = min_wallheight >> 3;
+    const int32_t y0 = min_wallheight >> 3;
+    return y0 < 1 ? 1 : y0;
+}
+
+void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheight)
+{
+    const uint8_t* flats = floorflats;
+    floorflats = nullptr;
+    const int32_t halfheight = viewheight >> 1; // the horizon row
+    const int32_t y0 = FloorFirstRow(min_wallheight);
     if (y0 > halfheight)
         return;
-    if (y0 < 1)
-        y0 = 1;
 
     const size_t blocks = static_cast<size_t>(viewwidth / BLOCK);
     if (blockhigh.size() < blocks)
@@ -301,7 +320,7 @@ void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheig
         blocklow[b] = lo;
     }
 
-    job = FloorJob{vbuf, vbufPitch, y0, halfheight, FLOOR_ANIMATED + ((frameon >> 4) & 3)};
+    job = FloorJob{vbuf, vbufPitch, y0, halfheight, FLOOR_ANIMATED + ((frameon >> 4) & 3), flats};
     shortpage = -1;
     // Every row is drawn by one part alone, so the frame is the same for any
     // number of drawing threads.
