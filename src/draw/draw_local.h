@@ -110,5 +110,8 @@ constexpr int DRAW_MAXPARTS = 8;
 // own (strips of columns, or bands of rows, dealt out in turn), so the
 // result is the same for any number of parts.
 void DrawL_RunParallel(void (*fn)(int part, int parts));
+// Wakes the drawing threads ahead of the frame's first pass, so that they
+// are ready when it comes; the call returns at once.
+void DrawL_WakeThreads();
 // Stops the drawing threads (at exit).
 void DrawL_StopThreads();

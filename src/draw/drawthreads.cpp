@@ -4,11 +4,17 @@
 // parts. The casting, the sprite collection and everything
 // that touches the game's state stay on the calling thread; the workers only
 // write pixels, never allocate, and never stop the program.
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "draw/draw.h"
 #include "draw/draw_local.h"
@@ -21,18 +27,54 @@ namespace
 constexpr int64_t SMALLVIEW =
     800 * 500; // views smaller than this are drawn on the calling thread alone
 
+// A thread waiting for work first watches for it this long before it
+// sleeps. Waking a sleeping thread takes the system a tenth of a millisecond
+// or more, several times a frame; the passes of a frame come closer together
+// than this, the frames themselves (with the presentation between) further
+// apart.
+constexpr auto SPINTIME = std::chrono::microseconds(1500);
+
 std::mutex poolmutex;
 std::condition_variable wakeup;
 std::condition_variable finished;
 std::thread* workers[DRAW_MAXPARTS - 1];
 int numworkers;
-bool stopping;
 bool atexitset;
+unsigned nudges; // moved on (under the lock) to wake sleeping workers without a job
 
+// The job: written by the calling thread before it moves jobgeneration on
+// (release), read by the workers after they see the move (acquire).
 void (*jobfn)(int, int);
 int jobparts = 1;
-unsigned jobgeneration;
-int jobpending;
+std::atomic<unsigned> jobgeneration{0};
+std::atomic<int> jobpending{0};
+std::atomic<bool> stopflag{false};
+
+inline void Pause()
+{
+#if defined(__SSE2__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// Watches until ready() holds or SPINTIME has passed; true if it holds.
+template <typename Ready> bool SpinFor(Ready ready)
+{
+    const auto until = std::chrono::steady_clock::now() + SPINTIME;
+    for (;;)
+    {
+        for (int i = 0; i < 64; i++)
+        {
+            if (ready())
+                return true;
+            Pause();
+        }
+        if (std::chrono::steady_clock::now() >= until)
+            return ready();
+    }
+}
 
 // A worker starts having seen the job of its birth: a thread added after
 // earlier jobs would otherwise take the last of them for a new one, run it
@@ -42,23 +84,31 @@ void WorkerLoop(int index, unsigned seen)
 {
     for (;;)
     {
-        void (*fn)(int, int);
-        int n;
+        auto moved = [&]
         {
+            return stopflag.load(std::memory_order_acquire) ||
+                   jobgeneration.load(std::memory_order_acquire) != seen;
+        };
+        while (!SpinFor(moved))
+        {
+            // Asleep until a job, or a nudge that starts the watch again.
             std::unique_lock<std::mutex> lock(poolmutex);
-            wakeup.wait(lock, [&] { return stopping || jobgeneration != seen; });
-            if (stopping)
-                return;
-            seen = jobgeneration;
-            fn = jobfn;
-            n = jobparts;
+            const unsigned nudged = nudges;
+            wakeup.wait(lock, [&] { return moved() || nudges != nudged; });
         }
+        if (stopflag.load(std::memory_order_acquire))
+            return;
+        seen = jobgeneration.load(std::memory_order_acquire);
+        void (*fn)(int, int) = jobfn;
+        const int n = jobparts;
         if (index + 1 < n)
             fn(index + 1, n);
+        if (jobpending.fetch_sub(1, std::memory_order_acq_rel) == 1)
         {
+            // Under the lock, so that a calling thread about to sleep on
+            // the count cannot miss it reaching 0.
             std::lock_guard<std::mutex> lock(poolmutex);
-            if (--jobpending == 0)
-                finished.notify_one();
+            finished.notify_one();
         }
     }
 }
@@ -78,6 +128,12 @@ int ResolveParts()
     return n;
 }
 
+bool Parallel()
+{
+    // Waking the threads costs more than a small view takes to draw.
+    return ResolveParts() > 1 && static_cast<int64_t>(viewwidth) * viewheight >= SMALLVIEW;
+}
+
 // Starts workers until there are enough for n parts. Only when the number
 // of threads grows, never in a steady run of frames.
 void EnsureWorkers(int n)
@@ -90,10 +146,11 @@ void EnsureWorkers(int n)
         atexitset = true;
     }
     std::lock_guard<std::mutex> lock(poolmutex);
-    stopping = false;
+    stopflag.store(false, std::memory_order_release);
     while (numworkers < n - 1)
     {
-        workers[numworkers] = new std::thread(WorkerLoop, numworkers, jobgeneration);
+        workers[numworkers] =
+            new std::thread(WorkerLoop, numworkers, jobgeneration.load(std::memory_order_relaxed));
         numworkers++;
     }
 }
@@ -102,10 +159,7 @@ void EnsureWorkers(int n)
 
 void DrawL_RunParallel(void (*fn)(int part, int parts))
 {
-    int parts = ResolveParts();
-    // Waking the threads costs more than a small view takes to draw.
-    if (static_cast<int64_t>(viewwidth) * viewheight < SMALLVIEW)
-        parts = 1;
+    const int parts = Parallel() ? ResolveParts() : 1;
     if (parts == 1)
     {
         fn(0, 1);
@@ -116,13 +170,31 @@ void DrawL_RunParallel(void (*fn)(int part, int parts))
         std::lock_guard<std::mutex> lock(poolmutex);
         jobfn = fn;
         jobparts = parts;
-        jobpending = numworkers;
-        jobgeneration++;
+        jobpending.store(numworkers, std::memory_order_relaxed);
+        jobgeneration.fetch_add(1, std::memory_order_release);
     }
     wakeup.notify_all();
     fn(0, parts);
-    std::unique_lock<std::mutex> lock(poolmutex);
-    finished.wait(lock, [] { return jobpending == 0; });
+    auto done = [] { return jobpending.load(std::memory_order_acquire) == 0; };
+    if (!SpinFor(done))
+    {
+        std::unique_lock<std::mutex> lock(poolmutex);
+        finished.wait(lock, done);
+    }
+}
+
+void DrawL_WakeThreads()
+{
+    // The workers wake (or keep watching) while the calling thread casts,
+    // and are awake for the frame's first pass.
+    if (!Parallel())
+        return;
+    EnsureWorkers(ResolveParts());
+    {
+        std::lock_guard<std::mutex> lock(poolmutex);
+        nudges++;
+    }
+    wakeup.notify_all();
 }
 
 void DrawInParts(void (*fn)(int part, int parts))
@@ -134,7 +206,7 @@ void DrawL_StopThreads()
 {
     {
         std::lock_guard<std::mutex> lock(poolmutex);
-        stopping = true;
+        stopflag.store(true, std::memory_order_release);
     }
     wakeup.notify_all();
     for (int i = 0; i < numworkers; i++)

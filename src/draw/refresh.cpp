@@ -77,6 +77,7 @@ void CalcViewVariables()
 
 void RenderThreeDView()
 {
+    DrawL_WakeThreads();
     std::memset(spotvis, 0, sizeof(spotvis));
     if (player->tilex < MAP_TILES && player->tiley < MAP_TILES)
         spotvis[player->tilex][player->tiley] = 1;
