@@ -103,7 +103,8 @@ void AddScenery(const Scene& s)
 }
 
 // The passes of a frame as the frame refresh runs them, timed one by one;
-// the last is the rest of the frame: messages, banner and weapon.
+// the last is the rest of the frame: messages, banner, status line and
+// weapon.
 void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
 {
     std::vector<double> walls, floors, sprites, rest;
@@ -116,6 +117,7 @@ void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
         vbuf = pixels + static_cast<size_t>(viewscreeny) * bufferPitch + viewscreenx;
         CalcViewVariables();
         tics = 1;
+        DrawL_WakeThreads(); // as the frame refresh does before it casts
         auto t0 = std::chrono::steady_clock::now();
         DrawL_ClearAndWallRefresh();
         auto t1 = std::chrono::steady_clock::now();
@@ -124,6 +126,7 @@ void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
         DrawScaleds();
         auto t3 = std::chrono::steady_clock::now();
         DrawMessageLayers();
+        DrawHltMessage();
         DrawPlayerWeapon();
         auto t4 = std::chrono::steady_clock::now();
         VL_UnlockSurface(screenBuffer);
@@ -132,6 +135,12 @@ void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
         floors.push_back(Ms(t1, t2));
         sprites.push_back(Ms(t2, t3));
         rest.push_back(Ms(t3, t4));
+        // Between frames, what the whole-frame loop does between them: the
+        // presentation and the clear leave the caches as a game's frame
+        // finds them.
+        VH_UpdateScreen();
+        std::memset(VL_LockSurface(screenBuffer), r & 0xFF, static_cast<size_t>(bufferPitch) * h);
+        VL_UnlockSurface(screenBuffer);
     }
     std::printf("# passes scene=%s size=%ux%u walls_ms=%.3f floor_ms=%.3f sprites_ms=%.3f "
                 "rest_ms=%.3f\n",
