@@ -113,8 +113,5 @@ void DrawL_RunParallel(void (*fn)(int part, int parts));
 // Wakes the drawing threads ahead of the frame's first pass, so that they
 // are ready when it comes; the call returns at once.
 void DrawL_WakeThreads();
-// Lets the drawing threads sleep at once when the frame's passes are done,
-// rather than watch for more.
-void DrawL_RestThreads();
 // Stops the drawing threads (at exit).
 void DrawL_StopThreads();

@@ -28,10 +28,11 @@ constexpr int64_t SMALLVIEW =
     800 * 500; // views smaller than this are drawn on the calling thread alone
 
 // A thread waiting for work first watches for it this long before it
-// sleeps, unless the frame is over. Waking a sleeping thread takes the
-// system a tenth of a millisecond or more, several times a frame; the
-// passes of a frame come closer together than this.
-constexpr auto SPINTIME = std::chrono::microseconds(1000);
+// sleeps. Waking a sleeping thread takes the system a tenth of a millisecond
+// or more, several times a frame; the passes of a frame come closer together
+// than this, the frames themselves (with the presentation between) further
+// apart.
+constexpr auto SPINTIME = std::chrono::microseconds(1500);
 
 std::mutex poolmutex;
 std::condition_variable wakeup;
@@ -48,9 +49,6 @@ int jobparts = 1;
 std::atomic<unsigned> jobgeneration{0};
 std::atomic<int> jobpending{0};
 std::atomic<bool> stopflag{false};
-// Set when a frame is done: the threads stop watching and sleep until the
-// next frame wakes them.
-std::atomic<bool> resting{false};
 
 inline void Pause()
 {
@@ -91,8 +89,7 @@ void WorkerLoop(int index, unsigned seen)
             return stopflag.load(std::memory_order_acquire) ||
                    jobgeneration.load(std::memory_order_acquire) != seen;
         };
-        auto watch = [&] { return moved() || resting.load(std::memory_order_relaxed); };
-        while (!SpinFor(watch) || !moved())
+        while (!SpinFor(moved))
         {
             // Asleep until a job, or a nudge that starts the watch again.
             std::unique_lock<std::mutex> lock(poolmutex);
@@ -193,17 +190,11 @@ void DrawL_WakeThreads()
     if (!Parallel())
         return;
     EnsureWorkers(ResolveParts());
-    resting.store(false, std::memory_order_relaxed);
     {
         std::lock_guard<std::mutex> lock(poolmutex);
         nudges++;
     }
     wakeup.notify_all();
-}
-
-void DrawL_RestThreads()
-{
-    resting.store(true, std::memory_order_relaxed);
 }
 
 void DrawInParts(void (*fn)(int part, int parts))

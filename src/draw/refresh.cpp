@@ -107,7 +107,6 @@ void RenderThreeDView()
     if (Keyboard[sc_Tab] && viewsize == 21 && armed)
         ShowActStatus();
 
-    DrawL_RestThreads();
     VL_UnlockSurface(screenBuffer);
     vbuf = nullptr;
 }
