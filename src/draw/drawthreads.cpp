@@ -115,23 +115,26 @@ void WorkerLoop(int index, unsigned seen)
 
 int ResolveParts()
 {
-    int n = drawthreads;
-    if (n <= 0)
+    // The machine's count is asked once: the system reads it from a file
+    // each time, and every pass of every frame needs it.
+    static const int machine = []
     {
-        unsigned hw = std::thread::hardware_concurrency();
-        n = hw ? static_cast<int>(hw) : 1;
-    }
+        const unsigned hw = std::thread::hardware_concurrency();
+        return hw ? static_cast<int>(hw) : 1;
+    }();
+    int n = drawthreads <= 0 ? machine : drawthreads;
     if (n > DRAW_MAXPARTS)
         n = DRAW_MAXPARTS;
-    if (n < 1)
-        n = 1;
     return n;
 }
 
-bool Parallel()
+// The parts the current view is drawn in.
+int PartsForView()
 {
     // Waking the threads costs more than a small view takes to draw.
-    return ResolveParts() > 1 && static_cast<int64_t>(viewwidth) * viewheight >= SMALLVIEW;
+    if (static_cast<int64_t>(viewwidth) * viewheight < SMALLVIEW)
+        return 1;
+    return ResolveParts();
 }
 
 // Starts workers until there are enough for n parts. Only when the number
@@ -159,7 +162,7 @@ void EnsureWorkers(int n)
 
 void DrawL_RunParallel(void (*fn)(int part, int parts))
 {
-    const int parts = Parallel() ? ResolveParts() : 1;
+    const int parts = PartsForView();
     if (parts == 1)
     {
         fn(0, 1);
@@ -187,9 +190,10 @@ void DrawL_WakeThreads()
 {
     // The workers wake (or keep watching) while the calling thread casts,
     // and are awake for the frame's first pass.
-    if (!Parallel())
+    const int parts = PartsForView();
+    if (parts == 1)
         return;
-    EnsureWorkers(ResolveParts());
+    EnsureWorkers(parts);
     {
         std::lock_guard<std::mutex> lock(poolmutex);
         nudges++;
