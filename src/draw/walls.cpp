@@ -1041,8 +1041,7 @@ void WallRefresh()
 {
     CastAll();
     drawflats = false;
-    flatsleftabove = 0;
-    flatsleftfrom = flatsleftto = 0;
+    flatsleftabove = flatsleftfrom = flatsleftto = 0;
     DrawL_RunParallel(PostPart);
 }
 
@@ -1057,17 +1056,13 @@ void DrawL_ClearAndWallRefresh()
     // the rows between (and of the last row of an odd view).
     const int half = viewheight / 2;
     const int32_t first = FloorFirstRow(min_wallheight);
+    flatsleftabove = flatsleftfrom = flatsleftto = 0;
     if (first <= half)
     {
         flatsleftabove = half - first;
         flatsleftfrom = half + first;
         flatsleftto = 2 * half;
         floorflats = flatrow;
-    }
-    else
-    {
-        flatsleftabove = 0;
-        flatsleftfrom = flatsleftto = 0;
     }
     DrawL_RunParallel(PostPart);
 }
