@@ -282,3 +282,29 @@ TEST(Records, FixedMulRounds)
     EXPECT_EQ(FixedMul(-0x10000, 0x18000), -0x18000);
     EXPECT_EQ(FixedMul(0x7FFFFFFF, 0x20000), -2); // kept in 64 bits, cut to 32
 }
+
+TEST(Records, ScoreRecordLayoutAndUnterminatedName)
+{
+    scorerecord s{};
+    std::strcpy(s.name, "Corin Vale");
+    s.score = 123456;
+    s.completed = 23;
+    s.episode = 2;
+    uint8_t buf[SCORERECORD_BYTES];
+    std::memset(buf, 0xEE, sizeof buf);
+    PackScore(s, buf);
+    EXPECT_EQ(0, std::memcmp(buf, "Corin Vale\0", 11));
+    EXPECT_EQ(0, buf[57]);
+    EXPECT_EQ(123456u, ReadLE32(buf + 58));
+    EXPECT_EQ(23u, ReadLE16(buf + 62));
+    EXPECT_EQ(2u, ReadLE16(buf + 64));
+
+    // A name that fills all 58 bytes of a file is cut to 57 characters.
+    std::memset(buf, 'x', 58);
+    scorerecord back{};
+    UnpackScore(buf, back);
+    EXPECT_EQ(57u, std::strlen(back.name));
+    EXPECT_EQ(123456, back.score);
+    EXPECT_EQ(23, back.completed);
+    EXPECT_EQ(2, back.episode);
+}

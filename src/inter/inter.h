@@ -4,6 +4,14 @@
 
 #include <cstdint>
 
+#include "main/records.h"
+
+// The high-score table, best first, and the built-in table it starts as.
+extern scorerecord Scores[MaxScores];
+extern const scorerecord DefaultScores[MaxScores];
+// Puts the built-in table back.
+void ResetHighScores();
+
 // Text window = the 320 x 160 play area.
 void ClearSplitVWB();
 // The level-completed page with its statistics.

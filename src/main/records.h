@@ -234,11 +234,11 @@ typedef void (*statefunc)(objstruct*);
 // records are writable.
 struct statestruct
 {
-    uint8_t rotation;      // 0 one view; 1 eight views (shape + octant); 2 one view
-    int16_t shape;         // sprite number in the page file
-    int16_t duration;      // tics; 0 lasts until code changes it
-    statefunc think;       // every frame while in this state; may be null
-    statefunc action;      // once when the time runs out; may be null
+    uint8_t rotation;       // 0 one view; 1 eight views (shape + octant); 2 one view
+    int16_t shape;          // sprite number in the page file
+    int16_t duration;       // tics; 0 lasts until code changes it
+    statefunc think;        // every frame while in this state; may be null
+    statefunc action;       // once when the time runs out; may be null
     statestruct* nextstate; // null removes the actor
 };
 
@@ -271,9 +271,9 @@ struct objstruct
 struct statstruct
 {
     uint8_t tilex, tiley;
-    int16_t shape;  // -1: a free record that may be reused
-    uint8_t* spot;  // the spotvis cell of the static's tile
-    uint32_t flags; // OBF_BONUS, OBF_FULLBRIGHT and the directional bits
+    int16_t shape;    // -1: a free record that may be reused
+    uint8_t* spot;    // the spotvis cell of the static's tile
+    uint32_t flags;   // OBF_BONUS, OBF_FULLBRIGHT and the directional bits
     uint8_t itemkind; // kq_stat_t
 };
 
@@ -333,6 +333,19 @@ struct gamestruct
     char message[GAMESTATE_TEXT];
     char banner[GAMESTATE_TEXT];
     char bannertitle[GAMESTATE_TEXT];
+};
+
+// A record of the high-score table. The table is kept, best first, in the
+// configuration file.
+constexpr int MaxScores = 7;
+constexpr int MaxHighName = 57; // characters of a name, without its terminator
+
+struct scorerecord
+{
+    char name[MaxHighName + 1];
+    int32_t score;
+    uint16_t completed; // the level reached, 1-based
+    uint16_t episode;   // stored, not shown
 };
 
 // ---------------------------------------------------------------------------

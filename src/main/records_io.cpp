@@ -182,17 +182,17 @@ void PackGameState(const gamestruct& g, uint8_t out[GAMESTATE_BYTES])
     w.u32(static_cast<uint32_t>(g.levelstartscore));
     w.u32(static_cast<uint32_t>(g.score));
     w.u32(static_cast<uint32_t>(g.nextextralife));
-    for (int16_t v : {g.lives, g.health, g.ammo, g.keys, g.shells, g.bolts, g.missile, g.nails,
-                      g.nuclear, g.bobv, g.bobvdir, g.bobh, g.bobhdir, g.hasomega,
-                      g.hasdualomega, g.haspw87, g.hascryobow, g.hasak47, g.hasnailgun,
-                      g.hasnukegun})
+    for (int16_t v :
+         {g.lives,        g.health,  g.ammo,       g.keys,    g.shells,     g.bolts,     g.missile,
+          g.nails,        g.nuclear, g.bobv,       g.bobvdir, g.bobh,       g.bobhdir,   g.hasomega,
+          g.hasdualomega, g.haspw87, g.hascryobow, g.hasak47, g.hasnailgun, g.hasnukegun})
         w.u16(static_cast<uint16_t>(v));
     w.u32(static_cast<uint32_t>(g.topweapon));
     w.u32(static_cast<uint32_t>(g.weapon));
     w.u32(static_cast<uint32_t>(g.pickedweapon));
-    for (int16_t v : {g.facestep, g.attackstep, g.attacktics, g.weaponstep, g.episode,
-                      g.secretsfound, g.treasurestaken, g.killsmade, g.secretsonlevel,
-                      g.treasuresonlevel, g.enemiesonlevel})
+    for (int16_t v :
+         {g.facestep, g.attackstep, g.attacktics, g.weaponstep, g.episode, g.secretsfound,
+          g.treasurestaken, g.killsmade, g.secretsonlevel, g.treasuresonlevel, g.enemiesonlevel})
         w.u16(static_cast<uint16_t>(v));
     w.u32(static_cast<uint32_t>(g.leveltics));
     w.u32(static_cast<uint32_t>(g.killerx));
@@ -211,10 +211,10 @@ void UnpackGameState(const uint8_t in[GAMESTATE_BYTES], gamestruct& g)
     g.levelstartscore = r.s32();
     g.score = r.s32();
     g.nextextralife = r.s32();
-    for (int16_t* v : {&g.lives, &g.health, &g.ammo, &g.keys, &g.shells, &g.bolts, &g.missile,
-                       &g.nails, &g.nuclear, &g.bobv, &g.bobvdir, &g.bobh, &g.bobhdir,
-                       &g.hasomega, &g.hasdualomega, &g.haspw87, &g.hascryobow, &g.hasak47,
-                       &g.hasnailgun, &g.hasnukegun})
+    for (int16_t* v : {&g.lives,   &g.health,     &g.ammo,    &g.keys,       &g.shells,
+                       &g.bolts,   &g.missile,    &g.nails,   &g.nuclear,    &g.bobv,
+                       &g.bobvdir, &g.bobh,       &g.bobhdir, &g.hasomega,   &g.hasdualomega,
+                       &g.haspw87, &g.hascryobow, &g.hasak47, &g.hasnailgun, &g.hasnukegun})
         *v = r.s16();
     g.topweapon = static_cast<weaponkind>(r.s32());
     g.weapon = static_cast<weaponkind>(r.s32());
@@ -230,4 +230,22 @@ void UnpackGameState(const uint8_t in[GAMESTATE_BYTES], gamestruct& g)
     r.text(g.message, GAMESTATE_TEXT);
     r.text(g.banner, GAMESTATE_TEXT);
     r.text(g.bannertitle, GAMESTATE_TEXT);
+}
+
+void PackScore(const scorerecord& s, uint8_t out[SCORERECORD_BYTES])
+{
+    Out w{out};
+    w.text(s.name, sizeof s.name);
+    w.u32(static_cast<uint32_t>(s.score));
+    w.u16(s.completed);
+    w.u16(s.episode);
+}
+
+void UnpackScore(const uint8_t in[SCORERECORD_BYTES], scorerecord& s)
+{
+    In r{in};
+    r.text(s.name, sizeof s.name);
+    s.score = r.s32();
+    s.completed = r.u16();
+    s.episode = r.u16();
 }

@@ -15,6 +15,7 @@ constexpr size_t STATESTRUCT_BYTES = 17;
 constexpr size_t STATSTRUCT_BYTES = 13;
 constexpr size_t DOORRECORD_BYTES = 10;
 constexpr size_t GAMESTATE_BYTES = 313;
+constexpr size_t SCORERECORD_BYTES = 66;
 
 // Byte offsets of the pointer-valued fields of the actor record.
 constexpr size_t OBJ_STATE_OFFSET = 10;
@@ -46,3 +47,7 @@ void UnpackDoor(const uint8_t in[DOORRECORD_BYTES], doorrecord& d);
 void PackGameState(const gamestruct& g, uint8_t out[GAMESTATE_BYTES]);
 // The three texts are always left zero-terminated, whatever the file holds.
 void UnpackGameState(const uint8_t in[GAMESTATE_BYTES], gamestruct& g);
+
+void PackScore(const scorerecord& s, uint8_t out[SCORERECORD_BYTES]);
+// The name is always left zero-terminated, whatever the file holds.
+void UnpackScore(const uint8_t in[SCORERECORD_BYTES], scorerecord& s);
