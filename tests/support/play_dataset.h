@@ -25,6 +25,10 @@ struct LevelPlan
 
 // Everything but the levels.
 datakit::DataSet PlayDataSet();
+// Puts floor and ceiling pages between the walls and the doors, where the
+// default data set has them, so that the default levels' third plane
+// finds a texture on every page it names.
+void AddFloorPages(datakit::DataSet& set);
 void AddLevel(datakit::DataSet& set, int slot, const LevelPlan& plan, const std::string& name);
 // Writes the set into dir; fails the calling test when it cannot.
 void WritePlayDataSet(const datakit::DataSet& set, const std::string& dir);

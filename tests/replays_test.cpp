@@ -1,0 +1,217 @@
+// Replays with committed end states: the default campaign's levels played
+// through the game itself from the level-test start - the game loop, the
+// play loop, the drawing - with scripted keys on the fake clock, until the
+// window is closed. What the run leaves behind (the player, every actor,
+// door and static, the counts, the level time, the random index) must be
+// what tests/expected/<replay>.txt says, field by field.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "datakit/dataset.h"
+#include "default_levels.h"
+#include "in/in.h"
+#include "in/in_events.h"
+#include "main/demoloop.h"
+#include "main/main.h"
+#include "main/records.h"
+#include "support/end_state.h"
+#include "support/expectation.h"
+#include "support/fake_input.h"
+#include "support/play_dataset.h"
+#include "support/test_support.h"
+#include "winmain/platform.h"
+
+namespace
+{
+
+// A key held from atMs for forMs, counted from the start of the script.
+struct Hold
+{
+    uint32_t atMs;
+    int key;
+    uint32_t forMs;
+};
+
+int (*scripted)(SDL_Event*);
+uint32_t traceNext, traceStep;
+
+// The scripted source, the clock moving on a millisecond whenever the game
+// looks for input and finds none. BRENMOOR_REPLAY_TRACE=<ms> prints where
+// the player is every <ms> of the script, for writing new scripts.
+int PollMovingTheClock(SDL_Event* event)
+{
+    int got = scripted(event);
+    if (!got)
+        PL_AdvanceClock(1);
+    if (traceNext && FakeNow() >= traceNext && player)
+    {
+        std::printf("%6u ms: tile %2d,%2d  x %08X y %08X angle %3d  health %3d  map %d\n",
+                    FakeNow(), player->tilex, player->tiley, static_cast<unsigned>(player->x),
+                    static_cast<unsigned>(player->y), player->angle, gamestate.health, mapon);
+        traceNext += traceStep;
+    }
+    return got;
+}
+
+struct Replay : ::testing::Test
+{
+    TempDir dir;
+
+    void SetUp() override
+    {
+        datakit::DataSet set = PlayDataSet();
+        AddFloorPages(set);
+        for (auto& level : set.levels)
+            level.reset();
+        std::string error;
+        ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
+        WritePlayDataSet(set, dir.path());
+        StartGameIn(dir.path());
+    }
+    void TearDown() override
+    {
+        StopGame();
+        FakeInputStop();
+    }
+
+    // Plays map `level` at `difficulty` with the keys held as the script
+    // says, until the window closes at endMs (or the game ends first); then
+    // compares the end state with the committed one.
+    void Play(const char* name, int level, int difficulty, std::vector<Hold> holds, uint32_t endMs)
+    {
+        PL_UseFakeClock(true);
+        // The random table's start and the tic boundaries follow the
+        // clock: every replay starts from the same reading of it.
+        constexpr uint32_t PHASE = 102400; // 4096 ms (the table) x 100 ms (7 tics)
+        PL_AdvanceClock((PHASE - PL_GetTicks() % PHASE) % PHASE);
+        FakeInputStart();
+        scripted = INL_PollEvent;
+        INL_PollEvent = PollMovingTheClock;
+        const char* trace = std::getenv("BRENMOOR_REPLAY_TRACE");
+        traceStep = trace ? static_cast<uint32_t>(std::atoi(trace)) : 0;
+        traceNext = traceStep;
+
+        struct Event
+        {
+            uint32_t atMs;
+            int key;
+            bool down;
+        };
+        std::vector<Event> events;
+        for (const Hold& h : holds)
+        {
+            events.push_back({h.atMs, h.key, true});
+            events.push_back({h.atMs + h.forMs, h.key, false});
+        }
+        std::stable_sort(events.begin(), events.end(),
+                         [](const Event& a, const Event& b) { return a.atMs < b.atMs; });
+        for (const Event& e : events)
+        {
+            if (e.down)
+                FakeKeyDown(e.atMs, e.key);
+            else
+                FakeKeyUp(e.atMs, e.key);
+        }
+        FakeQuitEvent(endMs);
+
+        param_tedlevel = level;
+        param_difficulty = difficulty;
+        try
+        {
+            DemoLoop();
+            ADD_FAILURE() << "the game went on without the program ending";
+        }
+        catch (const QuitCalled& q)
+        {
+            EXPECT_EQ(q.message, "");
+        }
+        ExpectAsCommitted(name, EndStateText());
+    }
+};
+
+} // namespace
+
+// Level 0, "Awakening", easy. Out of the cell through its door, across
+// the corridor behind the patrol's back, through the door of the cell
+// below; the wall south of it slides two tiles into the escape tunnel;
+// along the tunnel for the treasure and the two clips at its end (the
+// medkit stays: the player is not hurt). Both doors have closed again.
+TEST_F(Replay, DoorsAPushWallAndPickups)
+{
+    Play("level00-doors-pushwall-pickups", 0, skill_easy,
+         {
+             {1000, sc_Alt, 180}, // step east in front of the cell door
+             {1000, sc_LeftArrow, 180},
+             {1400, sc_UpArrow, 300}, // up to it (the player faces south)
+             {1800, sc_Space, 100},   // open it
+             {2900, sc_UpArrow, 900}, // through, across the corridor
+             {3900, sc_Space, 100},   // the door of the cell below
+             {5000, sc_UpArrow, 1000},
+             {6200, sc_Alt, 180}, // step west, in front of the loose wall
+             {6200, sc_RightArrow, 180},
+             {6600, sc_UpArrow, 300},
+             {7000, sc_Space, 100},      // push it
+             {11000, sc_UpArrow, 500},   // into the tunnel once it has slid
+             {11600, sc_LeftArrow, 730}, // turn east
+             {12500, sc_UpArrow, 2200},  // along the tunnel to the treasure
+             {14800, sc_RightArrow, 730},
+             {15700, sc_UpArrow, 200},
+             {16100, sc_RightArrow, 730}, // face west: the clips
+             {16900, sc_UpArrow, 700},
+         },
+         19000);
+    EXPECT_EQ(gamestate.secretsfound, 1) << "the push wall moved";
+    EXPECT_EQ(gamestate.treasurestaken, 1);
+    EXPECT_EQ(gamestate.ammo, 24) << "two clips";
+    EXPECT_EQ(player->tiley, 15) << "in the tunnel";
+}
+
+// Level 1, "Raven Wood District", easy, where soldiers only hear. The
+// player walks up to the guard by the start unheard and knifes it; the
+// noise brings an officer and an SS, who shoot as the player runs back.
+TEST_F(Replay, AKnifeFightInTheStreet)
+{
+    Play("level01-knife-fight", 1, skill_easy,
+         {
+             {1000, sc_Alt, 180}, // a step north, in line with the guard
+             {1000, sc_LeftArrow, 180},
+             {1400, sc_UpArrow, 1200}, // east, up to it
+             {2700, sc_Control, 1500}, // the knife
+             {4300, sc_UpArrow, 300},  // over the body
+             {4700, sc_LShift, 2500},  // and run back west
+             {4700, sc_DownArrow, 2500},
+         },
+         10000);
+    EXPECT_EQ(gamestate.killsmade, 1);
+    EXPECT_LT(gamestate.health, 100) << "the others fought back";
+}
+
+// Level 0, easy: the player walks into the corridor and on east, up to
+// the patrol, and is shot down. The window closes during the death
+// sequence, the world as it was when the player fell.
+TEST_F(Replay, ShotDownInTheCorridor)
+{
+    Play("level00-death", 0, skill_easy,
+         {
+             {1000, sc_Alt, 180},
+             {1000, sc_LeftArrow, 180},
+             {1400, sc_UpArrow, 300},
+             {1800, sc_Space, 100},
+             {2900, sc_UpArrow, 700},
+             {3700, sc_LeftArrow, 730}, // turn east
+             {4500, sc_UpArrow, 1800},  // along the corridor
+             {6400, sc_LeftArrow, 730}, // turning north when the shots come
+         },
+         8200);
+    EXPECT_EQ(playstate, ps_died);
+    EXPECT_EQ(gamestate.health, 0);
+    EXPECT_EQ(gamestate.lives, 3) << "the life is taken when the sequence ends";
+    ASSERT_NE(killerobj, nullptr);
+    EXPECT_EQ(killerobj->objclass, cls_ss);
+}
