@@ -111,6 +111,48 @@ TEST(Sight, AHorizontalDoorBlocksUntilItOpens)
     EXPECT_FALSE(CheckLine(guard)) << "past the door the wall blocks";
 }
 
+TEST(Sight, APartOpenDoorBlocksWhereTheLineCrossesItBeyondItsOpening)
+{
+    // From the guard at the centre of (10, 10) to the player at the centre
+    // of (30, 12), in 1/256 tile: from (2688, 2688) to (7808, 3200). Across
+    // the vertical grid lines the line rises 131072 / 5120 = 25 per tile
+    // and starts 128 into its tile: 2688 + (25 * 128 >> 8) = 2700, so it
+    // meets column 20 in row (2700 + 9 * 25) >> 8 = 11, the middle of the
+    // tile there at 2700 + 10 * 25 - 25 / 2 = 2938. A door on that tile
+    // blocks the line while it is open less than that. With the axes
+    // exchanged, a door in a row at (11, 20) is met at the same point.
+    struct Case
+    {
+        bool vertical;
+        int playerx, playery, doorx, doory;
+    } cases[] = {
+        {true, 30, 12, 20, 11},
+        {false, 12, 30, 11, 20},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.vertical ? "door in a column" : "door in a row");
+        TestLevel level;
+        level.WalledRoom();
+        if (c.vertical)
+            level.Fill(20, 1, 20, 62, 1);
+        else
+            level.Fill(1, 20, 62, 20, 1);
+        level.Wall(c.doorx, c.doory) = c.vertical ? 90 : 91;
+        level.Object(10, 10) = GUARD_EAST;
+        level.Object(2, 2) = PLAYER_NORTH;
+        level.Build();
+        objstruct* guard = ActorAt(10, 10);
+        PutPlayer(TileCentre(c.playerx), TileCentre(c.playery));
+
+        for (uint16_t opening : {0, 2937, 2938, 2939, 0x4000})
+        {
+            doorposition[0] = opening;
+            EXPECT_EQ(CheckLine(guard), opening >= 2938) << "door open to " << opening;
+        }
+    }
+}
+
 TEST_F(SightRooms, SightNeedsLinkedAreasAndFacingExceptCloseBy)
 {
     level.Object(10, 10) = GUARD_EAST;
@@ -287,6 +329,74 @@ TEST_F(SightRooms, ReactionTimesByKind)
         RndBefore(value);
         SightPlayer(guard);
         EXPECT_EQ(guard->scratch2, 1 + value / 4);
+    }
+}
+
+namespace
+{
+
+// The reaction time of a kind for a draw r of the table, 0 for the kinds
+// that never react this way.
+int ReactionFor(actorclass cls, int r)
+{
+    switch (cls)
+    {
+        case cls_grd:
+            return 1 + r / 4;
+        case cls_ofc:
+            return 2;
+        case cls_ss:
+        case cls_mut:
+        case cls_bb:
+            return 1 + r / 6;
+        case cls_dog:
+        case cls_dude:
+            return 1 + r / 8;
+        case cls_boss:
+        case cls_schabb:
+        case cls_fake:
+        case cls_mecha:
+        case cls_cheshyre:
+        case cls_blob:
+        case cls_queen:
+        case cls_parasite:
+        case cls_misty:
+        case cls_mask:
+        case cls_final:
+        case cls_gorvath:
+        case cls_gretel:
+        case cls_gift:
+        case cls_fat:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+} // namespace
+
+TEST_F(SightRooms, EveryKindsReactionTimeForEveryDrawOfTheTable)
+{
+    level.Object(10, 10) = GUARD_EAST;
+    level.Object(15, 11) = PLAYER_NORTH;
+    Build();
+    objstruct* ob = ActorAt(10, 10);
+    const std::vector<int>& seq = RndSequence();
+    for (int c = cls_none; c <= cls_bulletpuff; c++)
+    {
+        const actorclass cls = static_cast<actorclass>(c);
+        for (int k = 0; k < static_cast<int>(seq.size()); k++)
+        {
+            ob->objclass = cls;
+            ob->scratch2 = 0;
+            RndSkip(k);
+            EXPECT_FALSE(SightPlayer(ob));
+            ASSERT_EQ(ob->scratch2, ReactionFor(cls, seq[k]))
+                << "class " << c << ", draw " << seq[k];
+            // Only the kinds whose time depends on the draw take one.
+            const bool draws = ReactionFor(cls, 0) != ReactionFor(cls, 255);
+            ASSERT_EQ(rndindex, (k + draws) & 0xFF) << "class " << c;
+        }
     }
 }
 
