@@ -43,7 +43,8 @@ uint32_t traceNext, traceStep;
 
 // The scripted source, the clock moving on a millisecond whenever the game
 // looks for input and finds none. BRENMOOR_REPLAY_TRACE=<ms> prints where
-// the player is every <ms> of the script, for writing new scripts.
+// the player is, and the actors in combat, every <ms> of the script, for
+// writing new scripts.
 int PollMovingTheClock(SDL_Event* event)
 {
     int got = scripted(event);
@@ -54,6 +55,12 @@ int PollMovingTheClock(SDL_Event* event)
         std::printf("%6u ms: tile %2d,%2d  x %08X y %08X angle %3d  health %3d  map %d\n",
                     FakeNow(), player->tilex, player->tiley, static_cast<unsigned>(player->x),
                     static_cast<unsigned>(player->y), player->angle, gamestate.health, mapon);
+        for (objstruct* ob = player->next; ob; ob = ob->next)
+            if (ob->flags & OBF_ATTACKMODE)
+                std::printf(
+                    "          in combat: actor.%04ld (class %d) at %.2f,%.2f, %d hit points\n",
+                    static_cast<long>(ob - objlist), ob->objclass, ob->x / 65536.0, ob->y / 65536.0,
+                    ob->hitpoints);
         traceNext += traceStep;
     }
     return got;
@@ -190,6 +197,41 @@ TEST_F(Replay, AKnifeFightInTheStreet)
          10000);
     EXPECT_EQ(gamestate.killsmade, 1);
     EXPECT_LT(gamestate.health, 100) << "the others fought back";
+}
+
+// Level 0 at the easiest difficulty: out of the cell and after the
+// patrol, knifed from behind; through the next cell's door for the Omega 50
+// (it waits for the use key); east along the corridor to the door of the
+// guard room, opened. The soldiers there come and shoot; the one that
+// reaches the doorway is shot dead with the last of the pistol's rounds.
+TEST_F(Replay, TheKnifeThenThePistol)
+{
+    Play("level00-knife-and-pistol", 0, skill_baby,
+         {
+             {1000, sc_Alt, 180},        {1000, sc_LeftArrow, 180},
+             {1400, sc_UpArrow, 300},    {1800, sc_Space, 100},    // the cell door
+             {2900, sc_UpArrow, 482},                              // into the corridor
+             {3500, sc_LeftArrow, 726},                            // east, behind the patrol
+             {4300, sc_UpArrow, 900},                              // run up to it
+             {4300, sc_LShift, 900},     {5200, sc_Control, 1000}, // the knife
+             {6400, sc_LeftArrow, 730},                            // north
+             {7200, sc_Alt, 50}, // a step east, in front of the door
+             {7200, sc_RightArrow, 50},  {7400, sc_UpArrow, 250},
+             {7800, sc_Space, 100},      // open it
+             {8800, sc_UpArrow, 400},    // through
+             {9000, sc_Space, 400},      // take the Omega 50 on the way
+             {9600, sc_LeftArrow, 1460}, // turn right round
+             {11300, sc_UpArrow, 560},   // back out before the door closes
+             {12000, sc_LeftArrow, 726}, // east
+             {12800, sc_UpArrow, 2000},  // along the corridor
+             {14900, sc_Space, 100},     // the guard room's door
+             {23300, sc_Control, 1500},  // fire at the soldier in the doorway
+         },
+         25500);
+    EXPECT_EQ(gamestate.killsmade, 2);
+    EXPECT_TRUE(gamestate.hasomega);
+    EXPECT_EQ(gamestate.ammo, 0) << "every round fired";
+    EXPECT_LT(gamestate.health, 100);
 }
 
 // Level 0, easy: the player walks into the corridor and on east, up to

@@ -6,8 +6,11 @@
 
 #include "act2/states.h"
 #include "agent/agent.h"
+#include "main/main.h"
 #include "main/records.h"
+#include "support/screen_support.h"
 #include "us_1/us.h"
+#include "vl/vl.h"
 
 namespace
 {
@@ -58,6 +61,21 @@ std::string Slot(const char* kind, long index)
     std::snprintf(name, sizeof(name), "%s.%04ld", kind, index);
     return name;
 }
+
+// FNV-1a, 32 bits: a digest of bytes too many to write out.
+class Digest
+{
+public:
+    void Add(uint8_t byte)
+    {
+        hash_ ^= byte;
+        hash_ *= 16777619u;
+    }
+    uint32_t Value() const { return hash_; }
+
+private:
+    uint32_t hash_ = 2166136261u;
+};
 
 // An actor's slot in the pool, -1 for none.
 long PoolSlot(const objstruct* ob)
@@ -135,6 +153,27 @@ std::string EndStateText()
         pwall.Dec("state", pwallstate).Dec("pos", pwallpos);
         if (pwallstate || pwallpos)
             pwall.Tile("tile", pwallx, pwally).Dec("dir", pwalldir).Dec("wall", pwalltile);
+    }
+    {
+        // The wall grid (walls, doors, the moving push wall) and the last
+        // frame drawn, with the palette it was shown in.
+        Digest walls, frame, palette;
+        for (const auto& column : tilemap)
+            for (uint8_t cell : column)
+                walls.Add(cell);
+        for (int y = 0; y < static_cast<int>(screenHeight); y++)
+            for (int x = 0; x < static_cast<int>(screenWidth); x++)
+                frame.Add(BufferAt(x, y));
+        for (const palcolor& c : curpal)
+        {
+            palette.Add(c.r);
+            palette.Add(c.g);
+            palette.Add(c.b);
+        }
+        Record(out, "digests")
+            .Hex("walls", walls.Value())
+            .Hex("frame", frame.Value())
+            .Hex("palette", palette.Value());
     }
     for (int d = 0; d < doornum; d++)
     {

@@ -8,7 +8,8 @@
 // Records: the game (map, difficulty, play state, level time, lives, score),
 // the kill, secret and treasure counts, the random table's index and the
 // shot generator, the player, the ammunition and keys, the weapons, the
-// push wall, every door (by number), every actor (by its slot in the actor
+// push wall, digests of the wall grid, of the last frame drawn and of its
+// palette, every door (by number), every actor (by its slot in the actor
 // pool) and every static (by its slot). Fixed-point positions and flags
 // are written in hexadecimal, everything else in decimal.
 #pragma once
