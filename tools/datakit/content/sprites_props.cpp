@@ -131,8 +131,13 @@ Canvas Car(const CarLook& k, float flames = 0, int frame = 0)
     {
         Rng r = MakeRng(300 + frame);
         for (int f = 0; f < 4; f++)
-            Flame(c, 40 + f * 16 + Uniform(r) * 6, 84 + Uniform(r) * 8, 7 * flames,
-                  20 * flames + Uniform(r) * 10, 310 + f, frame);
+        {
+            // Each flame draws its height, its base, then its place.
+            float h = 20 * flames + Uniform(r) * 10;
+            float base = 84 + Uniform(r) * 8;
+            float cx = 40 + f * 16 + Uniform(r) * 6;
+            Flame(c, cx, base, 7 * flames, h, 310 + f, frame);
+        }
     }
     return c;
 }
@@ -868,11 +873,14 @@ Canvas DrawProp(const SpriteEntry& e)
             {
                 Rng r = MakeRng(620);
                 for (int k = 0; k < 9; k++)
-                    AddEllipsoid(
-                        sc,
-                        {(Uniform(r) - 0.5f) * 50, 6 + Uniform(r) * 10, (Uniform(r) - 0.5f) * 30},
-                        {6 + Uniform(r) * 8, 5 + Uniform(r) * 6, 6 + Uniform(r) * 7},
-                        M(Scale({120, 110, 96}, 0.8f + Uniform(r) * 0.4f), k, 0.1f));
+                {
+                    // Each stone draws its shade, its size, then its place.
+                    float shade = 0.8f + Uniform(r) * 0.4f;
+                    Vec3 radii = {6 + Uniform(r) * 8, 5 + Uniform(r) * 6, 6 + Uniform(r) * 7};
+                    Vec3 at = {(Uniform(r) - 0.5f) * 50, 6 + Uniform(r) * 10,
+                               (Uniform(r) - 0.5f) * 30};
+                    AddEllipsoid(sc, at, radii, M(Scale({120, 110, 96}, shade), k, 0.1f));
+                }
             }
             return Prop(sc, 16);
         }
@@ -1151,9 +1159,13 @@ Canvas DrawStaticObject(int n)
             AddCylinder(sc, {0, 22, 0}, {0, 62, 0}, 2.5f, 2, M({100, 70, 40}, 2));
             Rng r = MakeRng(700);
             for (int k = 0; k < 14; k++)
-                AddEllipsoid(
-                    sc, {(Uniform(r) - 0.5f) * 40, 60 + Uniform(r) * 36, (Uniform(r) - 0.5f) * 30},
-                    {9, 7, 8}, M(Scale({50, 130, 40}, 0.7f + Uniform(r) * 0.5f), 3 + k % 3, 0.1f));
+            {
+                // Each clump of leaves draws its shade, then its place.
+                float shade = 0.7f + Uniform(r) * 0.5f;
+                Vec3 at = {(Uniform(r) - 0.5f) * 40, 60 + Uniform(r) * 36,
+                           (Uniform(r) - 0.5f) * 30};
+                AddEllipsoid(sc, at, {9, 7, 8}, M(Scale({50, 130, 40}, shade), 3 + k % 3, 0.1f));
+            }
             return Prop(sc, 10);
         }
         case 4: // stacked crates
@@ -1222,9 +1234,14 @@ Canvas DrawStaticObject(int n)
         {
             Rng r = MakeRng(720);
             for (int k = 0; k < 10; k++)
-                AddBox(sc, {(Uniform(r) - 0.5f) * 60, 1, (Uniform(r) - 0.5f) * 30},
-                       {2 + Uniform(r) * 5, 0.6f, 2 + Uniform(r) * 4},
-                       M(k % 3 ? Rgb{220, 216, 200} : Rgb{150, 120, 80}, k), RotY(Uniform(r) * 90));
+            {
+                // Each scrap draws its turn, its size, then its place.
+                float turn = Uniform(r) * 90;
+                Vec3 half = {2 + Uniform(r) * 5, 0.6f, 2 + Uniform(r) * 4};
+                Vec3 at = {(Uniform(r) - 0.5f) * 60, 1, (Uniform(r) - 0.5f) * 30};
+                AddBox(sc, at, half, M(k % 3 ? Rgb{220, 216, 200} : Rgb{150, 120, 80}, k),
+                       RotY(turn));
+            }
             AddCylinder(sc, {10, 2.5f, 8}, {18, 2.5f, 10}, 2.5f, 2.5f, M({200, 30, 30}, 20, 0.6f));
             return Item(sc, 0);
         }
@@ -1583,11 +1600,17 @@ Canvas DrawStaticObject(int n)
         {
             Rng r = MakeRng(750);
             for (int k = 0; k < 14; k++)
-                AddBox(sc,
-                       {(Uniform(r) - 0.5f) * 60, 4 + Uniform(r) * 12, (Uniform(r) - 0.5f) * 30},
-                       {4 + Uniform(r) * 8, 3 + Uniform(r) * 6, 4 + Uniform(r) * 6},
-                       M(Scale({140, 136, 128}, 0.7f + Uniform(r) * 0.5f), k, 0.1f),
-                       RotY(Uniform(r) * 90) * RotZ((Uniform(r) - 0.5f) * 40));
+            {
+                // Each lump draws its tilt, its turn, its shade, its size,
+                // then its place.
+                float tilt = (Uniform(r) - 0.5f) * 40;
+                float turn = Uniform(r) * 90;
+                float shade = 0.7f + Uniform(r) * 0.5f;
+                Vec3 half = {4 + Uniform(r) * 8, 3 + Uniform(r) * 6, 4 + Uniform(r) * 6};
+                Vec3 at = {(Uniform(r) - 0.5f) * 60, 4 + Uniform(r) * 12, (Uniform(r) - 0.5f) * 30};
+                AddBox(sc, at, half, M(Scale({140, 136, 128}, shade), k, 0.1f),
+                       RotY(turn) * RotZ(tilt));
+            }
             AddCylinder(sc, {-10, 14, 0}, {20, 30, 4}, 0.8f, 0.8f, M({150, 80, 40}, 30));
             return Prop(sc, 18);
         }

@@ -917,7 +917,9 @@ Canvas DrawWallTexture(int code)
                 {
                     int w = RangeInt(r, 3, 7);
                     int hgt = RangeInt(r, 16, 25);
-                    Rgb b = Tint(books[RangeInt(r, 0, 5)], NextU32(r), 0.2f);
+                    // A book draws its shade, then its colour.
+                    uint32_t shade = NextU32(r);
+                    Rgb b = Tint(books[RangeInt(r, 0, 5)], shade, 0.2f);
                     if (Uniform(r) < 0.1f)
                     {
                         x += w;
