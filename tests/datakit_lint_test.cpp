@@ -1,4 +1,6 @@
-// The data kit's content must come out the same from every compiler. C++
+// Two rules for the data kit's sources, read from the source tree.
+//
+// The kit's content must come out the same from every compiler. C++
 // leaves the order in which a call's arguments (and the two sides of most
 // operators) are evaluated to the compiler, so two random draws in one
 // expression give different pictures and sounds from g++ and from clang.
@@ -6,6 +8,9 @@
 // two draws whose order the language does not fix; each draw must be its own
 // statement (or an item of its own in a declaration or a braced list, which
 // are evaluated left to right).
+//
+// Every file the kit writes goes through its one file writer and its one
+// PNG writer, so that none is ever left half-written.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -485,4 +490,22 @@ TEST(DataKitDrawOrder, EveryDrawOfTheKitHasItsOwnPlace)
                           << ": two random draws in one expression are evaluated in an order "
                              "each compiler chooses; give each draw its own statement:\n    "
                           << f.text;
+}
+
+TEST(DataKitWriters, EveryFileGoesThroughTheKitsOwnWriters)
+{
+    const std::set<std::string> direct = {"ofstream", "fstream",     "fopen",
+                                          "fwrite",   "png_init_io", "png_create_write_struct"};
+    for (const fs::path& p : KitSources())
+    {
+        const std::string name = fs::relative(p, BRENMOOR_SOURCE_DIR).string();
+        if (name.rfind("tools/datakit/", 0) != 0 || name == "tools/datakit/files.cpp" ||
+            name == "tools/datakit/png/png_writer.cpp")
+            continue;
+        for (const Token& t : Tokenize(ReadAll(p)))
+            if (t.ident && direct.count(t.text))
+                ADD_FAILURE() << name << ":" << t.line << ": " << t.text
+                              << " writes a file directly; use datakit::WriteFileAtomic "
+                                 "(datakit/files.h) or the PNG writer (datakit/png/png_writer.h)";
+    }
 }
