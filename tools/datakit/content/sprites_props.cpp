@@ -1331,11 +1331,17 @@ Canvas BurningOilDrum()
     return c;
 }
 
-Canvas Ak47Pickup()
+// A weapon lying on the floor, turned over on its side.
+Canvas GunPickup(Gun g, float lift, float scale)
 {
     Scene sc;
-    BuildGun(sc, Gun::Ak47, {0, 3, 0}, RotY(90) * RotZ(90), 1.0f, 1);
+    BuildGun(sc, g, {0, lift, 0}, RotY(90) * RotZ(90), scale, 1);
     return Item(sc, -15);
+}
+
+Canvas Ak47Pickup()
+{
+    return GunPickup(Gun::Ak47, 3, 1.0f);
 }
 
 Canvas BottleOfAlcohol()
@@ -1354,16 +1360,12 @@ Canvas BottleOfAlcohol()
 
 Canvas NukegunPickup()
 {
-    Scene sc;
-    BuildGun(sc, Gun::Nukegun, {0, 4, 0}, RotY(90) * RotZ(90), 1.0f, 1);
-    return Item(sc, -15);
+    return GunPickup(Gun::Nukegun, 4, 1.0f);
 }
 
 Canvas OmegaPickup()
 {
-    Scene sc;
-    BuildGun(sc, Gun::Omega, {0, 2.5f, 0}, RotY(90) * RotZ(90), 1.3f, 1);
-    return Item(sc, -15);
+    return GunPickup(Gun::Omega, 2.5f, 1.3f);
 }
 
 // Landmine with a red light.
@@ -1501,23 +1503,17 @@ Canvas PistolClip()
 
 Canvas Pw87Pickup()
 {
-    Scene sc;
-    BuildGun(sc, Gun::Pw87, {0, 3, 0}, RotY(90) * RotZ(90), 1.0f, 1);
-    return Item(sc, -15);
+    return GunPickup(Gun::Pw87, 3, 1.0f);
 }
 
 Canvas CryoBowPickup()
 {
-    Scene sc;
-    BuildGun(sc, Gun::CryoBow, {0, 3, 0}, RotY(90) * RotZ(90), 1.0f, 1);
-    return Item(sc, -15);
+    return GunPickup(Gun::CryoBow, 3, 1.0f);
 }
 
 Canvas NailgunPickup()
 {
-    Scene sc;
-    BuildGun(sc, Gun::Nailgun, {0, 6, 0}, RotY(90) * RotZ(90), 1.1f, 1);
-    return Item(sc, -15);
+    return GunPickup(Gun::Nailgun, 6, 1.1f);
 }
 
 Canvas BagOfKoins()
