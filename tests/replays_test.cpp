@@ -13,13 +13,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "datakit/dataset.h"
-#include "default_levels.h"
 #include "in/in.h"
 #include "in/in_events.h"
 #include "main/demoloop.h"
 #include "main/main.h"
 #include "main/records.h"
+#include "support/default_levels_dataset.h"
 #include "support/end_state.h"
 #include "support/expectation.h"
 #include "support/fake_input.h"
@@ -72,13 +71,8 @@ struct Replay : ::testing::Test
 
     void SetUp() override
     {
-        datakit::DataSet set = PlayDataSet();
-        AddFloorPages(set);
-        for (auto& level : set.levels)
-            level.reset();
-        std::string error;
-        ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
-        WritePlayDataSet(set, dir.path());
+        WriteDefaultLevelsPlayDataSet(dir.path());
+        ASSERT_FALSE(HasFatalFailure());
         StartGameIn(dir.path());
     }
     void TearDown() override

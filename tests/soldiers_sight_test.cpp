@@ -335,42 +335,28 @@ TEST_F(SightRooms, ReactionTimesByKind)
 namespace
 {
 
-// The reaction time of a kind for a draw r of the table, 0 for the kinds
-// that never react this way.
-int ReactionFor(actorclass cls, int r)
+// Reaction times by kind: base + draw / divisor, no draw taken when the
+// divisor is 0. The kinds not listed never react this way (0).
+struct Reaction
 {
-    switch (cls)
-    {
-        case cls_grd:
-            return 1 + r / 4;
-        case cls_ofc:
-            return 2;
-        case cls_ss:
-        case cls_mut:
-        case cls_bb:
-            return 1 + r / 6;
-        case cls_dog:
-        case cls_dude:
-            return 1 + r / 8;
-        case cls_boss:
-        case cls_schabb:
-        case cls_fake:
-        case cls_mecha:
-        case cls_cheshyre:
-        case cls_blob:
-        case cls_queen:
-        case cls_parasite:
-        case cls_misty:
-        case cls_mask:
-        case cls_final:
-        case cls_gorvath:
-        case cls_gretel:
-        case cls_gift:
-        case cls_fat:
-            return 1;
-        default:
-            return 0;
-    }
+    actorclass cls;
+    int base, divisor;
+};
+constexpr Reaction reactions[] = {
+    {cls_grd, 1, 4},    {cls_ofc, 2, 0},   {cls_ss, 1, 6},       {cls_mut, 1, 6},
+    {cls_bb, 1, 6},     {cls_dog, 1, 8},   {cls_dude, 1, 8},     {cls_boss, 1, 0},
+    {cls_schabb, 1, 0}, {cls_fake, 1, 0},  {cls_mecha, 1, 0},    {cls_cheshyre, 1, 0},
+    {cls_blob, 1, 0},   {cls_queen, 1, 0}, {cls_parasite, 1, 0}, {cls_misty, 1, 0},
+    {cls_mask, 1, 0},   {cls_final, 1, 0}, {cls_gorvath, 1, 0},  {cls_gretel, 1, 0},
+    {cls_gift, 1, 0},   {cls_fat, 1, 0},
+};
+
+const Reaction* ReactionOf(actorclass cls)
+{
+    for (const Reaction& r : reactions)
+        if (r.cls == cls)
+            return &r;
+    return nullptr;
 }
 
 } // namespace
@@ -385,16 +371,17 @@ TEST_F(SightRooms, EveryKindsReactionTimeForEveryDrawOfTheTable)
     for (int c = cls_none; c <= cls_bulletpuff; c++)
     {
         const actorclass cls = static_cast<actorclass>(c);
+        const Reaction* r = ReactionOf(cls);
         for (int k = 0; k < static_cast<int>(seq.size()); k++)
         {
             ob->objclass = cls;
             ob->scratch2 = 0;
             RndSkip(k);
             EXPECT_FALSE(SightPlayer(ob));
-            ASSERT_EQ(ob->scratch2, ReactionFor(cls, seq[k]))
-                << "class " << c << ", draw " << seq[k];
+            int expected = !r ? 0 : r->base + (r->divisor ? seq[k] / r->divisor : 0);
+            ASSERT_EQ(ob->scratch2, expected) << "class " << c << ", draw " << seq[k];
             // Only the kinds whose time depends on the draw take one.
-            const bool draws = ReactionFor(cls, 0) != ReactionFor(cls, 255);
+            const bool draws = r && r->divisor;
             ASSERT_EQ(rndindex, (k + draws) & 0xFF) << "class " << c;
         }
     }
