@@ -285,6 +285,23 @@ datakit::DataSet PlayDataSet()
     for (int p = 113; p <= 136; p++)
         size(p, 24, 32);
     size(137, 64, 16);
+    // The article frame, the pages between levels and the high-score table.
+    size(6, 320, 8);
+    size(7, 8, 192);
+    size(8, 8, 192);
+    size(9, 304, 24);
+    size(31, 320, 200);
+    size(43, 320, 160);
+    size(44, 8, 16);
+    for (int p = 45; p <= 81; p++)
+        size(p, 16, 16);
+    size(82, 8, 16);
+    size(83, 8, 16);
+    size(84, 320, 160);
+    size(85, 96, 88);
+    size(88, 320, 200);
+    size(90, 320, 72);
+    size(138, 320, 160);
     set.chunks[0] = datakit::EncodePicTable(sizes);
     set.chunks[1] = Font(7);
     set.chunks[2] = Font(7);
@@ -303,8 +320,21 @@ datakit::DataSet PlayDataSet()
         set.chunks[static_cast<size_t>(p)] = Face(p);
     Canvas paused(64, 16, Colour(200, 40, 40));
     set.chunks[137] = paused.Picture();
-    for (int p = 138; p <= 158; p++)
+    for (int p = 139; p <= 158; p++)
         set.chunks[static_cast<size_t>(p)] = Canvas(8, 8, Colour(0, 0, 0)).Picture();
+    // Plain boxes in colours of their own, so a test can tell them apart.
+    for (int p : {6, 7, 8, 9, 31, 43, 44, 82, 83, 84, 85, 88, 90, 138})
+    {
+        const datakit::PicSize& ps = sizes[static_cast<size_t>(p - 3)];
+        set.chunks[static_cast<size_t>(p)] =
+            Canvas(ps.width, ps.height, Colour(40 + p, 200 - p, (p * 37) % 256)).Picture();
+    }
+    for (int p = 45; p <= 81; p++)
+    {
+        Canvas c(16, 16, 0);
+        c.Box(2, 2, 12, 12, Colour(250, 220, 40));
+        set.chunks[static_cast<size_t>(p)] = c.Picture();
+    }
     set.chunks[159] = datakit::EncodeTiles({});
     return set;
 }
