@@ -321,7 +321,8 @@ void LevelCompleted()
                 bonus += RATIO100_BONUS;
         GivePoints(bonus);
         WriteNumber(BONUS_EDGE, BONUS_ROW, bonus);
-        LevelRatios[mapon] = {s.kill, s.secret, s.treasure, minutes * 60 + seconds};
+        if (mapon >= 0)
+            LevelRatios[mapon] = {s.kill, s.secret, s.treasure, minutes * 60 + seconds};
     }
 
     DrawScore();

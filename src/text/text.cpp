@@ -380,7 +380,8 @@ void HandleCommand()
         {
             py = ParseNumber();
             rowon = (py - ARTICLE_TOP) / ARTICLE_ROWHEIGHT;
-            // Only the page's rows can be chosen.
+            // Only the page's rows can be chosen: a row above or below them
+            // would put the margins read for it outside their tables.
             if (rowon < 0)
                 rowon = 0;
             if (rowon >= ARTICLE_ROWS)
@@ -439,7 +440,9 @@ void PageLayout(bool shownumber)
             HandleCommand();
         else if (c == '\t')
         {
-            // The next multiple of 8 to the right.
+            // Fixed: a tab moves the pen on to the next multiple of 8. A mask
+            // of the low byte (87, or 0xF8) sends the pen back left over the
+            // text it follows, the latter from x 248 on.
             px = (px + 8) & ~7;
             text++;
         }
