@@ -26,6 +26,7 @@
 #include "menu/menu.h"
 #include "support/fake_input.h"
 #include "support/play_dataset.h"
+#include "support/print_record.h"
 #include "support/screen_support.h"
 #include "support/sound_watch.h"
 #include "support/test_support.h"
@@ -470,61 +471,39 @@ TEST(HighScores, AFinishedGameTakesItsPlaceAndTheLastOneDrops)
     EXPECT_STREQ(Scores[3].name, DefaultScores[3].name);
 }
 
-namespace
-{
-
-struct Printed
-{
-    std::string text;
-    int x, y;
-};
-std::vector<Printed> printed;
-void MeasureFixed(const char* s, uint16_t* w, uint16_t* h)
-{
-    *w = static_cast<uint16_t>(3 * std::strlen(s));
-    *h = 7;
-}
-void RecordDraw(const char* s)
-{
-    printed.push_back({s, px, py});
-    px += static_cast<int32_t>(3 * std::strlen(s));
-}
-
-} // namespace
-
 TEST_F(Pages, TheTableIsPrintedInColumnsWithTheFontsHeavyDigits)
 {
     Start();
     Scores[2].completed = 12;
     Scores[2].score = 987654;
     std::memset(Scores[4].name, 'x', sizeof Scores[4].name); // no end
-    printed.clear();
+    drawn.clear();
     US_SetPrintRoutines(MeasureFixed, RecordDraw);
     DrawHighScores();
     US_SetPrintRoutines(VW_MeasurePropString, VWB_DrawPropString);
     EXPECT_EQ(fontcolor, 87);
     EXPECT_EQ(backcolor, 41);
 
-    auto find = [](int y, int x) -> const Printed*
+    auto find = [](int y, int x) -> const Drawn*
     {
-        for (const Printed& p : printed)
+        for (const Drawn& p : drawn)
             if (p.y == y && p.x == x)
                 return &p;
         return nullptr;
     };
     const int row2 = 76 + 2 * 16;
-    const Printed* name = find(row2, 32);
+    const Drawn* name = find(row2, 32);
     ASSERT_TRUE(name);
     EXPECT_EQ(name->text, DefaultScores[2].name);
     // "12" in glyphs 130 and 131, 6 wide: printed from 176 - 6 - 4 after
     // two spaces.
-    const Printed* level = find(row2, 176 - 6 - 4 + 6);
+    const Drawn* level = find(row2, 176 - 6 - 4 + 6);
     ASSERT_TRUE(level);
     EXPECT_EQ(level->text, "\x82\x83");
-    const Printed* score = find(row2, 264 - 18);
+    const Drawn* score = find(row2, 264 - 18);
     ASSERT_TRUE(score);
     EXPECT_EQ(score->text, "\x8a\x89\x88\x87\x86\x85");
-    const Printed* longname = find(76 + 4 * 16, 32);
+    const Drawn* longname = find(76 + 4 * 16, 32);
     ASSERT_TRUE(longname);
     EXPECT_EQ(longname->text, std::string(MaxHighName, 'x'));
 }
