@@ -361,6 +361,7 @@ TEST_F(ArticleLayout, ATimedPictureWaitsItsDelayOrUntilAKey)
 {
     Use("^P\n^T 16,200,20,35\n^E");
     CacheLayoutGraphics();
+    LastScan = sc_DownArrow; // the key that turned to this page
     uint32_t before = FakeNow();
     PageLayout(false);
     EXPECT_GE(FakeNow() - before, 500u) << "35 tics";

@@ -88,7 +88,7 @@ int HexDigit(unsigned char c)
 
 bool PageCommandAt(const char* at)
 {
-    return at + 1 < articleend && at[0] == '^' &&
+    return at && at + 1 < articleend && at[0] == '^' &&
            std::toupper(static_cast<unsigned char>(at[1])) == 'P';
 }
 
@@ -251,7 +251,9 @@ void Delay(int32_t tics)
     if (tics <= 0)
         return;
     // A timed picture's pause; no article can hold the player for longer
-    // than they like, and the window stays responsive meanwhile.
+    // than they like, and the window stays responsive meanwhile. Only a
+    // key pressed during the pause counts, not the one that turned the page.
+    LastScan = sc_None;
     const uint32_t start = PL_GetTicks();
     const uint32_t wait = static_cast<uint32_t>(tics) * 1000 / 70;
     while (PL_GetTicks() - start < wait)
