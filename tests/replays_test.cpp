@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/game.h"
 #include "in/in.h"
 #include "in/in_events.h"
 #include "main/demoloop.h"
@@ -29,7 +30,8 @@
 namespace
 {
 
-// A key held from atMs for forMs, counted from the start of the script.
+// A key held from atMs for forMs, counted from the moment play begins (the
+// first frame of the level has been played).
 struct Hold
 {
     uint32_t atMs;
@@ -37,29 +39,58 @@ struct Hold
     uint32_t forMs;
 };
 
+struct Event
+{
+    uint32_t atMs;
+    int key;
+    bool down;
+};
+
 int (*scripted)(SDL_Event*);
-uint32_t traceNext, traceStep;
+std::vector<Event> pending; // the script, handed to the input once play begins
+uint32_t endAtMs;
+bool started;
+uint32_t startMs, traceNext, traceStep;
+
+void Trace()
+{
+    std::printf("%6u ms: tile %2d,%2d  x %08X y %08X angle %3d  health %3d  map %d\n",
+                FakeNow() - startMs, player->tilex, player->tiley, static_cast<unsigned>(player->x),
+                static_cast<unsigned>(player->y), player->angle, gamestate.health, mapon);
+    for (objstruct* ob = player->next; ob; ob = ob->next)
+        if (ob->flags & OBF_ATTACKMODE)
+            std::printf("          in combat: actor.%04ld (class %d) at %.2f,%.2f, %d hit points\n",
+                        static_cast<long>(ob - objlist), ob->objclass, ob->x / 65536.0,
+                        ob->y / 65536.0, ob->hitpoints);
+}
 
 // The scripted source, the clock moving on a millisecond whenever the game
-// looks for input and finds none. BRENMOOR_REPLAY_TRACE=<ms> prints where
-// the player is, and the actors in combat, every <ms> of the script, for
-// writing new scripts.
+// looks for input and finds none. The keys of the script are handed over
+// when play has begun, whatever pages came before it, and the window
+// closes endAtMs later. BRENMOOR_REPLAY_TRACE=<ms> prints where the player
+// is, and the actors in combat, every <ms> of play, for writing scripts.
 int PollMovingTheClock(SDL_Event* event)
 {
     int got = scripted(event);
     if (!got)
         PL_AdvanceClock(1);
-    if (traceNext && FakeNow() >= traceNext && player)
+    if (!started && ingame && player && gamestate.leveltics > 0)
     {
-        std::printf("%6u ms: tile %2d,%2d  x %08X y %08X angle %3d  health %3d  map %d\n",
-                    FakeNow(), player->tilex, player->tiley, static_cast<unsigned>(player->x),
-                    static_cast<unsigned>(player->y), player->angle, gamestate.health, mapon);
-        for (objstruct* ob = player->next; ob; ob = ob->next)
-            if (ob->flags & OBF_ATTACKMODE)
-                std::printf(
-                    "          in combat: actor.%04ld (class %d) at %.2f,%.2f, %d hit points\n",
-                    static_cast<long>(ob - objlist), ob->objclass, ob->x / 65536.0, ob->y / 65536.0,
-                    ob->hitpoints);
+        started = true;
+        startMs = FakeNow();
+        for (const Event& e : pending)
+        {
+            if (e.down)
+                FakeKeyDown(startMs + e.atMs, e.key);
+            else
+                FakeKeyUp(startMs + e.atMs, e.key);
+        }
+        FakeQuitEvent(startMs + endAtMs);
+        traceNext = startMs;
+    }
+    if (started && traceStep && FakeNow() >= traceNext && player)
+    {
+        Trace();
         traceNext += traceStep;
     }
     return got;
@@ -82,9 +113,10 @@ struct Replay : ::testing::Test
     }
 
     // Plays map `level` at `difficulty` with the keys held as the script
-    // says, until the window closes at endMs (or the game ends first); then
-    // compares the end state with the committed one.
-    void Play(const char* name, int level, int difficulty, std::vector<Hold> holds, uint32_t endMs)
+    // says, until the window closes endMs after play began (or the game
+    // ends first); then compares the end state with the committed one.
+    void Play(const char* name, int level, int difficulty, const std::vector<Hold>& holds,
+              uint32_t endMs)
     {
         PL_UseFakeClock(true);
         // The random table's start and the tic boundaries follow the
@@ -96,30 +128,17 @@ struct Replay : ::testing::Test
         INL_PollEvent = PollMovingTheClock;
         const char* trace = std::getenv("BRENMOOR_REPLAY_TRACE");
         traceStep = trace ? static_cast<uint32_t>(std::atoi(trace)) : 0;
-        traceNext = traceStep;
 
-        struct Event
-        {
-            uint32_t atMs;
-            int key;
-            bool down;
-        };
-        std::vector<Event> events;
+        pending.clear();
         for (const Hold& h : holds)
         {
-            events.push_back({h.atMs, h.key, true});
-            events.push_back({h.atMs + h.forMs, h.key, false});
+            pending.push_back({h.atMs, h.key, true});
+            pending.push_back({h.atMs + h.forMs, h.key, false});
         }
-        std::stable_sort(events.begin(), events.end(),
+        std::stable_sort(pending.begin(), pending.end(),
                          [](const Event& a, const Event& b) { return a.atMs < b.atMs; });
-        for (const Event& e : events)
-        {
-            if (e.down)
-                FakeKeyDown(e.atMs, e.key);
-            else
-                FakeKeyUp(e.atMs, e.key);
-        }
-        FakeQuitEvent(endMs);
+        endAtMs = endMs;
+        started = false;
 
         param_tedlevel = level;
         param_difficulty = difficulty;
@@ -145,28 +164,29 @@ struct Replay : ::testing::Test
 // medkit stays: the player is not hurt). Both doors have closed again.
 TEST_F(Replay, DoorsAPushWallAndPickups)
 {
-    Play("level00-doors-pushwall-pickups", 0, skill_easy,
-         {
-             {1000, sc_Alt, 180}, // step east in front of the cell door
-             {1000, sc_LeftArrow, 180},
-             {1400, sc_UpArrow, 300}, // up to it (the player faces south)
-             {1800, sc_Space, 100},   // open it
-             {2900, sc_UpArrow, 900}, // through, across the corridor
-             {3900, sc_Space, 100},   // the door of the cell below
-             {5000, sc_UpArrow, 1000},
-             {6200, sc_Alt, 180}, // step west, in front of the loose wall
-             {6200, sc_RightArrow, 180},
-             {6600, sc_UpArrow, 300},
-             {7000, sc_Space, 100},      // push it
-             {11000, sc_UpArrow, 500},   // into the tunnel once it has slid
-             {11600, sc_LeftArrow, 730}, // turn east
-             {12500, sc_UpArrow, 2200},  // along the tunnel to the treasure
-             {14800, sc_RightArrow, 730},
-             {15700, sc_UpArrow, 200},
-             {16100, sc_RightArrow, 730}, // face west: the clips
-             {16900, sc_UpArrow, 700},
-         },
-         19000);
+    // clang-format off
+    const std::vector<Hold> keys = {
+        {200, sc_Alt, 180},          // step east, in front of the cell door
+        {200, sc_LeftArrow, 180},
+        {600, sc_UpArrow, 300},      // up to it (the player faces south)
+        {1000, sc_Space, 100},       // open it
+        {2100, sc_UpArrow, 900},     // through, across the corridor
+        {3100, sc_Space, 100},       // the door of the cell below
+        {4200, sc_UpArrow, 1000},
+        {5400, sc_Alt, 180},         // step west, in front of the loose wall
+        {5400, sc_RightArrow, 180},
+        {5800, sc_UpArrow, 300},
+        {6200, sc_Space, 100},       // push it
+        {10200, sc_UpArrow, 500},    // into the tunnel once it has slid
+        {10800, sc_LeftArrow, 730},  // turn east
+        {11700, sc_UpArrow, 2200},   // along the tunnel to the treasure
+        {14000, sc_RightArrow, 730},
+        {14900, sc_UpArrow, 200},
+        {15300, sc_RightArrow, 730}, // face west: the clips
+        {16100, sc_UpArrow, 700},
+    };
+    // clang-format on
+    Play("level00-doors-pushwall-pickups", 0, skill_easy, keys, 18200);
     EXPECT_EQ(gamestate.secretsfound, 1) << "the push wall moved";
     EXPECT_EQ(gamestate.treasurestaken, 1);
     EXPECT_EQ(gamestate.ammo, 24) << "two clips";
@@ -178,17 +198,18 @@ TEST_F(Replay, DoorsAPushWallAndPickups)
 // noise brings an officer and an SS, who shoot as the player runs back.
 TEST_F(Replay, AKnifeFightInTheStreet)
 {
-    Play("level01-knife-fight", 1, skill_easy,
-         {
-             {1000, sc_Alt, 180}, // a step north, in line with the guard
-             {1000, sc_LeftArrow, 180},
-             {1400, sc_UpArrow, 1200}, // east, up to it
-             {2700, sc_Control, 1500}, // the knife
-             {4300, sc_UpArrow, 300},  // over the body
-             {4700, sc_LShift, 2500},  // and run back west
-             {4700, sc_DownArrow, 2500},
-         },
-         10000);
+    // clang-format off
+    const std::vector<Hold> keys = {
+        {200, sc_Alt, 180},          // a step north, in line with the guard
+        {200, sc_LeftArrow, 180},
+        {600, sc_UpArrow, 1200},     // east, up to it
+        {1900, sc_Control, 1500},    // the knife
+        {3500, sc_UpArrow, 300},     // over the body
+        {3900, sc_LShift, 2500},     // and run back west
+        {3900, sc_DownArrow, 2500},
+    };
+    // clang-format on
+    Play("level01-knife-fight", 1, skill_easy, keys, 9200);
     EXPECT_EQ(gamestate.killsmade, 1);
     EXPECT_LT(gamestate.health, 100) << "the others fought back";
 }
@@ -200,28 +221,33 @@ TEST_F(Replay, AKnifeFightInTheStreet)
 // reaches the doorway is shot dead with the last of the pistol's rounds.
 TEST_F(Replay, TheKnifeThenThePistol)
 {
-    Play("level00-knife-and-pistol", 0, skill_baby,
-         {
-             {1000, sc_Alt, 180},        {1000, sc_LeftArrow, 180},
-             {1400, sc_UpArrow, 300},    {1800, sc_Space, 100},    // the cell door
-             {2900, sc_UpArrow, 482},                              // into the corridor
-             {3500, sc_LeftArrow, 726},                            // east, behind the patrol
-             {4300, sc_UpArrow, 900},                              // run up to it
-             {4300, sc_LShift, 900},     {5200, sc_Control, 1000}, // the knife
-             {6400, sc_LeftArrow, 730},                            // north
-             {7200, sc_Alt, 50}, // a step east, in front of the door
-             {7200, sc_RightArrow, 50},  {7400, sc_UpArrow, 250},
-             {7800, sc_Space, 100},      // open it
-             {8800, sc_UpArrow, 400},    // through
-             {9000, sc_Space, 400},      // take the Omega 50 on the way
-             {9600, sc_LeftArrow, 1460}, // turn right round
-             {11300, sc_UpArrow, 560},   // back out before the door closes
-             {12000, sc_LeftArrow, 726}, // east
-             {12800, sc_UpArrow, 2000},  // along the corridor
-             {14900, sc_Space, 100},     // the guard room's door
-             {23300, sc_Control, 1500},  // fire at the soldier in the doorway
-         },
-         25500);
+    // clang-format off
+    const std::vector<Hold> keys = {
+        {200, sc_Alt, 180},
+        {200, sc_LeftArrow, 180},
+        {600, sc_UpArrow, 300},
+        {1000, sc_Space, 100},       // the cell door
+        {2100, sc_UpArrow, 482},     // into the corridor
+        {2700, sc_LeftArrow, 726},   // east, behind the patrol
+        {3500, sc_UpArrow, 900},     // run up to it
+        {3500, sc_LShift, 900},
+        {4400, sc_Control, 1000},    // the knife
+        {5600, sc_LeftArrow, 745},   // north
+        {6400, sc_Alt, 50},          // a step east, in front of the door
+        {6400, sc_RightArrow, 50},
+        {6600, sc_UpArrow, 250},
+        {7000, sc_Space, 100},       // open it
+        {8000, sc_UpArrow, 400},     // through
+        {8200, sc_Space, 400},       // take the Omega 50 on the way
+        {8800, sc_LeftArrow, 1485},  // turn right round
+        {10500, sc_UpArrow, 560},    // back out before the door closes
+        {11200, sc_LeftArrow, 712},  // east
+        {12000, sc_UpArrow, 2000},   // along the corridor
+        {14100, sc_Space, 100},      // the guard room's door
+        {22500, sc_Control, 1500},   // fire at the soldier in the doorway
+    };
+    // clang-format on
+    Play("level00-knife-and-pistol", 0, skill_baby, keys, 24700);
     EXPECT_EQ(gamestate.killsmade, 2);
     EXPECT_TRUE(gamestate.hasomega);
     EXPECT_EQ(gamestate.ammo, 0) << "every round fired";
@@ -233,18 +259,19 @@ TEST_F(Replay, TheKnifeThenThePistol)
 // sequence, the world as it was when the player fell.
 TEST_F(Replay, ShotDownInTheCorridor)
 {
-    Play("level00-death", 0, skill_easy,
-         {
-             {1000, sc_Alt, 180},
-             {1000, sc_LeftArrow, 180},
-             {1400, sc_UpArrow, 300},
-             {1800, sc_Space, 100},
-             {2900, sc_UpArrow, 700},
-             {3700, sc_LeftArrow, 730}, // turn east
-             {4500, sc_UpArrow, 1800},  // along the corridor
-             {6400, sc_LeftArrow, 730}, // turning north when the shots come
-         },
-         8200);
+    // clang-format off
+    const std::vector<Hold> keys = {
+        {200, sc_Alt, 180},
+        {200, sc_LeftArrow, 180},
+        {600, sc_UpArrow, 300},
+        {1000, sc_Space, 100},
+        {2100, sc_UpArrow, 700},
+        {2900, sc_LeftArrow, 730},   // turn east
+        {3700, sc_UpArrow, 1800},    // along the corridor
+        {5600, sc_LeftArrow, 730},   // turning north when the shots come
+    };
+    // clang-format on
+    Play("level00-death", 0, skill_easy, keys, 7400);
     EXPECT_EQ(playstate, ps_died);
     EXPECT_EQ(gamestate.health, 0);
     EXPECT_EQ(gamestate.lives, 3) << "the life is taken when the sequence ends";
