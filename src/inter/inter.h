@@ -22,3 +22,8 @@ void Victory();
 void PreloadGraphics();
 // Enters a finished game into the high-score table and shows it.
 void CheckHighScore(int32_t score, uint16_t completed);
+// The high-score table on the screen (no fade, no wait).
+void DrawHighScores();
+// The rating page and the quotation page of the title sequence.
+void PG13();
+void NonShareware();

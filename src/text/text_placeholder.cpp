@@ -3,3 +3,4 @@
 
 void IntermissionScreens() {}
 void LogDiscScreens(const char*) {}
+void HelpScreens() {}

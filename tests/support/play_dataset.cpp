@@ -16,6 +16,7 @@
 #include "in/in.h"
 #include "main/records.h"
 #include "main/main.h"
+#include "menu/menu.h"
 #include "play/play.h"
 #include "pm/pm.h"
 #include "support/play_scene.h"
@@ -285,9 +286,37 @@ datakit::DataSet PlayDataSet()
     for (int p = 113; p <= 136; p++)
         size(p, 24, 32);
     size(137, 64, 16);
+    // The control panel's pictures and the title pages, each one plain
+    // colour so a test can tell which is on the screen.
+    for (int p = 3; p <= 42; p++)
+        size(p, 16, 16);
+    size(MAINTITLE_PIC, 320, 48);
+    size(POINTER1_PIC, 24, 16);
+    size(POINTER2_PIC, 24, 16);
+    size(KEYHINT_PIC, 96, 12);
+    for (int p = CONTROLTITLE_PIC; p <= SAVETITLE_PIC; p++)
+        size(p, 320, 40);
+    size(BACKDROP_PIC, 320, 200);
+    size(PLAY_TITLE_PIC, 320, 200);
+    size(88, 320, 200);
+    size(PLAY_TITLE2_SCREEN, 320, 200);
     set.chunks[0] = datakit::EncodePicTable(sizes);
     set.chunks[1] = Font(7);
-    set.chunks[2] = Font(7);
+    set.chunks[2] = Font(13); // the menu font's lines are 13 pixels high
+    for (int p = 3; p <= 90; p++)
+    {
+        if (p == 35 || p == 86)
+            continue;
+        const datakit::PicSize& ps = sizes[static_cast<size_t>(p - 3)];
+        uint8_t c = p == BACKDROP_PIC         ? PLAY_BACKDROP_COLOUR
+                    : p == MAINTITLE_PIC      ? PLAY_MAINTITLE_COLOUR
+                    : p == POINTER1_PIC       ? PLAY_POINTER_COLOUR
+                    : p == POINTER2_PIC       ? PLAY_POINTER_COLOUR
+                    : p == PLAY_TITLE_PIC     ? PLAY_TITLE_COLOUR
+                    : p == PLAY_TITLE2_SCREEN ? PLAY_TITLE2_COLOUR
+                                              : static_cast<uint8_t>(32 + p);
+        set.chunks[static_cast<size_t>(p)] = Canvas(ps.width, ps.height, c).Picture();
+    }
 
     Canvas bar(320, 40, Colour(90, 90, 100));
     bar.Box(9, 4, 302, 33, Colour(60, 60, 70));
