@@ -61,6 +61,12 @@ struct PlayLoopTest : ::testing::Test
         DrawPlayScreen();
         VL_FadeIn(0, 255, gamepal, 1);
         ingame = true;
+        // Nothing left over from a game run before in the same process.
+        MenuReset();
+        playstate = ps_playing;
+        Paused = false;
+        for (bool& b : buttonstate)
+            b = false;
     }
     ~PlayLoopTest() override
     {

@@ -133,10 +133,7 @@ void Watch()
 int WatchingPoll(SDL_Event* event)
 {
     Watch();
-    int got = scripted(event);
-    if (!got)
-        PL_AdvanceClock(1);
-    return got;
+    return scripted(event);
 }
 
 // The pages seen, faded stretches left out.
@@ -171,6 +168,7 @@ struct TitleLoop : ::testing::Test
         StartGameIn(dir.path());
         MenuReset();
         FakeInputStart();
+        FakeClockRunsWhenIdle(true);
         scripted = INL_PollEvent;
         INL_PollEvent = WatchingPoll;
         seen.clear();
@@ -182,6 +180,7 @@ struct TitleLoop : ::testing::Test
         param_nowait = false;
         param_debugmode = false;
         playstate = ps_playing;
+        ingame = startgame = loadedgame = false;
     }
     ~TitleLoop() override
     {
@@ -200,6 +199,11 @@ struct TitleLoop : ::testing::Test
         {
             EXPECT_EQ(q.message, "");
             EXPECT_EQ(nextStep, steps.size()) << "every scripted step was taken";
+            return;
+        }
+        catch (const std::exception& e)
+        {
+            ADD_FAILURE() << e.what() << " at step " << nextStep << " after " << Pages(Visible());
             return;
         }
         ADD_FAILURE() << "the title loop ended without Quit";
