@@ -271,6 +271,8 @@ bool CP_CheckQuick(int scan)
                 EndTheGame();
             WindowH = 200;
             fontnumber = 0;
+            // Kept: the save entry goes grey whatever the answer; the panel
+            // enables it again when it next opens over a game.
             MainMenu[mi_savegame].state = is_disabled;
             return true;
 

@@ -284,8 +284,9 @@ bool PickBinding(int which, int type, CursorInfo* ci)
             }
             case dev_keyboardbuttons:
             case dev_keyboardmove:
-                // Escape cannot be bound: it ends the pick. Another button
-                // that has the same key keeps it.
+                // Escape cannot be bound: it ends the pick. Kept: another
+                // action that has the same key keeps it, so two actions may
+                // share a key.
                 if (LastScan && LastScan != sc_Escape)
                 {
                     if (type == dev_keyboardbuttons)
