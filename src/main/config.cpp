@@ -29,49 +29,20 @@ static_assert(2 + MaxScores * SCORERECORD_BYTES + 4 + 4 + 1 + 1 + 1 + 1 + 4 + 4 
 namespace
 {
 
-constexpr int MINVIEWSIZE = 20;
-constexpr int MAXVIEWSIZE = 21;
 constexpr int32_t MAXMOUSEADJUSTMENT = 9;
 constexpr uint8_t MAXVOLUME = 100;
 
-// Reads the fields of the file's image one after another.
-struct Reader
+void ReadTable(ByteReader& r, int32_t* t, int n)
 {
-    const uint8_t* p;
-    uint8_t U8() { return *p++; }
-    int32_t S32()
-    {
-        int32_t v = ReadLE32s(p);
-        p += 4;
-        return v;
-    }
-    void Table(int32_t* t, int n)
-    {
-        for (int i = 0; i < n; i++)
-            t[i] = S32();
-    }
-};
+    for (int i = 0; i < n; i++)
+        t[i] = r.s32();
+}
 
-struct Writer
+void WriteTable(ByteWriter& w, const int32_t* t, int n)
 {
-    uint8_t* p;
-    void U8(uint8_t v) { *p++ = v; }
-    void U16(uint16_t v)
-    {
-        WriteLE16(p, v);
-        p += 2;
-    }
-    void S32(int32_t v)
-    {
-        WriteLE32(p, static_cast<uint32_t>(v));
-        p += 4;
-    }
-    void Table(const int32_t* t, int n)
-    {
-        for (int i = 0; i < n; i++)
-            S32(t[i]);
-    }
-};
+    for (int i = 0; i < n; i++)
+        w.u32(static_cast<uint32_t>(t[i]));
+}
 
 // The whole file, or false when it cannot be opened or holds fewer bytes
 // than the layout: a short file is no configuration, and nothing past its
@@ -88,7 +59,7 @@ bool LoadImage(uint8_t image[CONFIG_BYTES])
 
 void UseImage(const uint8_t image[CONFIG_BYTES], SDMode* sd, SMMode* sm)
 {
-    Reader r{image + 2};
+    ByteReader r{image + 2};
     for (scorerecord& s : Scores)
     {
         UnpackScore(r.p, s);
@@ -96,22 +67,22 @@ void UseImage(const uint8_t image[CONFIG_BYTES], SDMode* sd, SMMode* sm)
     }
     // The modes are taken as read; setting them treats any non-zero value
     // as on.
-    *sd = static_cast<SDMode>(r.S32());
-    *sm = static_cast<SMMode>(r.S32());
-    mouseenabled = r.U8() != 0;
-    joystickenabled = r.U8() != 0;
-    r.U8(); // reserved
-    r.U8();
-    r.S32();
-    r.Table(dirscan, NUMDIRSCAN);
-    r.Table(buttonscan, NUMBUTTONS);
-    r.Table(buttonmouse, NUMBUTTONMOUSE);
-    r.Table(buttonjoy, NUMBUTTONJOY);
-    viewsize = r.S32();
-    mouseadjustment = r.S32();
-    soundvol = r.U8();
-    musicvol = r.U8();
-    reversestereo = r.U8() != 0;
+    *sd = static_cast<SDMode>(r.s32());
+    *sm = static_cast<SMMode>(r.s32());
+    mouseenabled = r.u8() != 0;
+    joystickenabled = r.u8() != 0;
+    r.u8(); // reserved
+    r.u8();
+    r.u32();
+    ReadTable(r, dirscan, NUMDIRSCAN);
+    ReadTable(r, buttonscan, NUMBUTTONS);
+    ReadTable(r, buttonmouse, NUMBUTTONMOUSE);
+    ReadTable(r, buttonjoy, NUMBUTTONJOY);
+    viewsize = r.s32();
+    mouseadjustment = r.s32();
+    soundvol = r.u8();
+    musicvol = r.u8();
+    reversestereo = r.u8() != 0;
 
     // A device that is not there is not used, whatever the file says.
     if (!MousePresent)
@@ -122,10 +93,10 @@ void UseImage(const uint8_t image[CONFIG_BYTES], SDMode* sd, SMMode* sm)
         mouseadjustment = 0;
     else if (mouseadjustment > MAXMOUSEADJUSTMENT)
         mouseadjustment = MAXMOUSEADJUSTMENT;
-    if (viewsize < MINVIEWSIZE)
-        viewsize = MINVIEWSIZE;
-    else if (viewsize > MAXVIEWSIZE)
-        viewsize = MAXVIEWSIZE;
+    if (viewsize < STATUSBAR_VIEW)
+        viewsize = STATUSBAR_VIEW;
+    else if (viewsize > FULLSCREEN_VIEW)
+        viewsize = FULLSCREEN_VIEW;
     if (soundvol > MAXVOLUME)
         soundvol = MAXVOLUME;
     if (musicvol > MAXVOLUME)
@@ -142,7 +113,7 @@ void UseBuiltInSettings(SDMode* sd, SMMode* sm)
     *sm = music_on;
     mouseenabled = MousePresent;
     joystickenabled = IN_JoyPresent();
-    viewsize = MINVIEWSIZE;
+    viewsize = STATUSBAR_VIEW;
     mouseadjustment = 5;
     soundvol = MAXVOLUME;
     musicvol = MAXVOLUME;
@@ -151,29 +122,29 @@ void UseBuiltInSettings(SDMode* sd, SMMode* sm)
 
 void MakeImage(uint8_t image[CONFIG_BYTES])
 {
-    Writer w{image};
-    w.U16(CONFIG_TAG);
+    ByteWriter w{image};
+    w.u16(CONFIG_TAG);
     for (const scorerecord& s : Scores)
     {
         PackScore(s, w.p);
         w.p += SCORERECORD_BYTES;
     }
-    w.S32(SoundMode);
-    w.S32(MusicMode);
-    w.U8(mouseenabled ? 1 : 0);
-    w.U8(joystickenabled ? 1 : 0);
-    w.U8(0); // reserved
-    w.U8(0);
-    w.S32(0);
-    w.Table(dirscan, NUMDIRSCAN);
-    w.Table(buttonscan, NUMBUTTONS);
-    w.Table(buttonmouse, NUMBUTTONMOUSE);
-    w.Table(buttonjoy, NUMBUTTONJOY);
-    w.S32(viewsize);
-    w.S32(mouseadjustment);
-    w.U8(soundvol);
-    w.U8(musicvol);
-    w.U8(reversestereo ? 1 : 0);
+    w.u32(static_cast<uint32_t>(SoundMode));
+    w.u32(static_cast<uint32_t>(MusicMode));
+    w.u8(mouseenabled ? 1 : 0);
+    w.u8(joystickenabled ? 1 : 0);
+    w.u8(0); // reserved
+    w.u8(0);
+    w.u32(0);
+    WriteTable(w, dirscan, NUMDIRSCAN);
+    WriteTable(w, buttonscan, NUMBUTTONS);
+    WriteTable(w, buttonmouse, NUMBUTTONMOUSE);
+    WriteTable(w, buttonjoy, NUMBUTTONJOY);
+    w.u32(static_cast<uint32_t>(viewsize));
+    w.u32(static_cast<uint32_t>(mouseadjustment));
+    w.u8(soundvol);
+    w.u8(musicvol);
+    w.u8(reversestereo ? 1 : 0);
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t length)

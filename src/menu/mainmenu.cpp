@@ -65,7 +65,6 @@ constexpr const char* ENDGAME_QUESTION =
     "Are you sure you want\nto end the game you\nare playing? (Y or N):";
 constexpr const char* SAVING_TEXT = "Recording...";
 
-constexpr int FULLSCREEN_VIEW = 21;
 constexpr int PLAYVIEW_HEIGHT = 160; // the text window over the play view
 
 // The pictures the quick save and load screens need over a game.
@@ -106,19 +105,7 @@ int QuickScreen(int titlepic, int (*screen)(int))
         VL_ClearScreen(0);
     lastgamemusicoffset = StartCPMusic(WONDERIN_MUS);
     int result = screen(0);
-    fontcolor = 0;
-    backcolor = 15;
-    IN_ClearKeysDown();
-    FadeOutToBlack(30);
-    if (viewsize != FULLSCREEN_VIEW)
-        DrawPlayScreen();
-    if (!startgame && !loadedgame)
-        ContinueMusic(lastgamemusicoffset);
-    if (loadedgame)
-        playstate = ps_abort;
-    lasttimecount = static_cast<int32_t>(GetTimeCount());
-    if (IN_IsInputGrabbed())
-        IN_CenterMouse();
+    ReturnFromMenu(lastgamemusicoffset);
     for (int pic : quickPictures)
         CA_UnCacheGrChunk(pic);
     CA_UnCacheGrChunk(titlepic);

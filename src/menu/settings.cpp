@@ -94,9 +94,6 @@ constexpr const char* mbarray[4] = {"b0", "b1", "b2", "b3"};
 // The custom-controls item highlighted last.
 int lastwhich = -1;
 
-constexpr int MINVIEWSIZE = 20;
-constexpr int MAXVIEWSIZE = 21;
-
 struct Exit
 {
     bool accept, cancel;
@@ -181,6 +178,15 @@ void PrintRow(int row, void (*print)(int column))
     PrintY = static_cast<uint16_t>(RowY(row));
     for (int c = 0; c < 4; c++)
         print(c);
+}
+
+// The mouse and joystick rows are greyed, and their pointer place closed,
+// while the device is switched off.
+void DrawDeviceRow(int highlight, bool enabled, int item, int row, void (*print)(int column))
+{
+    Colour(!enabled ? MENU_GREY : highlight ? MENU_HIGHLIGHT : MENU_TEXT);
+    CusMenu[item].state = enabled ? is_normal : is_disabled;
+    PrintRow(row, print);
 }
 
 // A device button's logical button as the mouse and joystick rows show it:
@@ -825,28 +831,12 @@ void DrawCustomScreen()
 
 void DrawCustMouse(int highlight)
 {
-    Colour(highlight ? MENU_HIGHLIGHT : MENU_TEXT);
-    if (!mouseenabled)
-    {
-        Colour(MENU_GREY);
-        CusMenu[cus_mouse].state = is_disabled;
-    }
-    else
-        CusMenu[cus_mouse].state = is_normal;
-    PrintRow(ROW_MOUSE, PrintCustMouse);
+    DrawDeviceRow(highlight, mouseenabled, cus_mouse, ROW_MOUSE, PrintCustMouse);
 }
 
 void DrawCustJoy(int highlight)
 {
-    Colour(highlight ? MENU_HIGHLIGHT : MENU_TEXT);
-    if (!joystickenabled)
-    {
-        Colour(MENU_GREY);
-        CusMenu[cus_joystick].state = is_disabled;
-    }
-    else
-        CusMenu[cus_joystick].state = is_normal;
-    PrintRow(ROW_JOYSTICK, PrintCustJoy);
+    DrawDeviceRow(highlight, joystickenabled, cus_joystick, ROW_JOYSTICK, PrintCustJoy);
 }
 
 void DrawCustKeybd(int highlight)
@@ -912,10 +902,10 @@ int CP_ChangeView(int)
         {
             // Each press redraws and sounds, even at either end.
             newview += dir;
-            if (newview > MAXVIEWSIZE)
-                newview = MAXVIEWSIZE;
-            if (newview < MINVIEWSIZE)
-                newview = MINVIEWSIZE;
+            if (newview > FULLSCREEN_VIEW)
+                newview = FULLSCREEN_VIEW;
+            if (newview < STATUSBAR_VIEW)
+                newview = STATUSBAR_VIEW;
             DrawChangeView(newview);
             VH_UpdateScreen();
             ShootSnd();
@@ -940,7 +930,7 @@ int CP_ChangeView(int)
 void DrawChangeView(int size)
 {
     const int rescaledHeight = static_cast<int>(screenHeight) / scaleFactor;
-    if (size != MAXVIEWSIZE)
+    if (size != FULLSCREEN_VIEW)
         VWB_Bar(0, rescaledHeight - 40, 320, 40, bordercol);
     ShowViewSize(size);
 
