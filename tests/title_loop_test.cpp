@@ -1,7 +1,7 @@
-// The title loop on the fake clock: the title, the second title screen and
-// the high scores in turn, each for its time, until a key opens the control
-// panel; --nowait going straight to the panel each time; an abandoned game
-// bringing the panel back after one round; the Tab key of the debug option
+// The title loop on the fake clock: the quotation and rating pages once,
+// then the title, the second title screen and the high scores in turn, each
+// for its time, until a key opens the control panel; --nowait going straight to the panel each
+// time; an abandoned game bringing the panel back after one round; the Tab key of the debug option
 // taking the other way. And one whole visit as a player makes it: the title,
 // the menu, a new game at the hardest difficulty, the menu over the game,
 // surrender, back to the title and out with the farewell question.
@@ -13,7 +13,9 @@
 #include <functional>
 #include <vector>
 
+#include "ca/ca.h"
 #include "game/game.h"
+#include "inter/inter.h"
 #include "in/in.h"
 #include "in/in_events.h"
 #include "main/demoloop.h"
@@ -36,7 +38,10 @@ enum class Page
     Faded,
     Title,
     Title2,
-    Backdrop, // the high scores stand-in, and the screens drawn on the backdrop
+    Rating,
+    Scores,
+    GetReady,
+    Backdrop, // the quotation, and the screens drawn on the menu backdrop
     MainMenu,
     Other,
 };
@@ -51,6 +56,12 @@ const char* Name(Page p)
             return "title";
         case Page::Title2:
             return "title2";
+        case Page::Rating:
+            return "rating";
+        case Page::Scores:
+            return "scores";
+        case Page::GetReady:
+            return "get-ready";
         case Page::Backdrop:
             return "backdrop";
         case Page::MainMenu:
@@ -60,23 +71,38 @@ const char* Name(Page p)
     }
 }
 
+// The top-left colour of the rating page, the high-score heading and the
+// get-ready page.
+uint8_t ratingColour, scoresColour, getReadyColour;
+
+uint8_t TopLeftOf(int chunk)
+{
+    CA_CacheGrChunk(chunk);
+    uint8_t c = grsegs[chunk][0]; // pixel (0, 0) leads the four planes
+    CA_UnCacheGrChunk(chunk);
+    return c;
+}
+
 Page Shown()
 {
     if (screenfaded)
         return Page::Faded;
-    switch (BufferAt(0, 0))
-    {
-        case PLAY_TITLE_COLOUR:
-            return Page::Title;
-        case PLAY_TITLE2_COLOUR:
-            return Page::Title2;
-        case PLAY_BACKDROP_COLOUR:
-            return Page::Backdrop;
-        case PLAY_MAINTITLE_COLOUR:
-            return Page::MainMenu;
-        default:
-            return Page::Other;
-    }
+    const uint8_t c = BufferAt(0, 0);
+    if (c == PLAY_TITLE_COLOUR)
+        return Page::Title;
+    if (c == PLAY_TITLE2_COLOUR)
+        return Page::Title2;
+    if (c == ratingColour)
+        return Page::Rating;
+    if (c == scoresColour)
+        return Page::Scores;
+    if (c == getReadyColour)
+        return Page::GetReady;
+    if (c == PLAY_BACKDROP_COLOUR)
+        return Page::Backdrop;
+    if (c == PLAY_MAINTITLE_COLOUR)
+        return Page::MainMenu;
+    return Page::Other;
 }
 
 struct Seen
@@ -167,6 +193,9 @@ struct TitleLoop : ::testing::Test
         WritePlayDataSet(set, dir.path());
         StartGameIn(dir.path());
         MenuReset();
+        ratingColour = TopLeftOf(RATING_PIC);
+        scoresColour = TopLeftOf(HIGHSCORES_PIC);
+        getReadyColour = TopLeftOf(GETREADY_PIC);
         FakeInputStart();
         FakeClockRunsWhenIdle(true);
         scripted = INL_PollEvent;
@@ -212,54 +241,65 @@ struct TitleLoop : ::testing::Test
 
 // The farewell question from the main menu, answered yes.
 const Step leaveFromMenu[] = {{Page::MainMenu, sc_Escape}, {Page::MainMenu, sc_Y}};
+// The quotation waits for a key; the rating page is cut short by one.
+const Step pastTheFirstPages[] = {{Page::Backdrop, sc_Space}, {Page::Rating, sc_Space}};
+
+std::vector<Step> Script(std::initializer_list<Step> first, bool fromTheStart = true)
+{
+    std::vector<Step> v;
+    if (fromTheStart)
+        v.assign(std::begin(pastTheFirstPages), std::end(pastTheFirstPages));
+    v.insert(v.end(), first);
+    v.insert(v.end(), std::begin(leaveFromMenu), std::end(leaveFromMenu));
+    return v;
+}
 
 } // namespace
 
 TEST_F(TitleLoop, ThePagesTakeTheirTurnsUntilAKeyOpensTheControlPanel)
 {
-    // No key through the first round; then one on the second title screen
-    // of the second round.
-    steps = {{Page::Title2, sc_Space, 50, 45000}};
+    // The quotation until a key, the rating page for its time; then no key
+    // through the first round, and one on the second title screen of the
+    // second round.
+    steps = {{Page::Backdrop, sc_Space}, {Page::Title2, sc_Space, 50, 60000}};
     steps.insert(steps.end(), std::begin(leaveFromMenu), std::end(leaveFromMenu));
     Run();
 
     const std::vector<Seen> v = Visible();
-    ASSERT_GE(v.size(), 6u) << Pages(v);
-    const Page order[] = {Page::Title, Page::Title2, Page::Backdrop,
-                          Page::Title, Page::Title2, Page::MainMenu};
-    for (size_t i = 0; i < 6; i++)
+    const Page order[] = {Page::Backdrop, Page::Rating, Page::Title,  Page::Title2,
+                          Page::Scores,   Page::Title,  Page::Title2, Page::MainMenu};
+    ASSERT_EQ(v.size(), std::size(order)) << Pages(v);
+    for (size_t i = 0; i < std::size(order); i++)
         EXPECT_EQ(v[i].page, order[i]) << i << ": " << Pages(v);
-    // Each page for its time, to within a tic: the title and the high
-    // scores 10 seconds, the second title 19.
-    const uint32_t times[] = {10000, 19000, 10000, 10000};
-    for (size_t i = 0; i < 4; i++)
+    // Each page for its time, to within a tic: the rating page, the title
+    // and the high scores 10 seconds, the second title 19.
+    const uint32_t times[] = {10000, 10000, 19000, 10000, 10000};
+    for (size_t i = 0; i < std::size(times); i++)
     {
-        EXPECT_GE(v[i].to - v[i].from, times[i] - 20) << Name(v[i].page);
-        EXPECT_LE(v[i].to - v[i].from, times[i] + 20) << Name(v[i].page);
+        EXPECT_GE(v[i + 1].to - v[i + 1].from, times[i] - 20) << Name(v[i + 1].page);
+        EXPECT_LE(v[i + 1].to - v[i + 1].from, times[i] + 20) << Name(v[i + 1].page);
     }
-    EXPECT_LT(v[4].to - v[4].from, 19000u) << "the key cut the second title short";
+    EXPECT_LT(v[6].to - v[6].from, 19000u) << "the key cut the second title short";
 }
 
 TEST_F(TitleLoop, AKeyOnTheTitleOnlyShortensItsWait)
 {
-    steps = {{Page::Title, sc_Space}, {Page::Title2, sc_Space}};
-    steps.insert(steps.end(), std::begin(leaveFromMenu), std::end(leaveFromMenu));
+    steps = Script({{Page::Title, sc_Space}, {Page::Title2, sc_Space}});
     Run();
     const std::vector<Seen> v = Visible();
-    ASSERT_GE(v.size(), 3u) << Pages(v);
-    EXPECT_EQ(v[0].page, Page::Title);
-    EXPECT_LT(v[0].to - v[0].from, 2000u);
-    EXPECT_EQ(v[1].page, Page::Title2);
-    EXPECT_EQ(v[2].page, Page::MainMenu);
+    ASSERT_EQ(v.size(), 5u) << Pages(v);
+    EXPECT_EQ(v[2].page, Page::Title);
+    EXPECT_LT(v[2].to - v[2].from, 2000u);
+    EXPECT_EQ(v[3].page, Page::Title2);
+    EXPECT_EQ(v[4].page, Page::MainMenu);
 }
 
 TEST_F(TitleLoop, NoWaitGoesStraightToTheControlPanelAndBackToItAfterLeavingIt)
 {
     param_nowait = true;
     // "Back To Intro" (the quick key B from the help entry) leaves the
-    // menu, which then opens again at once.
-    steps = {{Page::MainMenu, sc_B}, {Page::MainMenu, sc_Return}};
-    steps.insert(steps.end(), std::begin(leaveFromMenu), std::end(leaveFromMenu));
+    // menu, which then opens again at once: no quotation, rating or title.
+    steps = Script({{Page::MainMenu, sc_B}, {Page::MainMenu, sc_Return}}, false);
     Run();
     const std::vector<Seen> v = Visible();
     ASSERT_EQ(v.size(), 2u) << Pages(v);
@@ -271,15 +311,15 @@ TEST_F(TitleLoop, NoWaitGoesStraightToTheControlPanelAndBackToItAfterLeavingIt)
 TEST_F(TitleLoop, AnAbandonedGameBringsTheControlPanelBackAfterOneRound)
 {
     playstate = ps_abort;
-    steps.assign(std::begin(leaveFromMenu), std::end(leaveFromMenu));
+    steps = Script({});
     Run();
     const std::vector<Seen> v = Visible();
-    ASSERT_EQ(v.size(), 4u) << Pages(v);
-    EXPECT_EQ(v[0].page, Page::Title);
-    EXPECT_EQ(v[1].page, Page::Title2);
-    EXPECT_EQ(v[2].page, Page::Backdrop);
-    EXPECT_EQ(v[3].page, Page::MainMenu);
-    EXPECT_GE(v[3].from, 39000u) << "opened by itself, without a key";
+    ASSERT_EQ(v.size(), 6u) << Pages(v);
+    EXPECT_EQ(v[2].page, Page::Title);
+    EXPECT_EQ(v[3].page, Page::Title2);
+    EXPECT_EQ(v[4].page, Page::Scores);
+    EXPECT_EQ(v[5].page, Page::MainMenu);
+    EXPECT_GE(v[5].from - v[2].from, 39000u) << "opened by itself, without a key";
 }
 
 TEST_F(TitleLoop, TabWithTheDebugOptionRecordsADemoInsteadOfOpeningThePanel)
@@ -287,20 +327,21 @@ TEST_F(TitleLoop, TabWithTheDebugOptionRecordsADemoInsteadOfOpeningThePanel)
     // Tab held through the fade after the second title: the demo recorder
     // runs (it records nothing yet) and the pages start again.
     param_debugmode = true;
-    steps = {{Page::Title2, sc_Tab, 1000}, {Page::Title2, sc_Space}};
-    steps.insert(steps.end(), std::begin(leaveFromMenu), std::end(leaveFromMenu));
+    steps = Script({{Page::Title2, sc_Tab, 1000}, {Page::Title2, sc_Space}});
     Run();
     const std::vector<Seen> v = Visible();
-    ASSERT_GE(v.size(), 5u) << Pages(v);
-    EXPECT_EQ(v[1].page, Page::Title2);
-    EXPECT_EQ(v[2].page, Page::Title) << "no control panel: " << Pages(v);
+    ASSERT_EQ(v.size(), 7u) << Pages(v);
     EXPECT_EQ(v[3].page, Page::Title2);
-    EXPECT_EQ(v[4].page, Page::MainMenu);
+    EXPECT_EQ(v[4].page, Page::Title) << "no control panel: " << Pages(v);
+    EXPECT_EQ(v[5].page, Page::Title2);
+    EXPECT_EQ(v[6].page, Page::MainMenu);
 }
 
 TEST_F(TitleLoop, APlayerStartsAGameAtTheHardestLevelSurrendersAndQuits)
 {
     steps = {
+        {Page::Backdrop, sc_Space},
+        {Page::Rating, sc_Space},
         {Page::Title, sc_Space},
         {Page::Title2, sc_Space},
         // The menu opens on the help entry; B twice reaches "Begin Anarchy".
@@ -310,12 +351,14 @@ TEST_F(TitleLoop, APlayerStartsAGameAtTheHardestLevelSurrendersAndQuits)
         // The difficulty menu opens on "Nuclear survivor!"; one down.
         {Page::Backdrop, sc_DownArrow},
         {Page::Backdrop, sc_Return},
-        // In the game, Escape opens the menu over it; "Surrender" is S.
-        {Page::Other, sc_Escape, 50, 0},
+        // Past the get-ready page, in the game, Escape opens the menu over
+        // it; "Surrender" is S.
+        {Page::GetReady, sc_Space},
+        {Page::Other, sc_Escape},
         {Page::MainMenu, sc_S},
         {Page::MainMenu, sc_Return},
         {Page::MainMenu, sc_Y},
-        // Back at the title after the game.
+        // Back at the title after the game and its high scores.
         {Page::Title, sc_Space},
         {Page::Title2, sc_Space},
         {Page::MainMenu, sc_Escape},
