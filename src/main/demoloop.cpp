@@ -56,15 +56,8 @@ void LevelTestStart()
 // time is up; true when a key or button cut them short.
 bool AttractPages()
 {
-    FadeOut();
-    VWB_Bar(0, 0, 320, 200, 0);
-    CA_CacheGrChunk(TITLE_PIC);
-    VWB_DrawPic(0, 0, TITLE_PIC);
-    VH_UpdateScreen();
-    CA_UnCacheGrChunk(TITLE_PIC);
-    FadeIn();
     // A key only shortens the title's wait; the second title follows.
-    IN_UserInput(TITLE_TICS);
+    PicturePage(TITLE_PIC, TITLE_TICS);
 
     FadeOut();
     CA_CacheScreen(TITLE2_SCREEN);
