@@ -6,7 +6,6 @@
 // control panel, the game chosen there, and round again.
 #include "main/demoloop.h"
 
-#include "audio/sd.h"
 #include "ca/ca.h"
 #include "game/demo.h"
 #include "game/game.h"
