@@ -43,7 +43,10 @@ const char* const kUsage =
     " --audiobuffer <size>   Sets the size of the audio buffer (-> sound latency)\n"
     "                        (given in bytes, default: 2048 / (44100 / samplerate))\n"
     " --ignorenumchunks      Ignores the number of chunks in VGAHEAD.*\n"
-    "                        (may be useful for some broken mods)\n";
+    "                        (may be useful for some broken mods)\n"
+    " --playdemo <file>      Plays a recorded demo at its own pace (a key ends it)\n"
+    " --timedemo <file>      Plays a recorded demo as fast as possible and prints\n"
+    "                        frames, tics, seconds, fps and its end state's checksum\n";
 
 void Parse(std::vector<std::string> args)
 {
@@ -98,9 +101,26 @@ TEST(CommandLine, DefaultsAtLoad)
 TEST(CommandLine, AcceptedOptions)
 {
     ResetParameters();
-    Parse({"--goobers", "--hard", "--nowait", "--tedlevel", "23", "--windowed", "--res", "640",
-           "480", "--bits", "32", "--joystick", "-1", "--joystickhat", "2", "--nosound",
-           "--ignorenumchunks", "--mission", "3", "--goodtimes"});
+    Parse({"--goobers",
+           "--hard",
+           "--nowait",
+           "--tedlevel",
+           "23",
+           "--windowed",
+           "--res",
+           "640",
+           "480",
+           "--bits",
+           "32",
+           "--joystick",
+           "-1",
+           "--joystickhat",
+           "2",
+           "--nosound",
+           "--ignorenumchunks",
+           "--mission",
+           "3",
+           "--goodtimes"});
     EXPECT_TRUE(param_debugmode);
     EXPECT_EQ(param_difficulty, 3);
     EXPECT_TRUE(param_nowait);
@@ -122,6 +142,19 @@ TEST(CommandLine, AcceptedOptions)
     EXPECT_EQ(screenHeight, 201u);
     EXPECT_EQ(param_difficulty, 0);
     EXPECT_EQ(param_tedlevel, 0); // text that is not a number reads as 0
+    EXPECT_STREQ(param_demofile, "");
+
+    // A demo to play, and whether as a timing run; the last one given wins.
+    ResetParameters();
+    Parse({"--playdemo", "DEMO3.kq6"});
+    EXPECT_STREQ(param_demofile, "DEMO3.kq6");
+    EXPECT_FALSE(param_timedemo);
+    Parse({"--playdemo", "a b/DEMO3.kq6", "--timedemo", "demos/DEMO4.kq6"});
+    EXPECT_STREQ(param_demofile, "demos/DEMO4.kq6");
+    EXPECT_TRUE(param_timedemo);
+    ResetParameters();
+    EXPECT_STREQ(param_demofile, "");
+    EXPECT_FALSE(param_timedemo);
 }
 
 TEST(CommandLine, AudioBufferFollowsSampleRate)
@@ -228,6 +261,9 @@ TEST(GameBinary, HelpAndOptionErrors)
          "Screen width must be at least 320!\nScreen height must be at least 200!\n\n"},
         {{"--bits", "12"}, "Screen color depth must be 8, 16, 24, or 32!\n\n"},
         {{"--tedlevel"}, "The tedlevel option is missing the level argument!\n\n"},
+        {{"--playdemo"}, "The playdemo option is missing the file argument!\n\n"},
+        {{"--timedemo"}, "The timedemo option is missing the file argument!\n\n"},
+        {{"--timedemo", std::string(5000, 'x')}, "The demo file name is too long!\n\n"},
         {{"--unknown"}, "\n"},
     };
     for (const auto& c : cases)
@@ -281,10 +317,8 @@ TEST(ExitCleanUp, ShowsDeletesOrLeavesTheOutputFiles)
         std::string out, err;
         bool outKept, errKept;
     } cases[] = {
-        {true, "", "", false, false},
-        {true, "shown\n", "", true, false},
-        {false, "", "", true, false},
-        {false, "kept\n", "", true, false},
+        {true, "", "", false, false},         {true, "shown\n", "", true, false},
+        {false, "", "", true, false},         {false, "kept\n", "", true, false},
         {false, "", "problem\n", true, true},
     };
     for (const auto& c : cases)

@@ -29,10 +29,10 @@ objstruct* Place(int tilex, int tiley, statestruct& state, actorclass cls, uint3
     return newobj;
 }
 
-// Scenery that yields its cell only while no demo is recorded.
+// Scenery that yields its cell only while no demo is recorded or played.
 uint32_t OutsideDemos(uint32_t flags)
 {
-    return demorecord ? 0 : flags;
+    return DemoRules() ? 0 : flags;
 }
 
 } // namespace

@@ -63,7 +63,7 @@ int TileDistance(const objstruct* ob)
 int AttackChance(const objstruct* ob)
 {
     int dist = TileDistance(ob);
-    if (demorecord)
+    if (DemoRules())
     {
         if (!dist || (dist == 1 && ob->distance < 0x4000))
             return 300;
@@ -118,14 +118,14 @@ bool WithinReach(const objstruct* ob, int32_t slack)
 
 // The door wait of the stepping loop: false while the claimed door is not
 // yet open. Outside demos the actor then claims the door tile itself;
-// while a demo is recorded it already stands registered on it.
+// while a demo is recorded or played it already stands registered on it.
 bool DoorWaitDone(objstruct* ob)
 {
     if (ob->distance >= 0)
         return true;
     if (!WaitForDoor(ob))
         return false;
-    if (!demorecord)
+    if (!DemoRules())
         TryWalk(ob);
     return true;
 }
@@ -133,7 +133,7 @@ bool DoorWaitDone(objstruct* ob)
 objstruct* PlaceCorpse(int tilex, int tiley, statestruct& state)
 {
     SpawnNewObj(static_cast<unsigned>(tilex), static_cast<unsigned>(tiley), &state);
-    if (!demorecord)
+    if (!DemoRules())
         newobj->flags |= OBF_YIELDGRID;
     newobj->objclass = cls_inert;
     return newobj;

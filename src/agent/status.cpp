@@ -77,7 +77,7 @@ void DrawFace()
 
 void UpdateFace()
 {
-    if (demorecord)
+    if (DemoRules())
     {
         if (facetimes > 0)
         {

@@ -597,7 +597,7 @@ void DrawPlayerWeapon()
                                              weaponscale[gamestate.weapon] + gamestate.weaponstep,
                                              viewheight + 1 + gamestate.bobv));
     }
-    if (demorecord)
+    if (DemoRules())
         DrawL_QueueSprite(PrepareSimpleShape(viewwidth / 2, 0, viewheight + 1));
     if (compass && player)
         DrawL_QueueSprite(

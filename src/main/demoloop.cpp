@@ -3,7 +3,9 @@
 // at the chosen level and ends the program with it. Otherwise the title
 // cycle: the quotation and rating pages once, then the title, the second
 // title screen and the high scores in turn until a key is pressed, then the
-// control panel, the game chosen there, and round again.
+// control panel, the game chosen there, and round again. A demo given on
+// the command line (--playdemo, --timedemo) is played instead, and the
+// program ends with it.
 #include "main/demoloop.h"
 
 #include "ca/ca.h"
@@ -16,6 +18,7 @@
 #include "menu/menu.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
+#include "winmain/platform.h"
 
 namespace
 {
@@ -48,6 +51,19 @@ void LevelTestStart()
     gamestate.episode = 0;
     gamestate.levelnum = static_cast<int16_t>(param_tedlevel);
     GameLoop();
+    Quit(nullptr);
+}
+
+// The demo of --playdemo or --timedemo; a timing run prints its line.
+[[noreturn]] void DemoFromCommandLine()
+{
+    const demoresult r = PlayDemo(param_demofile, param_timedemo);
+    if (param_timedemo)
+    {
+        char line[DEMOFILE_MAX_LEN + 128];
+        FormatDemoResult(param_demofile, r, line, sizeof line);
+        PL_PrintResultLine(line);
+    }
     Quit(nullptr);
 }
 
@@ -87,6 +103,8 @@ bool AttractPages()
 
 void DemoLoop()
 {
+    if (param_demofile[0])
+        DemoFromCommandLine();
     if (param_tedlevel != -1)
         LevelTestStart();
 

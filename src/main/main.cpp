@@ -43,6 +43,8 @@ bool param_ignorenumchunks;
 bool param_debugmode;
 int32_t param_mission;
 bool param_goodtimes;
+char param_demofile[DEMOFILE_MAX_LEN];
+bool param_timedemo;
 
 char extension[5];
 char graphext[5];
@@ -130,6 +132,10 @@ void PrintHelp()
         " --ignorenumchunks      Ignores the number of chunks in VGAHEAD.*\n"
         "                        (may be useful for some broken mods)\n",
         DEFAULT_SAMPLERATE);
+    std::printf(
+        " --playdemo <file>      Plays a recorded demo at its own pace (a key ends it)\n"
+        " --timedemo <file>      Plays a recorded demo as fast as possible and prints\n"
+        "                        frames, tics, seconds, fps and its end state's checksum\n");
 }
 
 bool FileExists(const char* name)
@@ -163,6 +169,8 @@ void ResetParameters()
     param_debugmode = false;
     param_mission = 1;
     param_goodtimes = false;
+    param_demofile[0] = 0;
+    param_timedemo = false;
 
     extension[0] = graphext[0] = 0;
     numEpisodesMissing = 0;
@@ -277,6 +285,27 @@ void CheckParameters(int argc, char** argv)
             param_goodtimes = true;
         else if (!std::strcmp(arg, "--ignorenumchunks"))
             param_ignorenumchunks = true;
+        else if (!std::strcmp(arg, "--playdemo") || !std::strcmp(arg, "--timedemo"))
+        {
+            bool timed = arg[2] == 't';
+            if (i + 1 >= argc)
+            {
+                std::printf(timed ? "The timedemo option is missing the file argument!\n"
+                                  : "The playdemo option is missing the file argument!\n");
+                hasError = true;
+                continue;
+            }
+            // A name cut short would open another file.
+            const char* file = argv[++i];
+            if (std::strlen(file) >= sizeof(param_demofile))
+            {
+                std::printf("The demo file name is too long!\n");
+                hasError = true;
+                continue;
+            }
+            std::strcpy(param_demofile, file);
+            param_timedemo = timed;
+        }
         else if (!std::strcmp(arg, "--help"))
             showHelp = true;
         else if (!std::strcmp(arg, "--nosound"))
@@ -368,7 +397,9 @@ void InitGame()
 
     FinishSignon(35);
     IntroScreen();
-    IN_UserInput(490);
+    // A timing run waits for nothing.
+    if (!param_timedemo)
+        IN_UserInput(490);
 
     CA_CacheGrChunk(1);
     CA_CacheGrChunk(86);

@@ -13,6 +13,7 @@
 #include "ca/ca.h"
 #include "debug/debugkeys.h"
 #include "draw/draw.h"
+#include "game/demo.h"
 #include "game/game.h"
 #include "game/playscreen.h"
 #include "game/positional_sound.h"
@@ -243,7 +244,17 @@ void PlayLoop()
         if (screenfaded)
             VL_FadeIn(0, 255, gamepal, 30);
 
-        CheckKeys();
+        // A demo being played back has no keys of play: any key ends it.
+        if (demoplayback)
+        {
+            if (IN_CheckAck())
+            {
+                IN_ClearKeysDown();
+                playstate = ps_abort;
+            }
+        }
+        else
+            CheckKeys();
 
         if (singlestep)
         {

@@ -30,6 +30,11 @@ void cleanup_output();
 // text go to the standard error the program was started with.
 void PL_MessageBox(const char* title, const char* text);
 
+// Prints one line of results (a timing run's) where the player sees it:
+// into the game's standard output, and also on the standard output the
+// program was started with when the game's own goes to stdout.txt.
+void PL_PrintResultLine(const char* line);
+
 // Entry after redirection: brings SDL's base up, registers the exit
 // handlers and runs SDL_main.
 int console_main(int argc, char** argv);

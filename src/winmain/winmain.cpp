@@ -24,6 +24,7 @@ namespace
 char exeDir[4096];
 bool exeDirKnown;
 int originalStderr = -1; // the terminal's standard error, kept aside
+int originalStdout = -1; // and its standard output
 
 bool fakeClock;
 uint32_t fakeTicks;
@@ -52,6 +53,22 @@ void ShowOrDelete(const char* path)
         std::remove(path);
     else
         PL_MessageBox(BRENMOOR_TITLE, text);
+}
+
+// Writes all of text to fd; false when the stream fails.
+bool WriteAll(int fd, const char* text, size_t len)
+{
+    while (len > 0)
+    {
+        ssize_t n = write(fd, text, len);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        text += n;
+        len -= static_cast<size_t>(n);
+    }
+    return true;
 }
 
 bool Redirect(FILE* stream, const char* path)
@@ -131,6 +148,8 @@ void PL_RedirectOutput()
 {
     if (originalStderr < 0)
         originalStderr = dup(STDERR_FILENO);
+    if (originalStdout < 0)
+        originalStdout = dup(STDOUT_FILENO);
 
     const char* dir = PL_ExecutableDir();
     stdoutPath[0] = stderrPath[0] = 0;
@@ -176,20 +195,21 @@ void PL_MessageBox(const char* title, const char* text)
 
     char head[64];
     int hn = std::snprintf(head, sizeof(head), oneline ? "%s: " : "%s:\n", title);
-    if (write(fd, head, static_cast<size_t>(hn)) < 0)
+    if (!WriteAll(fd, head, static_cast<size_t>(hn)) || !WriteAll(fd, text, len))
         return;
-    while (len > 0)
-    {
-        ssize_t n = write(fd, text, len);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        text += n;
-        len -= static_cast<size_t>(n);
-    }
-    if (!endsnl && write(fd, "\n", 1) < 0)
+    if (!endsnl)
+        WriteAll(fd, "\n", 1);
+}
+
+void PL_PrintResultLine(const char* line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+    // Without redirection the game's standard output is the terminal's.
+    if (!stdoutPath[0] || originalStdout < 0)
         return;
+    if (WriteAll(originalStdout, line, std::strlen(line)))
+        WriteAll(originalStdout, "\n", 1);
 }
 
 int console_main(int argc, char** argv)

@@ -162,6 +162,11 @@ void FakeSetMousePosition(int x, int y)
     mouseY = y;
 }
 
+void FakeDropPending()
+{
+    script.clear();
+}
+
 int FakePendingEvents()
 {
     return static_cast<int>(script.size());

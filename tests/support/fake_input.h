@@ -32,6 +32,8 @@ void FakeSetMouseButtons(int mask);
 // Where the pointer is (0, 0 until set).
 void FakeSetMousePosition(int x, int y);
 
+// Drops every scripted event not delivered yet.
+void FakeDropPending();
 // How many scripted events have not been delivered yet.
 int FakePendingEvents();
 // Milliseconds on the fake clock since FakeInputStart.
