@@ -1,6 +1,6 @@
 // brenmoor-fuzz-seeds OUTDIR: writes a small seed corpus for every fuzz
 // target, made by the data kit from a tiny data set (and a few small
-// articles), into OUTDIR/<target>/.
+// articles and demos), into OUTDIR/<target>/.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -168,6 +168,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "brenmoor-fuzz-seeds: cannot write the configuration seed\n");
         return 1;
     }
+
+    // Demo files: a still frame; every button with the largest amounts;
+    // a short demo over an old tail.
+    const Bytes demos[] = {
+        {0, 7, 0, 0, 0, 0, 0},
+        {3, 13, 0, 0, 0xFF, 100, 0x9C, 0x09, 0xDD, 0x23, 0, 0, 0},
+        {1, 7, 0, 0, 0x04, 0, 0xBA, 1, 2, 3},
+    };
+    n = 0;
+    for (const Bytes& d : demos)
+        Write(out / "demo" / ("seed" + std::to_string(n++)), d);
 
     std::error_code ec;
     fs::remove_all(scratch, ec);
