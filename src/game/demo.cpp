@@ -132,6 +132,8 @@ void FinishDemoRecord()
     WriteLE16(demobuffer + 1, static_cast<uint16_t>(length));
     demobuffer[3] = 0;
 
+    // The world the recording ended in, for comparing a playback with.
+    const uint32_t checksum = EndStateChecksum();
     FadeIn();
     DrawPrompt(24, " Demo number (0-9): ");
     char entry[LINE_CHARS] = "";
@@ -140,8 +142,11 @@ void FinishDemoRecord()
     if (ReadEntry(entry, 1) && entry[0] >= '0' && entry[0] <= '9')
     {
         demoname[DEMO_NUMBER_AT] = entry[0];
-        // A file that cannot be written is not reported.
-        CA_WriteFile(demoname, demobuffer, length);
+        // A file that cannot be written is not reported to the player; the
+        // game's log says what was written.
+        if (CA_WriteFile(demoname, demobuffer, length))
+            std::printf("Recorded %s: map %d, %d frames, checksum %08X\n", demoname, demobuffer[0],
+                        (length - DEMO_HEADER_BYTES) / DEMO_FRAME_BYTES, checksum);
     }
 
     std::free(demobuffer);
@@ -377,9 +382,14 @@ uint32_t EndStateChecksum()
 
     h.u16(pwallstate);
     h.u16(pwallpos);
-    h.u16(pwallx);
-    h.u16(pwally);
-    h.u8(pwalldir);
+    // Where the wall moved from and which way, once one has moved on this
+    // level; before that the fields hold what an earlier level left.
+    if (pwallstate || pwallpos)
+    {
+        h.u16(pwallx);
+        h.u16(pwally);
+        h.u8(pwalldir);
+    }
     for (const auto& column : tilemap)
         h.bytes(column, MAP_TILES);
     return h.value;

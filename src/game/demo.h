@@ -60,7 +60,9 @@ void RecordDemo();
 // demorecord.
 void StartDemoRecord(int mapnumber);
 // Completes the header, asks for the demo's number and writes
-// "DEMO<n>." + extension; frees the buffer.
+// "DEMO<n>." + extension, noting in the game's standard output the frames
+// and the checksum of the world the recording ended in (what --timedemo
+// prints for the file); frees the buffer.
 void FinishDemoRecord();
 
 // What the header of a good demo says.
@@ -111,8 +113,8 @@ void FormatDemoResult(const char* filename, const demoresult& r, char* line, siz
 // distance to its next tile (32); for every static in list order its tile
 // (8 bits each), sprite (16), flags (32) and, for a bonus, its kind (8);
 // for every door its tile, action (8 bits each), position (16) and, while
-// it stands open, its time open (16); the push wall's state, position,
-// tile (16 bits each) and direction (8); and the whole wall grid (4096
-// bytes, column by column). Screen positions and the like are left out:
+// it stands open, its time open (16); the push wall's state and position
+// (16 bits each) and, while one is moving, its tile (16 each) and direction
+// (8); and the whole wall grid (4096 bytes, column by column). Screen positions and the like are left out:
 // they belong to the view, not to the world.
 uint32_t EndStateChecksum();

@@ -8,6 +8,8 @@
 // program ends with it.
 #include "main/demoloop.h"
 
+#include <cstdio>
+
 #include "ca/ca.h"
 #include "game/demo.h"
 #include "game/game.h"
@@ -54,16 +56,17 @@ void LevelTestStart()
     Quit(nullptr);
 }
 
-// The demo of --playdemo or --timedemo; a timing run prints its line.
+// The demo of --playdemo or --timedemo. A timing run prints its line for
+// the player; a playback notes it in the game's standard output.
 [[noreturn]] void DemoFromCommandLine()
 {
     const demoresult r = PlayDemo(param_demofile, param_timedemo);
+    char line[DEMOFILE_MAX_LEN + 128];
+    FormatDemoResult(param_demofile, r, line, sizeof line);
     if (param_timedemo)
-    {
-        char line[DEMOFILE_MAX_LEN + 128];
-        FormatDemoResult(param_demofile, r, line, sizeof line);
         PL_PrintResultLine(line);
-    }
+    else
+        std::printf("%s\n", line);
     Quit(nullptr);
 }
 
