@@ -46,10 +46,6 @@ int32_t funnyticount;
 namespace
 {
 
-constexpr int FULLSCREEN_VIEW = 21;
-constexpr int MENUFONT_CHUNK = 2;
-constexpr int SMALLFONT_CHUNK = 1;
-
 void ResetClock()
 {
     lasttimecount = static_cast<int32_t>(GetTimeCount());
