@@ -318,7 +318,7 @@ TEST_F(PlayerMove, TheExitTriggerStartsTheVictoryRunInTheSameTic)
 {
     TestLevel level;
     Room(level);
-    level.Object(11, 10) = EXITTILE_CODE;
+    level.Object(11, 10) = OBJ_EXITTILE;
     Begin(level);
     uint16_t plux0 = plux;
     int steps = 0;

@@ -21,7 +21,7 @@ int32_t* costable = sintable + 90;
 int32_t focallength;
 int32_t scale;
 int32_t heightnumerator;
-int32_t viewsize = 20;
+int32_t viewsize = STATUSBAR_VIEW;
 int32_t viewwidth, viewheight;
 int16_t centerx;
 int32_t viewscreenx, viewscreeny;

@@ -164,6 +164,11 @@ constexpr int OBJ_SYNTH = 353;
 constexpr int OBJ_WELL = 354;
 constexpr int OBJ_CODES = 355; // this code and every one above place nothing
 
+// The kinds SpawnGhosts places: the map's fire and light, and the dancer.
+constexpr int GHOST_FIRE = 13;
+constexpr int GHOST_DANCER = 14;
+constexpr int GHOST_LIGHT = 15;
+
 // The code of a soldier group's member: facing 0..3 = east, north, west,
 // south.
 constexpr int SoldierCode(int group, bool patrol, int facing)
