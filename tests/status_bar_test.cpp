@@ -176,7 +176,7 @@ TEST_F(StatusBar, TheBarSitsCentredOnTheBottomEdge)
 
 TEST_F(StatusBar, NothingIsDrawnInTheFullScreenViewDuringAGame)
 {
-    viewsize = 21;
+    viewsize = FULLSCREEN_VIEW;
     ingame = true;
     gamestate.health = 50;
     gamestate.score = 7;
