@@ -104,7 +104,7 @@ void ExpectStandingOnTheFloor(const DataSet& set)
 TEST(DefaultGraphics, CatalogueCoversEverySpriteTheGameNames)
 {
     const std::vector<SpriteEntry>& cat = SpriteCatalogue();
-    ASSERT_EQ(static_cast<int>(cat.size()), kSpriteCount);
+    ASSERT_EQ(static_cast<int>(cat.size()), NUMSPRITES);
     std::set<int> named;
     for (const statestruct& s : statetable)
     {
@@ -127,7 +127,7 @@ TEST(DefaultGraphics, CatalogueCoversEverySpriteTheGameNames)
     for (int n : named)
     {
         ASSERT_GE(n, 0);
-        ASSERT_LT(n, kSpriteCount) << "sprite " << n << " lies beyond the catalogue";
+        ASSERT_LT(n, NUMSPRITES) << "sprite " << n << " lies beyond the catalogue";
         EXPECT_TRUE(cat[n].referenced)
             << "sprite " << n << " is used by the game but catalogued as " << cat[n].what;
         EXPECT_NE(cat[n].fam, Fam::Spare) << "sprite " << n;
@@ -191,7 +191,7 @@ TEST(DefaultGraphics, GeneratedSetReadsBackCompleteThroughTheGame)
 
     // Walls, floors, ceilings and doors are 128 x 128 pages.
     for (int p = 0; p < kSpriteStart; p++)
-        EXPECT_EQ(set.pages[p].size(), static_cast<size_t>(kWallPageBytes)) << DescribePage(p);
+        EXPECT_EQ(set.pages[p].size(), static_cast<size_t>(WALLPAGE_BYTES)) << DescribePage(p);
     EXPECT_FALSE(set.pages[kPageCount - 1].empty()) << "the sound-information page";
 
     // Every sprite decodes inside its square; everything the game uses draws
@@ -293,7 +293,7 @@ TEST(DefaultGraphics, SheetSurvivesPagesThatDoNotDecode)
     // sprites point outside their pages and whose picture table is zero:
     // the sheet marks them and carries on.
     DataSet set;
-    set.pages = {Bytes(kWallPageBytes, 7), Bytes{0, 0, 127, 0, 200, 0}, Bytes{5, 0}, Bytes(4, 0)};
+    set.pages = {Bytes(WALLPAGE_BYTES, 7), Bytes{0, 0, 127, 0, 200, 0}, Bytes{5, 0}, Bytes(4, 0)};
     set.spriteStart = 1;
     set.soundStart = 3;
     set.chunks[0] = Bytes(624, 0);

@@ -58,11 +58,11 @@ Bytes DefaultGraphicsPage(int page)
 {
     if (page < 0 || page >= kPageCount)
         return {};
-    if (page < kWallPages)
+    if (page < NUMWALLPAGES)
     {
         int code = page / 2 + 1;
-        if (page >= kAnimatedFloorPage && page < kAnimatedFloorPage + 4)
-            return Wall(art::DrawSludge(page - kAnimatedFloorPage), 1.0f, page);
+        if (page >= FLOOR_ANIMATED && page < FLOOR_ANIMATED + FLOOR_ANIMFRAMES)
+            return Wall(art::DrawSludge(page - FLOOR_ANIMATED), 1.0f, page);
         return Wall(art::DrawWallTexture(code), page % 2 ? kDarkFace : 1.0f, page);
     }
     if (page < kDoorPageFirst)
