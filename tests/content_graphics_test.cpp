@@ -146,7 +146,7 @@ TEST(DefaultGraphics, CatalogueCoversEverySpriteTheGameNames)
 TEST(DefaultGraphics, ChunkCatalogueMatchesTheGraphicsFile)
 {
     const std::vector<ChunkEntry>& cat = ChunkCatalogue();
-    ASSERT_EQ(static_cast<int>(cat.size()), kNumChunks);
+    ASSERT_EQ(static_cast<int>(cat.size()), NUMCHUNKS);
     EXPECT_EQ(cat[0].kind, ChunkKind::PicTable);
     EXPECT_EQ(cat[1].kind, ChunkKind::Font);
     EXPECT_EQ(cat[2].kind, ChunkKind::Font);
@@ -157,7 +157,7 @@ TEST(DefaultGraphics, ChunkCatalogueMatchesTheGraphicsFile)
         EXPECT_EQ(cat[c].width % 4, 0) << "picture " << c << " must be a multiple of 4 wide";
         EXPECT_GT(cat[c].height, 0) << c;
     }
-    for (int c = 160; c < kNumChunks; c++)
+    for (int c = 160; c < NUMCHUNKS; c++)
         EXPECT_EQ(cat[c].kind, ChunkKind::Absent) << c;
     // Sizes the screens rely on.
     struct Want
@@ -247,7 +247,7 @@ TEST(DefaultGraphics, GeneratedSetReadsBackCompleteThroughTheGame)
     }
     ASSERT_TRUE(set.chunks[159]);
     EXPECT_EQ(set.chunks[159]->size(), 4608u);
-    for (int c = 160; c < kNumChunks; c++)
+    for (int c = 160; c < NUMCHUNKS; c++)
         EXPECT_FALSE(set.chunks[c]) << "chunk " << c;
 
     ExpectStandingOnTheFloor(set);
@@ -261,7 +261,7 @@ TEST(DefaultGraphics, SameBytesEveryTime)
     ASSERT_EQ(again.pages.size(), first.pages.size());
     for (size_t p = 0; p < first.pages.size(); p++)
         EXPECT_EQ(again.pages[p], first.pages[p]) << DescribePage(static_cast<int>(p));
-    for (int c = 0; c < kNumChunks; c++)
+    for (int c = 0; c < NUMCHUNKS; c++)
         EXPECT_EQ(again.chunks[c], first.chunks[c]) << "chunk " << c;
     EXPECT_EQ(DefaultGraphicsPage(kSpriteStart + 50), first.pages[kSpriteStart + 50]);
 }
