@@ -5,6 +5,8 @@
 // the tests together; this file is where such a change shows.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "main/codes_graphics.h"
 #include "main/codes_levels.h"
 #include "main/codes_map.h"
@@ -12,12 +14,26 @@
 #include "main/codes_sprites.h"
 #include "main/codes_view.h"
 
+namespace
+{
+
+// A name and the number it must stand for.
+struct Pin
+{
+    int name, number;
+};
+
+void ExpectPins(const Pin* first, const Pin* last)
+{
+    for (const Pin* p = first; p != last; p++)
+        EXPECT_EQ(p->name, p->number) << "pin " << (p - first);
+}
+
+} // namespace
+
 TEST(Codes, MapCodesKeepTheirNumbers)
 {
-    struct Pin
-    {
-        int name, number;
-    } pins[] = {
+    const Pin pins[] = {
         {WALLCODE_LAST, 89},     {DOOR_CODE0, 90},         {DOOR_CODELAST, 101},
         {HIGHWALL_CODE0, 102},   {HIGHWALL_CODELAST, 105}, {AMBUSH_CODE, 106},
         {AREA_CODE0, 107},       {AREA_LIMIT, 37},         {EXITSWITCH_CODE, 21},
@@ -38,8 +54,7 @@ TEST(Codes, MapCodesKeepTheirNumbers)
         {OBJ_CODES, 355},        {GHOST_FIRE, 13},         {GHOST_DANCER, 14},
         {GHOST_LIGHT, 15},
     };
-    for (const Pin& p : pins)
-        EXPECT_EQ(p.name, p.number);
+    ExpectPins(std::begin(pins), std::end(pins));
 
     EXPECT_EQ(SoldierCode(OBJ_GRD, true, 3), 115);
     EXPECT_EQ(SoldierCode(OBJ_DUDE_MED, false, 1), 322);
@@ -104,10 +119,7 @@ TEST(Codes, PagesSitWhereTheViewLooksForThem)
 
 TEST(Codes, GraphicsChunksKeepTheirNumbers)
 {
-    struct Pin
-    {
-        int name, number;
-    } pins[] = {
+    const Pin pins[] = {
         {NUMCHUNKS, 173},        {STRUCTPIC, 0},           {SMALLFONT_CHUNK, 1},
         {MENUFONT_CHUNK, 2},     {STARTPICS, 3},           {NUMPICS, 156},
         {STARTTILE8, 159},       {NUMTILE8, 72},           {STARTTILE8M, 160},
@@ -123,8 +135,7 @@ TEST(Codes, GraphicsChunksKeepTheirNumbers)
         {FACE0_PIC, 113},        {DEADFACE_PIC, 134},      {PROTECTEDFACE_PIC, 136},
         {PAUSED_PIC, 137},       {GETREADY_PIC, 138},      {LATCHPICS_LUMP_END, 158},
     };
-    for (const Pin& p : pins)
-        EXPECT_EQ(p.name, p.number);
+    ExpectPins(std::begin(pins), std::end(pins));
 }
 
 TEST(Codes, ViewSizesAndLevelsKeepTheirNumbers)
@@ -149,10 +160,7 @@ TEST(Codes, ViewSizesAndLevelsKeepTheirNumbers)
 
 TEST(Codes, SpriteNumbersKeepTheirPlaces)
 {
-    struct Pin
-    {
-        int name, number;
-    } pins[] = {
+    const Pin pins[] = {
         {SPR_DEMO, 0},
         {SPR_STAT_GASMASK, 2},
         {SPR_STAT_LAMP, 6},
@@ -194,8 +202,7 @@ TEST(Codes, SpriteNumbersKeepTheirPlaces)
         {SPR_COMPASS_NW, 768},
         {NUMSPRITES, 769},
     };
-    for (const Pin& p : pins)
-        EXPECT_EQ(p.name, p.number);
+    ExpectPins(std::begin(pins), std::end(pins));
 
     // The shapes drawn without shading.
     int bright = 0;
