@@ -102,7 +102,6 @@ constexpr int NUMFACEBANDS = 7;
 constexpr int FACEGLANCES = 3;
 constexpr int NUMDIFFICULTYPICS = 4;
 constexpr int NUMMENUICONS = 10;
-constexpr int NUMPORTRAITS = LATCHPICS_LUMP_END - PORTRAIT0_PIC + 1;
 
 static_assert(STARTPICS + NUMPICS == STARTTILE8);
 static_assert(FACE0_PIC + NUMFACEBANDS * FACEGLANCES == DEADFACE_PIC);

@@ -144,10 +144,11 @@ std::vector<uint8_t> RenderLevel(const datakit::Level& level)
             }
             if (IsDoorCode(c))
             {
-                static const Rgb lockCol[6] = {{170, 110, 50}, {250, 220, 40}, {60, 200, 250},
-                                               {255, 0, 0},    {255, 0, 0},    {150, 150, 190}};
+                static const Rgb lockCol[NUMDOORLOCKS] = {{170, 110, 50}, {250, 220, 40},
+                                                          {60, 200, 250}, {255, 0, 0},
+                                                          {255, 0, 0},    {150, 150, 190}};
                 int lock = DoorCodeLock(c);
-                Rgb col = lockCol[lock >= 0 && lock < 6 ? lock : 0];
+                Rgb col = lockCol[lock >= 0 && lock < NUMDOORLOCKS ? lock : 0];
                 if (DoorCodeVertical(c))
                     cv.Rect(px + T / 2 - 2, py, 4, T, col);
                 else
