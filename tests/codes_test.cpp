@@ -120,20 +120,20 @@ TEST(Codes, PagesSitWhereTheViewLooksForThem)
 TEST(Codes, GraphicsChunksKeepTheirNumbers)
 {
     const Pin pins[] = {
-        {NUMCHUNKS, 173},        {STRUCTPIC, 0},           {SMALLFONT_CHUNK, 1},
-        {MENUFONT_CHUNK, 2},     {STARTPICS, 3},           {NUMPICS, 156},
-        {STARTTILE8, 159},       {NUMTILE8, 72},           {STARTTILE8M, 160},
-        {ARTFRAME_TOP_PIC, 6},   {ARTFRAME_BOTTOM_PIC, 9}, {MENUPICS_FIRST, 10},
-        {POINTER1_PIC, 11},      {CHECKON_PIC, 14},        {FOOTSTRIP_PIC, 18},
-        {WORKDISC1_PIC, 24},     {CONTROLSTITLE_PIC, 26},  {SAVETITLE_PIC, 29},
-        {BACKDROP_PIC, 31},      {STARTUP_PIC, 35},        {MENUPICS_LAST, 42},
-        {INTERBACKDROP_PIC, 43}, {INTERDIGIT0_PIC, 45},    {INTERPERCENT_PIC, 55},
-        {INTERLETTERA_PIC, 56},  {INTEREXCLAIM_PIC, 82},   {VICTORY_PIC, 85},
-        {STATUSBAR_PIC, 86},     {TITLE_PIC, 87},          {RATING_PIC, 88},
-        {TITLE2_PIC, 89},        {HIGHSCORE_PIC, 90},      {WEAPON0_PIC, 91},
-        {NOKEY_PIC, 99},         {BLANKDIGIT_PIC, 102},    {DIGIT0_PIC, 103},
-        {FACE0_PIC, 113},        {DEADFACE_PIC, 134},      {PROTECTEDFACE_PIC, 136},
-        {PAUSED_PIC, 137},       {GETREADY_PIC, 138},      {LATCHPICS_LUMP_END, 158},
+        {NUMCHUNKS, 173},         {STRUCTPIC, 0},           {SMALLFONT_CHUNK, 1},
+        {MENUFONT_CHUNK, 2},      {STARTPICS, 3},           {NUMPICS, 156},
+        {STARTTILE8, 159},        {NUMTILE8, 72},           {STARTTILE8M, 160},
+        {ARTFRAME_TOP_PIC, 6},    {ARTFRAME_BOTTOM_PIC, 9}, {MENU_FIRST_PIC, 10},
+        {POINTER1_PIC, 11},       {CHECKON_PIC, 14},        {FOOTSTRIP_PIC, 18},
+        {WORKDISC1_PIC, 24},      {CONTROLSTITLE_PIC, 26},  {SAVETITLE_PIC, 29},
+        {MENU_BACKDROP_PIC, 31},  {STARTUP_PIC, 35},        {MENU_LAST_PIC, 42},
+        {INTER_BACKDROP_PIC, 43}, {INTER_DIGIT0_PIC, 45},   {INTER_PERCENT_PIC, 55},
+        {INTER_LETTERA_PIC, 56},  {INTER_EXCLAIM_PIC, 82},  {INTER_VICTORY_PIC, 85},
+        {STATUSBAR_PIC, 86},      {TITLE_PIC, 87},          {RATING_PIC, 88},
+        {TITLE2_PIC, 89},         {HIGHSCORES_PIC, 90},     {WEAPON0_PIC, 91},
+        {NOKEY_PIC, 99},          {BLANKDIGIT_PIC, 102},    {DIGIT0_PIC, 103},
+        {FACE0_PIC, 113},         {DEADFACE_PIC, 134},      {PROTECTEDFACE_PIC, 136},
+        {PAUSED_PIC, 137},        {GETREADY_PIC, 138},      {LATCHPICS_LUMP_END, 158},
     };
     ExpectPins(std::begin(pins), std::end(pins));
 }

@@ -29,14 +29,14 @@ constexpr int EMBLEM_PIC = 3;    // spare
 constexpr int SKULL_PIC = 4;     // spare
 constexpr int RADIATION_PIC = 5; // spare
 
-// Article frame (help screens and texts).
-constexpr int ARTFRAME_TOP_PIC = 6;
-constexpr int ARTFRAME_LEFT_PIC = 7;
-constexpr int ARTFRAME_RIGHT_PIC = 8;
-constexpr int ARTFRAME_BOTTOM_PIC = 9;
+// The frame around every article page.
+constexpr int ARTFRAME_TOP_PIC = 6;    // at (0, 0)
+constexpr int ARTFRAME_LEFT_PIC = 7;   // at (0, 8)
+constexpr int ARTFRAME_RIGHT_PIC = 8;  // at (312, 8)
+constexpr int ARTFRAME_BOTTOM_PIC = 9; // at (8, 176)
 
 // The control panel's set, loaded and freed together.
-constexpr int MENUPICS_FIRST = 10;
+constexpr int MENU_FIRST_PIC = 10;
 constexpr int MAINTITLE_PIC = 10; // title strip at the top of the main menu
 constexpr int POINTER1_PIC = 11;  // the two frames of the menu pointer
 constexpr int POINTER2_PIC = 12;
@@ -54,31 +54,31 @@ constexpr int CONTROLSTITLE_PIC = 26;
 constexpr int CUSTOMIZETITLE_PIC = 27;
 constexpr int LOADTITLE_PIC = 28;
 constexpr int SAVETITLE_PIC = 29;
-constexpr int AUDIOTITLE_PIC = 30; // spare
-constexpr int BACKDROP_PIC = 31;   // the full-screen menu backdrop
-constexpr int VIEWTITLE_PIC = 32;  // spare
-constexpr int MENUICON0_PIC = 33;  // spares: ten menu icons, 33..42, all but the start-up screen
-constexpr int STARTUP_PIC = 35;    // the start-up screen, a full screen
-constexpr int MENUPICS_LAST = 42;
+constexpr int AUDIOTITLE_PIC = 30;    // spare
+constexpr int MENU_BACKDROP_PIC = 31; // the full-screen menu backdrop
+constexpr int VIEWTITLE_PIC = 32;     // spare
+constexpr int MENUICON0_PIC = 33;     // spares: ten menu icons, 33..42, all but the start-up screen
+constexpr int STARTUP_PIC = 35;       // the start-up screen, a full screen
+constexpr int MENU_LAST_PIC = 42;
 
 // The intermission set, loaded and freed together.
-constexpr int INTERPICS_FIRST = 43;
-constexpr int INTERBACKDROP_PIC = 43; // the level-completed backdrop
-constexpr int INTERCOLON_PIC = 44;
-constexpr int INTERDIGIT0_PIC = 45; // 45..54: the digits 0..9
-constexpr int INTERPERCENT_PIC = 55;
-constexpr int INTERLETTERA_PIC = 56; // 56..81: the letters A..Z
-constexpr int INTEREXCLAIM_PIC = 82;
-constexpr int INTERAPOSTROPHE_PIC = 83;
-constexpr int INTERBACKDROP2_PIC = 84; // the other backdrop
-constexpr int VICTORY_PIC = 85;
-constexpr int INTERPICS_LAST = 85;
+constexpr int INTER_FIRST_PIC = 43;
+constexpr int INTER_BACKDROP_PIC = 43; // the level-completed backdrop
+constexpr int INTER_COLON_PIC = 44;    // 8 pixels wide
+constexpr int INTER_DIGIT0_PIC = 45;   // 45..54: the digits 0..9, 16 wide
+constexpr int INTER_PERCENT_PIC = 55;
+constexpr int INTER_LETTERA_PIC = 56;     // 56..81: the letters A..Z, 16 wide
+constexpr int INTER_EXCLAIM_PIC = 82;     // 8 wide
+constexpr int INTER_APOSTROPHE_PIC = 83;  // 8 wide
+constexpr int INTER_ALTBACKDROP_PIC = 84; // the backdrop beyond the last level
+constexpr int INTER_VICTORY_PIC = 85;
+constexpr int INTER_LAST_PIC = 85;
 
 constexpr int STATUSBAR_PIC = 86;
 constexpr int TITLE_PIC = 87;
-constexpr int RATING_PIC = 88;
-constexpr int TITLE2_PIC = 89; // the second title screen, a full screen
-constexpr int HIGHSCORE_PIC = 90;
+constexpr int RATING_PIC = 88;     // the rating page of the title sequence
+constexpr int TITLE2_PIC = 89;     // the second title screen, a full screen
+constexpr int HIGHSCORES_PIC = 90; // the high-score heading
 
 // Status pictures; with the pictures after them they are the latched
 // pictures, copied into surfaces at start-up.
@@ -94,7 +94,7 @@ constexpr int DEADFACE_PIC = 134;
 constexpr int GRINFACE_PIC = 135;      // the weapon grin
 constexpr int PROTECTEDFACE_PIC = 136; // above 110 health
 constexpr int PAUSED_PIC = 137;
-constexpr int GETREADY_PIC = 138;
+constexpr int GETREADY_PIC = 138;  // a latch: the get-ready page
 constexpr int PORTRAIT0_PIC = 139; // spares: twenty portraits, 139..158
 constexpr int LATCHPICS_LUMP_END = 158;
 
@@ -107,5 +107,5 @@ static_assert(STARTPICS + NUMPICS == STARTTILE8);
 static_assert(FACE0_PIC + NUMFACEBANDS * FACEGLANCES == DEADFACE_PIC);
 static_assert(WEAPON0_PIC + 8 == NOKEY_PIC);
 static_assert(DIGIT0_PIC + 10 == FACE0_PIC);
-static_assert(INTERLETTERA_PIC + 26 == INTEREXCLAIM_PIC);
-static_assert(INTERDIGIT0_PIC + 10 == INTERPERCENT_PIC);
+static_assert(INTER_LETTERA_PIC + 26 == INTER_EXCLAIM_PIC);
+static_assert(INTER_DIGIT0_PIC + 10 == INTER_PERCENT_PIC);

@@ -752,7 +752,7 @@ std::vector<ChunkEntry> MakeChunks()
     P(LOADTITLE_PIC, 320, 40, "load game title");
     P(SAVETITLE_PIC, 320, 40, "save game title");
     P(AUDIOTITLE_PIC, 320, 40, "spare: audio title", false);
-    P(BACKDROP_PIC, 320, 200, "menu backdrop");
+    P(MENU_BACKDROP_PIC, 320, 200, "menu backdrop");
     P(VIEWTITLE_PIC, 320, 40, "spare: view size title", false);
     // The start-up screen stands among them.
     const char* icons[NUMMENUICONS] = {"mouse",    "joystick",   "",     "speaker", "music note",
@@ -760,23 +760,23 @@ std::vector<ChunkEntry> MakeChunks()
     for (int i = 0; i < NUMMENUICONS; i++)
         if (MENUICON0_PIC + i != STARTUP_PIC)
             P(MENUICON0_PIC + i, 32, 24, std::string("spare: ") + icons[i] + " icon", false);
-    P(INTERBACKDROP_PIC, 320, 160, "intermission backdrop");
-    P(INTERCOLON_PIC, 8, 16, "intermission colon");
+    P(INTER_BACKDROP_PIC, 320, 160, "intermission backdrop");
+    P(INTER_COLON_PIC, 8, 16, "intermission colon");
     for (int d = 0; d < 10; d++)
-        P(INTERDIGIT0_PIC + d, 16, 16, "intermission digit " + std::to_string(d));
-    P(INTERPERCENT_PIC, 16, 16, "intermission percent sign");
+        P(INTER_DIGIT0_PIC + d, 16, 16, "intermission digit " + std::to_string(d));
+    P(INTER_PERCENT_PIC, 16, 16, "intermission percent sign");
     for (int l = 0; l < 26; l++)
-        P(INTERLETTERA_PIC + l, 16, 16,
+        P(INTER_LETTERA_PIC + l, 16, 16,
           std::string("intermission letter ") + static_cast<char>('A' + l));
-    P(INTEREXCLAIM_PIC, 8, 16, "intermission exclamation mark");
-    P(INTERAPOSTROPHE_PIC, 8, 16, "intermission apostrophe");
-    P(INTERBACKDROP2_PIC, 320, 160, "intermission backdrop beyond the last level");
-    P(VICTORY_PIC, 96, 88, "victory picture");
+    P(INTER_EXCLAIM_PIC, 8, 16, "intermission exclamation mark");
+    P(INTER_APOSTROPHE_PIC, 8, 16, "intermission apostrophe");
+    P(INTER_ALTBACKDROP_PIC, 320, 160, "intermission backdrop beyond the last level");
+    P(INTER_VICTORY_PIC, 96, 88, "victory picture");
     P(STATUSBAR_PIC, 320, STATUSLINES, "status bar");
     P(TITLE_PIC, 320, 200, "title picture");
     P(RATING_PIC, 320, 200, "rating page");
     F(TITLE2_PIC, "second title screen");
-    P(HIGHSCORE_PIC, 320, 72, "high-score heading");
+    P(HIGHSCORES_PIC, 320, 72, "high-score heading");
     const char* weapons[NUMWEAPONS] = {"knife",   "Omega 50", "two Omega 50", "PW87",
                                        "CryoBow", "AK-47",    "Nailgun",      "Nukegun"};
     for (int w = 0; w < NUMWEAPONS; w++)

@@ -1,5 +1,6 @@
 // brenmoor-fuzz-seeds OUTDIR: writes a small seed corpus for every fuzz
-// target, made by the data kit from a tiny data set, into OUTDIR/<target>/.
+// target, made by the data kit from a tiny data set (and a few small
+// articles), into OUTDIR/<target>/.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -56,16 +57,16 @@ datakit::DataSet TinySet(const std::string& ext)
     set.pages = {Bytes(33, 7), {}, Bytes(20, 9), Bytes(5, 1), Bytes(6, 2)};
     set.spriteStart = 1;
     set.soundStart = 3;
-    set.chunks[0] = datakit::EncodePicTable({{8, 4}, {320, 200}});
+    set.chunks[STRUCTPIC] = datakit::EncodePicTable({{8, 4}, {320, 200}});
     std::array<datakit::Glyph, 256> glyphs;
     glyphs['A'] = {2, {1, 0, 1, 1}};
-    set.chunks[1] = datakit::EncodeFont(2, glyphs);
+    set.chunks[SMALLFONT_CHUNK] = datakit::EncodeFont(2, glyphs);
     std::vector<uint8_t> pic(32);
     for (size_t i = 0; i < pic.size(); i++)
         pic[i] = static_cast<uint8_t>(i);
-    set.chunks[3] = datakit::EncodePicture(8, 4, pic.data());
-    set.chunks[159] = datakit::EncodeTiles({});
-    set.chunks[160] = Bytes{1, 2, 3};
+    set.chunks[STARTPICS] = datakit::EncodePicture(8, 4, pic.data());
+    set.chunks[STARTTILE8] = datakit::EncodeTiles({});
+    set.chunks[STARTTILE8M] = Bytes{1, 2, 3};
     for (int l : {0, 3})
     {
         datakit::Level level;
@@ -126,15 +127,33 @@ int main(int argc, char** argv)
         Write(out / "rlew" / ("seed" + tag), rlew);
 
         std::array<uint64_t, 256> counts{};
-        for (uint8_t b : *set.chunks[3])
+        for (uint8_t b : *set.chunks[STARTPICS])
             counts[b]++;
         datakit::Huffman h = datakit::BuildHuffman(counts);
         Bytes huff = datakit::HuffmanDictionaryBytes(h);
-        Put16(huff, set.chunks[3]->size());
-        Bytes bits = datakit::HuffmanEncode(h, set.chunks[3]->data(), set.chunks[3]->size());
+        Put16(huff, set.chunks[STARTPICS]->size());
+        Bytes bits =
+            datakit::HuffmanEncode(h, set.chunks[STARTPICS]->data(), set.chunks[STARTPICS]->size());
         huff.insert(huff.end(), bits.begin(), bits.end());
         Write(out / "huff" / ("seed" + tag), huff);
     }
+
+    // Articles: each layout command, a picture at each side and off the
+    // page, a page that runs full, a page break and no end.
+    const char* articles[] = {
+        "^P\n^C0Fwords on a row\n\tand a tab ^> right\n^E\n",
+        "^P\n^G 16,16,10\n^G 40,200,11\n^C47text beside them\n^P\n^T 20,20,10,5\n^E",
+        "^P\n^B 10,10,50,50\n^L 60,100\nhere ^; a note\n^Xy ^CZ5 ^G 180,290,12\n^E",
+        "^P\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n^P\nnext\n^E",
+        "^P\nno end, a picture that does not fit ^G 0,0,13\n",
+    };
+    int n = 0;
+    for (const char* a : articles)
+    {
+        std::string s(a);
+        Write(out / "article" / ("seed" + std::to_string(n++)), Bytes(s.begin(), s.end()));
+    }
+
     std::error_code ec;
     fs::remove_all(scratch, ec);
     return 0;

@@ -826,10 +826,10 @@ Canvas Portrait(int k)
 Canvas DrawPicture(const ChunkEntry& e)
 {
     int n = e.chunk;
-    if (n >= INTERDIGIT0_PIC && n < INTERDIGIT0_PIC + 10)
-        return Letter(static_cast<char>('0' + n - INTERDIGIT0_PIC), 16);
-    if (n >= INTERLETTERA_PIC && n < INTERLETTERA_PIC + 26)
-        return Letter(static_cast<char>('A' + n - INTERLETTERA_PIC), 16);
+    if (n >= INTER_DIGIT0_PIC && n < INTER_DIGIT0_PIC + 10)
+        return Letter(static_cast<char>('0' + n - INTER_DIGIT0_PIC), 16);
+    if (n >= INTER_LETTERA_PIC && n < INTER_LETTERA_PIC + 26)
+        return Letter(static_cast<char>('A' + n - INTER_LETTERA_PIC), 16);
     if (n >= WEAPON0_PIC && n < NOKEY_PIC)
         return StatusWeapon(n - WEAPON0_PIC);
     if (n >= DIGIT0_PIC && n < FACE0_PIC)
@@ -918,25 +918,25 @@ Canvas DrawPicture(const ChunkEntry& e)
             return TitleStrip(320, 40, "RECORD ANARCHY");
         case AUDIOTITLE_PIC:
             return TitleStrip(320, 40, "AUDIO");
-        case BACKDROP_PIC:
+        case MENU_BACKDROP_PIC:
             return Backdrop();
         case VIEWTITLE_PIC:
             return TitleStrip(320, 40, "PERCEPTION");
         case STARTUP_PIC:
             return StartupScreen();
-        case INTERBACKDROP_PIC:
+        case INTER_BACKDROP_PIC:
             return IntermissionBackdrop(false);
-        case INTERCOLON_PIC:
+        case INTER_COLON_PIC:
             return Letter(':', 8);
-        case INTERPERCENT_PIC:
+        case INTER_PERCENT_PIC:
             return Letter('%', 16);
-        case INTEREXCLAIM_PIC:
+        case INTER_EXCLAIM_PIC:
             return Letter('!', 8);
-        case INTERAPOSTROPHE_PIC:
+        case INTER_APOSTROPHE_PIC:
             return Letter('\'', 8);
-        case INTERBACKDROP2_PIC:
+        case INTER_ALTBACKDROP_PIC:
             return IntermissionBackdrop(true);
-        case VICTORY_PIC:
+        case INTER_VICTORY_PIC:
             return VictoryPicture();
         case STATUSBAR_PIC:
             return StatusBar();
@@ -946,7 +946,7 @@ Canvas DrawPicture(const ChunkEntry& e)
             return RatingScreen();
         case TITLE2_PIC:
             return StoryScreen();
-        case HIGHSCORE_PIC:
+        case HIGHSCORES_PIC:
             return HighScoreHeading();
         case NOKEY_PIC:
             return StatusKey(-1);
