@@ -211,12 +211,12 @@ TEST(DefaultGraphics, GeneratedSetReadsBackCompleteThroughTheGame)
     // Pictures at the catalogue's sizes, in the picture table and in their
     // chunks; fonts and tiles complete; the further blocks absent.
     const std::vector<ChunkEntry>& cat = ChunkCatalogue();
-    ASSERT_TRUE(set.chunks[0]);
-    ASSERT_EQ(set.chunks[0]->size(), 624u);
-    for (int c = 3; c <= 158; c++)
+    ASSERT_TRUE(set.chunks[STRUCTPIC]);
+    ASSERT_EQ(set.chunks[STRUCTPIC]->size(), 624u);
+    for (int c = STARTPICS; c < STARTPICS + NUMPICS; c++)
     {
-        int w = ReadLE16s(&(*set.chunks[0])[(c - 3) * 4]);
-        int h = ReadLE16s(&(*set.chunks[0])[(c - 3) * 4 + 2]);
+        int w = ReadLE16s(&(*set.chunks[STRUCTPIC])[(c - STARTPICS) * 4]);
+        int h = ReadLE16s(&(*set.chunks[STRUCTPIC])[(c - STARTPICS) * 4 + 2]);
         EXPECT_EQ(w, cat[c].width) << "chunk " << c;
         EXPECT_EQ(h, cat[c].height) << "chunk " << c;
         ASSERT_TRUE(set.chunks[c]) << "chunk " << c;
@@ -245,8 +245,8 @@ TEST(DefaultGraphics, GeneratedSetReadsBackCompleteThroughTheGame)
                 << "font " << f - 1 << " character " << ch;
         }
     }
-    ASSERT_TRUE(set.chunks[159]);
-    EXPECT_EQ(set.chunks[159]->size(), 4608u);
+    ASSERT_TRUE(set.chunks[STARTTILE8]);
+    EXPECT_EQ(set.chunks[STARTTILE8]->size(), 4608u);
     for (int c = 160; c < NUMCHUNKS; c++)
         EXPECT_FALSE(set.chunks[c]) << "chunk " << c;
 
@@ -296,9 +296,9 @@ TEST(DefaultGraphics, SheetSurvivesPagesThatDoNotDecode)
     set.pages = {Bytes(WALLPAGE_BYTES, 7), Bytes{0, 0, 127, 0, 200, 0}, Bytes{5, 0}, Bytes(4, 0)};
     set.spriteStart = 1;
     set.soundStart = 3;
-    set.chunks[0] = Bytes(624, 0);
-    set.chunks[3] = Bytes(16, 1);
-    set.chunks[159] = Bytes(4608, 2);
+    set.chunks[STRUCTPIC] = Bytes(624, 0);
+    set.chunks[STARTPICS] = Bytes(16, 1);
+    set.chunks[STARTTILE8] = Bytes(4608, 2);
     TempDir dir;
     std::string error;
     ASSERT_TRUE(WriteDataSet(set, dir.file("set"), &error)) << error;

@@ -36,30 +36,30 @@ constexpr int ARTFRAME_RIGHT_PIC = 8;  // at (312, 8)
 constexpr int ARTFRAME_BOTTOM_PIC = 9; // at (8, 176)
 
 // The control panel's set, loaded and freed together.
-constexpr int MENU_FIRST_PIC = 10;
+constexpr int CONTROLPANEL_FIRST_CHUNK = 10;
 constexpr int MAINTITLE_PIC = 10; // title strip at the top of the main menu
 constexpr int POINTER1_PIC = 11;  // the two frames of the menu pointer
 constexpr int POINTER2_PIC = 12;
-constexpr int CHECKOFF_PIC = 13;
-constexpr int CHECKON_PIC = 14;
+constexpr int UNCHECKED_PIC = 13;
+constexpr int CHECKED_PIC = 14;
 constexpr int SKULLEMBLEM_PIC = 15; // spare
 constexpr int CROSSEDGUNS_PIC = 16; // spare
 constexpr int DIVIDER_PIC = 17;     // spare
-constexpr int FOOTSTRIP_PIC = 18;   // the key-hint strip at the foot of most menu screens
+constexpr int KEYHINT_PIC = 18;     // the key-hint strip at (112, 184), the foot of most screens
 constexpr int DIFFICULTY0_PIC = 19; // spares: four difficulty icons, 19..22
 constexpr int RADEMBLEM_PIC = 23;   // spare
 constexpr int WORKDISC1_PIC = 24;   // the icon in the working box, and its second frame
 constexpr int WORKDISC2_PIC = 25;
-constexpr int CONTROLSTITLE_PIC = 26;
-constexpr int CUSTOMIZETITLE_PIC = 27;
+constexpr int CONTROLTITLE_PIC = 26;
+constexpr int CUSTOMTITLE_PIC = 27;
 constexpr int LOADTITLE_PIC = 28;
 constexpr int SAVETITLE_PIC = 29;
-constexpr int AUDIOTITLE_PIC = 30;    // spare
-constexpr int MENU_BACKDROP_PIC = 31; // the full-screen menu backdrop
-constexpr int VIEWTITLE_PIC = 32;     // spare
-constexpr int MENUICON0_PIC = 33;     // spares: ten menu icons, 33..42, all but the start-up screen
-constexpr int STARTUP_PIC = 35;       // the start-up screen, a full screen
-constexpr int MENU_LAST_PIC = 42;
+constexpr int AUDIOTITLE_PIC = 30; // spare
+constexpr int BACKDROP_PIC = 31;   // the full-screen menu backdrop
+constexpr int VIEWTITLE_PIC = 32;  // spare
+constexpr int MENUICON0_PIC = 33;  // spares: ten menu icons, 33..42, all but the start-up screen
+constexpr int STARTUP_PIC = 35;    // the start-up screen, a full screen
+constexpr int CONTROLPANEL_LAST_CHUNK = 42;
 
 // The intermission set, loaded and freed together.
 constexpr int INTER_FIRST_PIC = 43;
@@ -77,7 +77,7 @@ constexpr int INTER_LAST_PIC = 85;
 constexpr int STATUSBAR_PIC = 86;
 constexpr int TITLE_PIC = 87;
 constexpr int RATING_PIC = 88;     // the rating page of the title sequence
-constexpr int TITLE2_PIC = 89;     // the second title screen, a full screen
+constexpr int TITLE2_SCREEN = 89;  // the second title screen, a full screen
 constexpr int HIGHSCORES_PIC = 90; // the high-score heading
 
 // Status pictures; with the pictures after them they are the latched

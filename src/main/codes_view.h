@@ -7,6 +7,6 @@
 // include it.
 #pragma once
 
-constexpr int STATUSBAR_VIEW = 20;  // the view above the status bar
-constexpr int FULLSCREEN_VIEW = 21; // the whole screen, no status bar
+constexpr int STATUSBAR_VIEW = 20;  // the smallest: the view above the status bar
+constexpr int FULLSCREEN_VIEW = 21; // the largest: the whole screen, no status bar
 constexpr int STATUSLINES = 40;     // virtual lines of the status bar

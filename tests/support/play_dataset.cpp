@@ -18,6 +18,7 @@
 #include "main/records.h"
 #include "main/codes_sprites.h"
 #include "main/main.h"
+#include "menu/menu.h"
 #include "play/play.h"
 #include "pm/pm.h"
 #include "support/play_scene.h"
@@ -287,13 +288,26 @@ datakit::DataSet PlayDataSet()
     for (int p = FACE0_PIC; p <= PROTECTEDFACE_PIC; p++)
         size(p, 24, 32);
     size(PAUSED_PIC, 64, 16);
-    // The article frame, the menu backdrop, the pages between levels and
-    // the high-score table.
+    // The control panel's pictures and the title pages, each one plain
+    // colour so a test can tell which is on the screen.
+    for (int p = STARTPICS; p <= CONTROLPANEL_LAST_CHUNK; p++)
+        size(p, 16, 16);
+    size(MAINTITLE_PIC, 320, 48);
+    size(POINTER1_PIC, 24, 16);
+    size(POINTER2_PIC, 24, 16);
+    size(KEYHINT_PIC, 96, 12);
+    for (int p = CONTROLTITLE_PIC; p <= SAVETITLE_PIC; p++)
+        size(p, 320, 40);
+    size(BACKDROP_PIC, 320, 200);
+    size(TITLE_PIC, 320, 200);
+    size(RATING_PIC, 320, 200);
+    size(TITLE2_SCREEN, 320, 200);
+    // The article frame, the pages between levels and the high-score
+    // table.
     size(ARTFRAME_TOP_PIC, 320, 8);
     size(ARTFRAME_LEFT_PIC, 8, 192);
     size(ARTFRAME_RIGHT_PIC, 8, 192);
     size(ARTFRAME_BOTTOM_PIC, 304, 24);
-    size(MENU_BACKDROP_PIC, 320, 200);
     size(INTER_BACKDROP_PIC, 320, 160);
     size(INTER_COLON_PIC, 8, 16);
     for (int p = INTER_DIGIT0_PIC; p < INTER_LETTERA_PIC + 26; p++)
@@ -307,7 +321,21 @@ datakit::DataSet PlayDataSet()
     size(GETREADY_PIC, 320, 160);
     set.chunks[STRUCTPIC] = datakit::EncodePicTable(sizes);
     set.chunks[SMALLFONT_CHUNK] = Font(7);
-    set.chunks[MENUFONT_CHUNK] = Font(7);
+    set.chunks[MENUFONT_CHUNK] = Font(13); // the menu font's lines are 13 pixels high
+    for (int p = STARTPICS; p <= HIGHSCORES_PIC; p++)
+    {
+        if (p == STARTUP_PIC || p == STATUSBAR_PIC)
+            continue;
+        const datakit::PicSize& ps = sizes[static_cast<size_t>(p - STARTPICS)];
+        uint8_t c = p == BACKDROP_PIC    ? PLAY_BACKDROP_COLOUR
+                    : p == MAINTITLE_PIC ? PLAY_MAINTITLE_COLOUR
+                    : p == POINTER1_PIC  ? PLAY_POINTER_COLOUR
+                    : p == POINTER2_PIC  ? PLAY_POINTER_COLOUR
+                    : p == TITLE_PIC     ? PLAY_TITLE_COLOUR
+                    : p == TITLE2_SCREEN ? PLAY_TITLE2_COLOUR
+                                         : static_cast<uint8_t>(32 + p);
+        set.chunks[static_cast<size_t>(p)] = Canvas(ps.width, ps.height, c).Picture();
+    }
 
     Canvas bar(320, STATUSLINES, Colour(90, 90, 100));
     bar.Box(9, 4, 302, 33, Colour(60, 60, 70));
@@ -326,10 +354,10 @@ datakit::DataSet PlayDataSet()
     for (int p = PORTRAIT0_PIC; p <= LATCHPICS_LUMP_END; p++)
         set.chunks[static_cast<size_t>(p)] = Canvas(8, 8, Colour(0, 0, 0)).Picture();
     // Plain boxes in colours of their own, so a test can tell them apart.
-    for (int p : {ARTFRAME_TOP_PIC, ARTFRAME_LEFT_PIC, ARTFRAME_RIGHT_PIC, ARTFRAME_BOTTOM_PIC,
-                  MENU_BACKDROP_PIC, INTER_BACKDROP_PIC, INTER_COLON_PIC, INTER_EXCLAIM_PIC,
-                  INTER_APOSTROPHE_PIC, INTER_ALTBACKDROP_PIC, INTER_VICTORY_PIC, RATING_PIC,
-                  HIGHSCORES_PIC, GETREADY_PIC})
+    for (int p :
+         {ARTFRAME_TOP_PIC, ARTFRAME_LEFT_PIC, ARTFRAME_RIGHT_PIC, ARTFRAME_BOTTOM_PIC,
+          INTER_BACKDROP_PIC, INTER_COLON_PIC, INTER_EXCLAIM_PIC, INTER_APOSTROPHE_PIC,
+          INTER_ALTBACKDROP_PIC, INTER_VICTORY_PIC, RATING_PIC, HIGHSCORES_PIC, GETREADY_PIC})
     {
         const datakit::PicSize& ps = sizes[static_cast<size_t>(p - STARTPICS)];
         set.chunks[static_cast<size_t>(p)] =

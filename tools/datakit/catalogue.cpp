@@ -734,12 +734,12 @@ std::vector<ChunkEntry> MakeChunks()
     P(MAINTITLE_PIC, 320, 48, "main menu title");
     P(POINTER1_PIC, 24, 16, "menu pointer, frame 1");
     P(POINTER2_PIC, 24, 16, "menu pointer, frame 2");
-    P(CHECKOFF_PIC, 16, 12, "check box, empty");
-    P(CHECKON_PIC, 16, 12, "check box, ticked");
+    P(UNCHECKED_PIC, 16, 12, "check box, empty");
+    P(CHECKED_PIC, 16, 12, "check box, ticked");
     P(SKULLEMBLEM_PIC, 32, 32, "spare: skull emblem", false);
     P(CROSSEDGUNS_PIC, 48, 24, "spare: crossed guns", false);
     P(DIVIDER_PIC, 96, 8, "spare: divider", false);
-    P(FOOTSTRIP_PIC, 96, 12, "key-hint strip at the foot of menus");
+    P(KEYHINT_PIC, 96, 12, "key-hint strip at the foot of menus");
     P(DIFFICULTY0_PIC, 24, 24, "spare: difficulty icon, baby", false);
     P(DIFFICULTY0_PIC + 1, 24, 24, "spare: difficulty icon, virgin", false);
     P(DIFFICULTY0_PIC + 2, 24, 24, "spare: difficulty icon, survivor", false);
@@ -747,12 +747,12 @@ std::vector<ChunkEntry> MakeChunks()
     P(RADEMBLEM_PIC, 48, 48, "spare: radiation emblem", false);
     P(WORKDISC1_PIC, 32, 32, "disc in the working box, frame 1");
     P(WORKDISC2_PIC, 32, 32, "disc in the working box, frame 2");
-    P(CONTROLSTITLE_PIC, 320, 40, "controls title");
-    P(CUSTOMIZETITLE_PIC, 320, 40, "custom controls title");
+    P(CONTROLTITLE_PIC, 320, 40, "controls title");
+    P(CUSTOMTITLE_PIC, 320, 40, "custom controls title");
     P(LOADTITLE_PIC, 320, 40, "load game title");
     P(SAVETITLE_PIC, 320, 40, "save game title");
     P(AUDIOTITLE_PIC, 320, 40, "spare: audio title", false);
-    P(MENU_BACKDROP_PIC, 320, 200, "menu backdrop");
+    P(BACKDROP_PIC, 320, 200, "menu backdrop");
     P(VIEWTITLE_PIC, 320, 40, "spare: view size title", false);
     // The start-up screen stands among them.
     const char* icons[NUMMENUICONS] = {"mouse",    "joystick",   "",     "speaker", "music note",
@@ -775,7 +775,7 @@ std::vector<ChunkEntry> MakeChunks()
     P(STATUSBAR_PIC, 320, STATUSLINES, "status bar");
     P(TITLE_PIC, 320, 200, "title picture");
     P(RATING_PIC, 320, 200, "rating page");
-    F(TITLE2_PIC, "second title screen");
+    F(TITLE2_SCREEN, "second title screen");
     P(HIGHSCORES_PIC, 320, 72, "high-score heading");
     const char* weapons[NUMWEAPONS] = {"knife",   "Omega 50", "two Omega 50", "PW87",
                                        "CryoBow", "AK-47",    "Nailgun",      "Nukegun"};

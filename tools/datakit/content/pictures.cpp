@@ -876,9 +876,9 @@ Canvas DrawPicture(const ChunkEntry& e)
             return Pointer(false);
         case POINTER2_PIC:
             return Pointer(true);
-        case CHECKOFF_PIC:
+        case UNCHECKED_PIC:
             return CheckBox(false);
-        case CHECKON_PIC:
+        case CHECKED_PIC:
             return CheckBox(true);
         case CROSSEDGUNS_PIC:
         {
@@ -900,7 +900,7 @@ Canvas DrawPicture(const ChunkEntry& e)
             FillCircle(c, 48, 4, 3, {240, 200, 80});
             return c;
         }
-        case FOOTSTRIP_PIC:
+        case KEYHINT_PIC:
             return FootStrip();
         case RADEMBLEM_PIC:
             return Trefoil(48, {240, 200, 30});
@@ -908,9 +908,9 @@ Canvas DrawPicture(const ChunkEntry& e)
             return Disc(false);
         case WORKDISC2_PIC:
             return Disc(true);
-        case CONTROLSTITLE_PIC:
+        case CONTROLTITLE_PIC:
             return TitleStrip(320, 40, "CONTROLS");
-        case CUSTOMIZETITLE_PIC:
+        case CUSTOMTITLE_PIC:
             return TitleStrip(320, 40, "CUSTOMIZE");
         case LOADTITLE_PIC:
             return TitleStrip(320, 40, "RESUME ANARCHY");
@@ -918,7 +918,7 @@ Canvas DrawPicture(const ChunkEntry& e)
             return TitleStrip(320, 40, "RECORD ANARCHY");
         case AUDIOTITLE_PIC:
             return TitleStrip(320, 40, "AUDIO");
-        case MENU_BACKDROP_PIC:
+        case BACKDROP_PIC:
             return Backdrop();
         case VIEWTITLE_PIC:
             return TitleStrip(320, 40, "PERCEPTION");
@@ -944,7 +944,7 @@ Canvas DrawPicture(const ChunkEntry& e)
             return TitleScreen();
         case RATING_PIC:
             return RatingScreen();
-        case TITLE2_PIC:
+        case TITLE2_SCREEN:
             return StoryScreen();
         case HIGHSCORES_PIC:
             return HighScoreHeading();
