@@ -15,8 +15,9 @@ PACKAGES=(
   freepats
   # the data kit (map pictures and contact sheets; Ogg Vorbis music)
   libpng-dev libvorbis-dev
-  # tests (Xvfb: a private X server for the tests that look at a real window)
-  libgtest-dev xvfb libx11-dev
+  # tests (Xvfb: a private X server for the tests that look at a real window;
+  # the validators of the installed desktop entry and AppStream metainfo)
+  libgtest-dev xvfb libx11-dev desktop-file-utils appstream
 )
 
 missing=()
