@@ -13,8 +13,16 @@ set(CPACK_PACKAGE_NAME brenmoor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Brenmoor developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kestrath 3D, a first-person action game")
-set(CPACK_PACKAGE_DESCRIPTION
-    "A single-player first-person action game on a grid of tiles, seen in a ray-cast 3D view with textured walls, floors and ceilings, distance shading and scaled sprites. Fight soldiers, dogs, mutants, creatures and bosses with eight weapons through twenty-five levels.\n.\nThe package holds the game with its own original data set (graphics, levels, sounds, music and texts), the data kit that makes, takes apart and puts together data sets, and a level viewer. Each player's settings and saved games are kept in ~/.local/share/brenmoor.")
+set(CPACK_PACKAGE_DESCRIPTION [=[
+A single-player first-person action game on a grid of tiles, seen in a
+ray-cast 3D view with textured walls, floors and ceilings, distance shading
+and scaled sprites. Fight soldiers, dogs, mutants, creatures and bosses
+with eight weapons through twenty-five levels.
+.
+The package holds the game with its own original data set (graphics,
+levels, sounds, music and texts), the data kit that makes, takes apart and
+puts together data sets, and a level viewer. Each player's settings and
+saved games are kept in ~/.local/share/brenmoor.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
