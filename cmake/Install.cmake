@@ -112,6 +112,9 @@ if(TARGET brenmoor-datakit)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME brenmoor.png)
     endforeach()
+else()
+    message(WARNING "The data kit is not built: the install will have no data set, no icon, "
+                    "and neither the data kit nor the level viewer.")
 endif()
 
 # The tests of the launcher and of a whole installation.

@@ -16,8 +16,9 @@ PACKAGES=(
   # the data kit (map pictures and contact sheets; Ogg Vorbis music)
   libpng-dev libvorbis-dev
   # tests (Xvfb: a private X server for the tests that look at a real window;
-  # the validators of the installed desktop entry and AppStream metainfo)
-  libgtest-dev xvfb libx11-dev desktop-file-utils appstream
+  # the validators of the installed desktop entry and AppStream metainfo,
+  # groff to check the manual pages)
+  libgtest-dev xvfb libx11-dev desktop-file-utils appstream groff-base
 )
 
 missing=()

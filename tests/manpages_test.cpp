@@ -333,3 +333,15 @@ TEST(ManualPages, TheComparisonReadsBothLayoutsAndSeesAChangedWord)
     std::vector<Entry> changed = HelpOptions(" --one <n>   Does two things\n --two  Two\n");
     EXPECT_FALSE(StartsWith(entries[0].body, changed[0].body));
 }
+
+TEST(ManualPages, FormatWithoutAWarning)
+{
+    if (RunTool("sh", {"-c", "command -v groff >/dev/null"}).exitCode != 0)
+        GTEST_SKIP() << "groff is not installed (scripts/install-deps.sh installs it)";
+    for (const char* page : {"brenmoor.6", "brenmoor-datakit.1", "brenmoor-view.1"})
+    {
+        ToolResult r = RunTool("groff", {"-man", "-Tutf8", "-ww", "-z", kManDir + page});
+        EXPECT_EQ(r.exitCode, 0) << page << "\n" << r.output;
+        EXPECT_EQ(r.output, "") << page;
+    }
+}
