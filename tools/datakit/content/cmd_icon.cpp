@@ -1,17 +1,17 @@
 // brenmoor-datakit icon: the game's desktop icon, drawn from its own art -
-// the heroine's status-bar face looking ahead, at full health - as PNG files
-// at the sizes desktops look for. The face is 32 x 32 pixel art, so the
-// sizes that are whole multiples of it keep every pixel sharp; the others
-// average the pixels they cover.
+// the heroine's status-bar face looking ahead, at full health, in the
+// colours the game shows it - as PNG files at the sizes desktops look for.
+// The face is 32 x 32 pixel art, so the sizes that are whole multiples of it
+// keep every pixel sharp; the others average the pixels they cover.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "agent/status.h"
 #include "art_canvas.h"
-#include "art_png.h"
 #include "datakit/catalogue.h"
 #include "datakit/commands.h"
+#include "datakit/png/png_writer.h"
 #include "pictures.h"
 
 namespace datakit
@@ -74,21 +74,30 @@ int RunIcon(const std::vector<std::string>& args)
                      ec.message().c_str());
         return 1;
     }
-    // Health band 0, looking ahead.
-    const art::Canvas face = art::DrawPicture(ChunkCatalogue()[FACE0_PIC + 1]);
+    // Health band 0, looking ahead, in the palette colours of the picture
+    // the data set holds.
+    const art::Canvas drawn = art::DrawPicture(ChunkCatalogue()[FACE0_PIC + 1]);
+    const std::vector<uint8_t> indices = art::Quantize(drawn);
+    art::Canvas face = art::MakeCanvas(drawn.w, drawn.h);
+    for (int y = 0; y < face.h; y++)
+        for (int x = 0; x < face.w; x++)
+            art::PutIndex(face, x, y, indices[static_cast<size_t>(y) * face.w + x]);
     for (int size : kIconSizes)
     {
         art::Canvas icon = BoxResample(face, size, size);
-        std::string path =
-            (std::filesystem::path(args[0]) / ("brenmoor-" + std::to_string(size) + ".png"))
-                .string();
+        std::vector<uint8_t> rgb;
+        rgb.reserve(static_cast<size_t>(size) * size * 3);
+        for (const art::Px& p : icon.px)
+            rgb.insert(rgb.end(), {p.r, p.g, p.b});
+        std::filesystem::path path =
+            std::filesystem::path(args[0]) / ("brenmoor-" + std::to_string(size) + ".png");
         std::string error;
-        if (!art::WritePalettePng(path, size, size, art::Quantize(icon), &error))
+        if (!WriteRgbPng(path, size, size, rgb, &error))
         {
             std::fprintf(stderr, "brenmoor-datakit icon: %s\n", error.c_str());
             return 1;
         }
-        std::printf("%s\n", path.c_str());
+        std::printf("%s\n", path.string().c_str());
     }
     return 0;
 }
@@ -104,8 +113,7 @@ const Command kIconCommand = {
     "full health - and writes it into OUTDIR (made when missing) as\n"
     "brenmoor-16.png, brenmoor-32.png, brenmoor-48.png, brenmoor-64.png,\n"
     "brenmoor-128.png and brenmoor-256.png, square PNG files of that many\n"
-    "pixels in the game palette. The output is the same, byte for byte, every\n"
-    "time.\n",
+    "pixels. The output is the same, byte for byte, every time.\n",
     RunIcon,
 };
 
