@@ -22,6 +22,9 @@
 #include "support/audio_fixtures.h"
 #include "support/test_support.h"
 
+// The installation holds the default data set, which the data kit makes.
+#ifdef BRENMOOR_DATAKIT
+
 namespace fs = std::filesystem;
 
 namespace
@@ -204,3 +207,5 @@ TEST(Install, TheInstalledDesktopEntryAndMetainfoPassTheirValidators)
                   .find("<launchable type=\"desktop-id\">" + id + ".desktop</launchable>"),
               std::string::npos);
 }
+
+#endif

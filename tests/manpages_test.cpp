@@ -267,6 +267,8 @@ TEST(ManualPages, TheGamesPageHasEveryOptionOfItsHelpInOrderWithItsWords)
     EXPECT_NE(page.find("\"Brenmoor " + version + "\""), std::string::npos) << version;
 }
 
+// The tools' pages, when the tools are built.
+#ifdef BRENMOOR_VIEWER
 TEST(ManualPages, TheViewersPageHasEveryOptionOfItsHelpInOrderWithItsWords)
 {
     ToolResult r = RunTool(BRENMOOR_VIEWER, {"--help"});
@@ -275,6 +277,9 @@ TEST(ManualPages, TheViewersPageHasEveryOptionOfItsHelpInOrderWithItsWords)
                           HelpOptions(r.output), "brenmoor-view.1");
 }
 
+#endif
+
+#ifdef BRENMOOR_DATAKIT
 TEST(ManualPages, TheDataKitsPageHasEveryCommandWithItsOwnHelpInOrder)
 {
     ToolResult top = RunTool(BRENMOOR_DATAKIT, {"--help"});
@@ -302,6 +307,8 @@ TEST(ManualPages, TheDataKitsPageHasEveryCommandWithItsOwnHelpInOrder)
     ExpectPageFollowsHelp(ManEntries(ReadFileText(kManDir + "brenmoor-datakit.1"), "COMMANDS"),
                           help, "brenmoor-datakit.1");
 }
+
+#endif
 
 TEST(ManualPages, TheComparisonReadsBothLayoutsAndSeesAChangedWord)
 {
