@@ -1,9 +1,14 @@
 // A whole installation, as a player gets it: `cmake --install` of this build
 // into a fresh prefix, then the installed launcher run with HOME pointed at
-// an empty folder. The game must start with the default data set and its
-// music, write only into the player's game folder, and leave every file
-// under the prefix as it was installed. The installed desktop entry and
-// AppStream metainfo must pass their validators.
+// an empty folder, in a window on a private X server (Xvfb), the pages
+// before the level turned with Escape as a player would. The game must start
+// with the default data set and play its music, write only into the
+// player's game folder, and leave every file under the prefix as it was
+// installed. The installed desktop entry and AppStream metainfo must pass
+// their validators.
+//
+// The game test is skipped when Xvfb or xdotool is not installed
+// (scripts/install-deps.sh installs both).
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -21,6 +26,7 @@
 
 #include "support/audio_fixtures.h"
 #include "support/test_support.h"
+#include "support/xserver.h"
 
 // The installation holds the default data set, which the data kit makes.
 #ifdef BRENMOOR_DATAKIT
@@ -29,11 +35,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-
-bool OnPath(const std::string& program)
-{
-    return RunTool("sh", {"-c", "command -v \"$0\" >/dev/null", program}).exitCode == 0;
-}
 
 // Every path under dir with what would show a change: kind, size, mode,
 // modification time and link target.
@@ -96,6 +97,10 @@ struct Installed
 
 TEST(Install, TheLauncherStartsTheGameWithMusicInThePlayersFolderAndThePrefixStaysAsInstalled)
 {
+    if (!OnPath("Xvfb") || !OnPath("xdotool"))
+        GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/install-deps.sh installs them)";
+    XServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
     Installed in;
     ASSERT_EQ(in.install.exitCode, 0) << in.install.output;
     const fs::path bin = in.prefix / BRENMOOR_INSTALL_BINDIR;
@@ -116,8 +121,8 @@ TEST(Install, TheLauncherStartsTheGameWithMusicInThePlayersFolderAndThePrefixSta
         fs::is_regular_file(in.prefix / BRENMOOR_INSTALL_MANDIR / "man1/brenmoor-datakit.1"));
     const auto installed = Snapshot(in.prefix);
 
-    // The player starts the game from some folder of theirs; SDL's disk
-    // driver stands in for the sound card.
+    // The player starts the game from some folder of theirs, in a window;
+    // SDL's disk driver stands in for the sound card.
     const fs::path elsewhere = fs::path(in.root.path()) / "elsewhere";
     fs::create_directories(elsewhere);
     const std::string audio = (fs::path(in.root.path()) / "audio.raw").string();
@@ -128,16 +133,17 @@ TEST(Install, TheLauncherStartsTheGameWithMusicInThePlayersFolderAndThePrefixSta
     {
         if (chdir(elsewhere.c_str()) != 0)
             _exit(127);
-        std::string homeVar = "HOME=" + in.home.string(), audioVar = "SDL_DISKAUDIOFILE=" + audio;
+        std::string homeVar = "HOME=" + in.home.string(), audioVar = "SDL_DISKAUDIOFILE=" + audio,
+                    displayVar = "DISPLAY=" + server.display();
         char* env[] = {const_cast<char*>(homeVar.c_str()),
                        const_cast<char*>("PATH=/usr/bin:/bin"),
-                       const_cast<char*>("SDL_VIDEODRIVER=dummy"),
+                       const_cast<char*>(displayVar.c_str()),
                        const_cast<char*>("SDL_AUDIODRIVER=disk"),
                        const_cast<char*>(audioVar.c_str()),
                        const_cast<char*>("SDL_DISKAUDIODELAY=10"),
                        nullptr};
-        char* argv[] = {const_cast<char*>(launcher.c_str()), const_cast<char*>("--tedlevel"),
-                        const_cast<char*>("0"), nullptr};
+        char* argv[] = {const_cast<char*>(launcher.c_str()), const_cast<char*>("--windowed"),
+                        const_cast<char*>("--tedlevel"), const_cast<char*>("0"), nullptr};
         int devnull = open("/dev/null", O_RDWR);
         dup2(devnull, 0);
         dup2(devnull, 1);
@@ -146,12 +152,18 @@ TEST(Install, TheLauncherStartsTheGameWithMusicInThePlayersFolderAndThePrefixSta
         _exit(127);
     }
 
-    // Wait for the music: past the start-up screen's wait, the level's
-    // music fills the stream. A sanitized build starts slowly.
+    // Wait for the music, pressing Escape now and then as a player does to
+    // get past the start-up screen and to leave the level's briefing; in the
+    // level, its music fills the stream. The presses are far enough apart
+    // that the music is heard before one could reach the level, where Escape
+    // leaves the game. A sanitized build starts slowly.
     bool heard = false;
     for (int waited = 0; waited < 120000 && !heard; waited += 250)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        if (waited % 4000 == 0)
+            RunTool("env", {"DISPLAY=" + server.display(), "xdotool", "search", "--name",
+                            "Kestrath 3D", "windowfocus", "key", "Escape"});
         // The last tenth of a second (44100 Hz) above a quiet floor, in the
         // stream's units (a full swing is 128).
         StereoStream s = ReadDiskAudio(audio);
