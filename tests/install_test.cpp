@@ -2,9 +2,9 @@
 // into a fresh prefix, then the installed launcher run with HOME pointed at
 // an empty folder, in a window on a private X server (Xvfb), the pages
 // before the level turned with Escape as a player would. The game must start
-// with the default data set and play its music, write only into the
-// player's game folder, and leave every file under the prefix as it was
-// installed. The installed desktop entry and AppStream metainfo must pass
+// with the default data set and play its music, write its configuration and
+// everything else only into the player's game folder, and leave every file
+// under the prefix as it was installed. The installed desktop entry and AppStream metainfo must pass
 // their validators.
 //
 // The game test is skipped when Xvfb or xdotool is not installed
@@ -187,6 +187,7 @@ TEST(Install, TheLauncherStartsTheGameWithMusicInThePlayersFolderAndThePrefixSta
     for (const auto& e : fs::directory_iterator(data / "snddata"))
         EXPECT_TRUE(fs::is_symlink(folder / "snddata" / e.path().filename())) << e.path();
     EXPECT_TRUE(fs::exists(folder / "stdout.txt")) << "the game's output goes to its folder";
+    EXPECT_TRUE(fs::is_regular_file(folder / "config.kq6")) << "a normal quit writes the settings";
     EXPECT_TRUE(fs::is_empty(elsewhere)) << "the game wrote into the folder it was started from";
     EXPECT_EQ(Changes(installed, Snapshot(in.prefix)), "") << "under the prefix";
 }
