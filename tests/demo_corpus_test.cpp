@@ -32,6 +32,7 @@
 #include "game/game.h"
 #include "in/in.h"
 #include "in/in_events.h"
+#include "main/codes_levels.h"
 #include "main/main.h"
 #include "main/records.h"
 #include "support/autopilot.h"
@@ -380,7 +381,8 @@ void RecordCorpusDemo(const std::string& name, int map, const std::vector<Autopi
 // fighting the mutants and the dogs on the way.
 TEST(DemoCorpusRecording, DISABLED_Level23ToTheLift)
 {
-    RecordCorpusDemo("level23-exit", 23, {FetchKey(1), FetchKey(2), ThrowExitSwitch()}, false);
+    RecordCorpusDemo("level23-exit", SECRET1_LEVEL, {FetchKey(1), FetchKey(2), ThrowExitSwitch()},
+                     false);
     EXPECT_EQ(playstate, ps_completed);
     EXPECT_GE(gamestate.killsmade, 5);
 }

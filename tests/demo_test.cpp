@@ -17,6 +17,7 @@
 #include "game/game.h"
 #include "in/in.h"
 #include "in/in_events.h"
+#include "main/codes_map.h"
 #include "main/main.h"
 #include "main/records.h"
 #include "play/controls.h"
@@ -30,8 +31,6 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_EAST = 20;   // object plane: the player start, facing east
-constexpr uint16_t EXIT_SWITCH = 21;   // wall plane: the exit switch
 constexpr double FRAME_MS = 400.0 / 7; // four tics
 
 using Bytes = std::vector<uint8_t>;
@@ -42,8 +41,8 @@ LevelPlan SwitchRoom()
 {
     LevelPlan plan;
     plan.Fill(1, 1, 20, 20, AREA_CODE0 + 1);
-    plan.Object(10, 10) = PLAYER_EAST;
-    plan.Wall(11, 10) = EXIT_SWITCH;
+    plan.Object(10, 10) = OBJ_START_EAST;
+    plan.Wall(11, 10) = EXITSWITCH_CODE;
     return plan;
 }
 

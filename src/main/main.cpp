@@ -395,14 +395,14 @@ void InitGame()
     ReadConfig();
     SetupSaveGames();
 
-    FinishSignon(35);
+    FinishSignon(STARTUP_PIC);
     IntroScreen();
     // A timing run waits for nothing.
     if (!param_timedemo)
         IN_UserInput(490);
 
-    CA_CacheGrChunk(1);
-    CA_CacheGrChunk(86);
+    CA_CacheGrChunk(SMALLFONT_CHUNK);
+    CA_CacheGrChunk(STATUSBAR_PIC);
     LoadLatchMem();
     BuildTables();
     SetupWalls();

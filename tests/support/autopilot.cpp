@@ -10,6 +10,7 @@
 #include "draw/draw.h"
 #include "game/demo.h"
 #include "in/in.h"
+#include "main/codes_map.h"
 #include "main/records.h"
 #include "state/state.h"
 #include "support/fake_input.h"
@@ -28,14 +29,18 @@ bool fight;
 int frame, stepFrames, firePhase, usePhase, takePhase;
 bool wanted[NumCodes];
 
-bool IsDoor(int x, int y)
-{
-    return (tilemap[x][y] & 0x80) && !(tilemap[x][y] & 0x40);
-}
-
+// The door standing on tile (x, y), -1 for none.
 int DoorAt(int x, int y)
 {
-    return tilemap[x][y] & 0x3F;
+    for (int d = 0; d < doornum; d++)
+        if (doorobjlist[d].tilex == x && doorobjlist[d].tiley == y)
+            return d;
+    return -1;
+}
+
+bool IsDoor(int x, int y)
+{
+    return DoorAt(x, y) >= 0;
 }
 
 bool CanOpen(int door)
@@ -223,8 +228,6 @@ bool Fight()
     return true;
 }
 
-constexpr uint8_t EXIT_SWITCH = 21; // in the wall grid
-
 const statstruct* StaticOf(int kind)
 {
     for (const statstruct* st = statobjlist; st < laststatobj; st++)
@@ -310,7 +313,7 @@ bool Fly(const AutopilotStep& s)
         case AutopilotStep::Exit:
             for (int x = 0; x < MAP_TILES; x++)
                 for (int y = 0; y < MAP_TILES; y++)
-                    if (tilemap[x][y] == EXIT_SWITCH)
+                    if (tilemap[x][y] == EXITSWITCH_CODE)
                         for (int side : {-1, 1})
                             if (Passable(x + side, y) &&
                                 ((player->tilex == x + side && player->tiley == y) ||
