@@ -297,10 +297,7 @@ int AutopilotPoll(SDL_Event* event)
     {
         stage = Stage::NumberPrompt;
         stageStarted = false;
-        FakeDropPending();
-        for (int k = 0; k < NumCodes; k++)
-            if (Keyboard[k])
-                FakeKeyUp(FakeNow(), k);
+        FakeLetGo();
     }
     if (!stageStarted)
     {
@@ -318,10 +315,7 @@ int AutopilotPoll(SDL_Event* event)
             // Escape; "Begin Anarchy" is two B's away from the first entry;
             // the difficulty menu takes its first choice.
             stage = Stage::Menu;
-            FakeDropPending();
-            for (int k = 0; k < NumCodes; k++)
-                if (Keyboard[k])
-                    FakeKeyUp(FakeNow(), k);
+            FakeLetGo();
             TypeKeys({sc_Escape, sc_B, sc_B, sc_Return, sc_Return}, 700);
         }
         else

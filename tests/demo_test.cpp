@@ -167,10 +167,7 @@ int RecorderPoll(SDL_Event* event)
         s.stage = RecorderScript::Stage::NumberPrompt;
         s.scheduled = false;
         // Play may have ended before its keys did: they are let go.
-        FakeDropPending();
-        for (int k = 0; k < NumCodes; k++)
-            if (Keyboard[k])
-                FakeKeyUp(FakeNow(), k);
+        FakeLetGo();
         s.worldChecksum = EndStateChecksum();
         s.world = WorldText();
     }

@@ -152,25 +152,11 @@ void Tap(int key, int& phase)
         Want(key);
 }
 
+// The classes that fight: the soldiers, the dogs, the mutants and the
+// bosses, grd to dude in the class numbers.
 bool IsSoldier(const objstruct* ob)
 {
-    switch (ob->objclass)
-    {
-        case cls_grd:
-        case cls_ofc:
-        case cls_ss:
-        case cls_dog:
-        case cls_boss:
-        case cls_schabb:
-        case cls_fake:
-        case cls_mecha:
-        case cls_mut:
-        case cls_bb:
-        case cls_dude:
-            return true;
-        default:
-            return false;
-    }
+    return ob->objclass >= cls_grd && ob->objclass <= cls_dude;
 }
 
 bool HasAmmo()

@@ -6,6 +6,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "in/in.h"
 #include "in/in_events.h"
 #include "winmain/platform.h"
 
@@ -162,9 +163,12 @@ void FakeSetMousePosition(int x, int y)
     mouseY = y;
 }
 
-void FakeDropPending()
+void FakeLetGo()
 {
     script.clear();
+    for (int k = 0; k < NumCodes; k++)
+        if (Keyboard[k])
+            FakeKeyUp(PL_GetTicks() - base, k);
 }
 
 int FakePendingEvents()
