@@ -15,7 +15,8 @@
 #include "game/playscreen.h"
 #include "in/in.h"
 #include "in/in_events.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "play/controls.h"
 #include "play/play.h"
 #include "support/fake_input.h"
@@ -25,7 +26,6 @@
 #include "support/test_support.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 namespace
 {

@@ -12,6 +12,7 @@
 
 #include "ca/ca.h"
 #include "datakit/dataset.h"
+#include "main/params.h"
 #include "main/main.h"
 #include "support/sample_dataset.h"
 #include "support/screen_support.h"

@@ -6,7 +6,7 @@
 #include "act1/act1.h"
 
 #include "game/game.h"
-#include "main/main.h"
+#include "main/quit.h"
 
 // Row index = object-plane code - 23. Rows 67 and 68 are reached by no map
 // code. PlaceItemType takes the first row of a kind, so the order decides

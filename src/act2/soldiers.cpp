@@ -15,7 +15,7 @@
 #include "draw/message.h"
 #include "game/demo.h"
 #include "game/game.h"
-#include "main/main.h"
+#include "main/quit.h"
 #include "state/state.h"
 #include "us_1/us.h"
 

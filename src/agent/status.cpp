@@ -11,7 +11,7 @@
 #include "draw/draw.h"
 #include "game/demo.h"
 #include "game/game.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "us_1/us.h"
 #include "vh/vh.h"

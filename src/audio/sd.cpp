@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-#include "main/main.h"
+#include "main/params.h"
 
 SDMode SoundMode = sound_on;
 SMMode MusicMode = music_on;

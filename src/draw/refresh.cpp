@@ -12,11 +12,11 @@
 #include "floorceiling/floorceiling.h"
 #include "game/playscreen.h"
 #include "in/in.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 int32_t viewx, viewy;
 int32_t viewcos, viewsin;

@@ -21,7 +21,7 @@
 #include "draw/view.h"
 #include "game/demo.h"
 #include "main/bytes.h"
-#include "main/main.h"
+#include "main/quit.h"
 #include "pm/pm.h"
 #include "shade/shade.h"
 #include "vl/vl.h"

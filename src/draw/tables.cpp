@@ -10,7 +10,7 @@
 
 #include "draw/draw_local.h"
 #include "game/playscreen.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "vl/vl.h"
 
 const float radtoint = 572.9578247070312f;

@@ -15,7 +15,7 @@
 #include "game/playscreen.h"
 #include "in/in.h"
 #include "inter/inter.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "menu/menu.h"
 #include "play/play.h"

@@ -9,7 +9,8 @@
 #include "ca/ca.h"
 #include "draw/draw.h"
 #include "game/game.h"
-#include "main/main.h"
+#include "main/quit.h"
+#include "main/params.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
 

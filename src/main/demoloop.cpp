@@ -6,7 +6,8 @@
 #include "main/demoloop.h"
 
 #include "game/game.h"
-#include "main/main.h"
+#include "main/quit.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "menu/menu.h"
 

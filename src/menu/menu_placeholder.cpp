@@ -4,7 +4,7 @@
 // menu entry is drawn or changed.
 #include "menu/menu.h"
 
-#include "main/main.h"
+#include "main/quit.h"
 
 void SetupSaveGames() {}
 

@@ -9,9 +9,9 @@
 #include "draw/draw.h"
 #include "game/demo.h"
 #include "in/in.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "main/records.h"
-#include "winmain/platform.h"
 
 bool buttonstate[NUMBUTTONS];
 bool buttonheld[NUMBUTTONS];

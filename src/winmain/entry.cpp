@@ -1,5 +1,6 @@
 // The program's entry: redirect the standard streams beside the executable,
 // then hand over to the game. The shell has already split the arguments.
+#include "main/main.h"
 #include "winmain/platform.h"
 
 int main(int argc, char** argv)

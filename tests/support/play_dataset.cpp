@@ -15,6 +15,7 @@
 #include "draw/draw.h"
 #include "in/in.h"
 #include "main/records.h"
+#include "main/params.h"
 #include "main/main.h"
 #include "play/play.h"
 #include "pm/pm.h"

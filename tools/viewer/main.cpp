@@ -9,11 +9,10 @@
 
 #include "draw/draw.h"
 #include "game/demo.h"
-#include "main/main.h"
+#include "winmain/clock.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
 #include "view_session.h"
-#include "winmain/platform.h"
 
 namespace
 {
