@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "ca/ca.h"
+#include "ca/ca_screen.h"
 #include "datakit/dataset.h"
 #include "main/params.h"
 #include "main/main.h"

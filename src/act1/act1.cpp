@@ -5,7 +5,6 @@
 // what an item does when taken.
 #include "act1/act1.h"
 
-#include "game/game.h"
 #include "main/quit.h"
 
 // Row index = object-plane code - 23. Rows 67 and 68 are reached by no map

@@ -23,9 +23,6 @@
 #include "vh/vh.h"
 #include "vl/vl.h"
 
-bool loadedgame;
-bool startgame;
-bool ingame;
 int32_t lastgamemusicoffset;
 
 namespace

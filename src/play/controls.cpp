@@ -6,7 +6,7 @@
 // anything itself: the player's think routines consume what it produces.
 #include "play/controls.h"
 
-#include "draw/draw.h"
+#include "draw/tics.h"
 #include "game/demo.h"
 #include "in/in.h"
 #include "main/params.h"

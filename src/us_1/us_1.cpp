@@ -12,7 +12,7 @@
 #include "in/in.h"
 #include "main/quit.h"
 #include "winmain/clock.h"
-#include "menu/menu.h"
+#include "menu/framework.h"
 #include "vh/vh.h"
 
 uint16_t WindowX, WindowY, WindowW, WindowH;
