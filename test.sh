@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a plain build (g++) and a sanitized
-# build (clang++, address + undefined behaviour). Both build with warnings
-# as errors. Then builds the fuzz targets (clang++, libFuzzer) and runs each
+# Builds and runs every test three times: a plain build (g++), a sanitized
+# build (clang++, address + undefined behaviour) and a thread-sanitized
+# build (clang++). All build with warnings as errors. Then builds the fuzz
+# targets (clang++, libFuzzer), checks that they load no SDL, and runs each
 # briefly. Ends with a pass/fail summary; the exit code is 0 only when every
 # step passed.
 set -uo pipefail
@@ -48,11 +49,25 @@ else
   results+=("FAIL  build (clang++, sanitizers)"); failed=1
 fi
 
+# The drawing threads and the mixer's callback thread under the thread
+# sanitizer. Reports from inside the system's audio libraries are
+# suppressed by the listed file; none in the project's code.
+export TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+if build build/test-thread -DCMAKE_BUILD_TYPE=Debug -DBRENMOOR_SANITIZE_THREAD=ON \
+     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++; then
+  results+=("PASS  build (clang++, thread sanitizer)")
+  step "tests (clang++, thread sanitizer)" runtests build/test-thread
+else
+  results+=("FAIL  build (clang++, thread sanitizer)"); failed=1
+fi
+
 # The data-file fuzz targets, each for a few seconds from a seed corpus the
-# data kit writes first (tools/fuzz/run-fuzzers.sh).
+# data kit writes first (tools/fuzz/run-fuzzers.sh). They link the file
+# formats only, so they load no SDL.
 fuzz() {
   build build/test-fuzz -DCMAKE_BUILD_TYPE=Debug -DBRENMOOR_FUZZ=ON -DBRENMOOR_SANITIZE=ON \
     -DBRENMOOR_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
+    python3 scripts/include-graph.py --quiet --no-sdl build/test-fuzz/tools/fuzz/fuzz_* &&
     tools/fuzz/run-fuzzers.sh build/test-fuzz 5
 }
 step "fuzz (clang++, libFuzzer, 5 s per target)" fuzz
