@@ -23,16 +23,14 @@ static_assert(SameCode(sc_Return, SDLK_RETURN) && SameCode(sc_Escape, SDLK_ESCAP
                   SameCode(sc_F12, SDLK_F12) && SameCode(sc_ScrollLock, SDLK_SCROLLOCK) &&
                   SameCode(sc_Control, SDLK_LCTRL) && SameCode(sc_Alt, SDLK_LALT) &&
                   SameCode(sc_LShift, SDLK_LSHIFT) && SameCode(sc_PrintScreen, SDLK_PRINT) &&
-                  SameCode(sc_Pause, SDLK_PAUSE),
-              "key codes are the video system's key symbols");
-static_assert(SameCode(sc_Home, SDLK_HOME) && SameCode(sc_End, SDLK_END) &&
-                  SameCode(sc_PgUp, SDLK_PAGEUP) && SameCode(sc_DownArrow, SDLK_DOWN) &&
-                  SameCode(sc_RightArrow, SDLK_RIGHT) && SameCode(sc_Insert, SDLK_INSERT) &&
-                  SameCode(sc_BackSpace, SDLK_BACKSPACE) && SameCode(sc_Tab, SDLK_TAB) &&
-                  SameCode(sc_Space, SDLK_SPACE) && SameCode(sc_NumLock, SDLK_NUMLOCK) &&
-                  SameCode(sc_CapsLock, SDLK_CAPSLOCK) && SameCode(sc_RShift, SDLK_RSHIFT) &&
-                  SameCode(sc_RControl, SDLK_RCTRL) && SameCode(sc_RAlt, SDLK_RALT) &&
-                  SameCode(sc_F1, SDLK_F1),
+                  SameCode(sc_Pause, SDLK_PAUSE) && SameCode(sc_Home, SDLK_HOME) &&
+                  SameCode(sc_End, SDLK_END) && SameCode(sc_PgUp, SDLK_PAGEUP) &&
+                  SameCode(sc_DownArrow, SDLK_DOWN) && SameCode(sc_RightArrow, SDLK_RIGHT) &&
+                  SameCode(sc_Insert, SDLK_INSERT) && SameCode(sc_BackSpace, SDLK_BACKSPACE) &&
+                  SameCode(sc_Tab, SDLK_TAB) && SameCode(sc_Space, SDLK_SPACE) &&
+                  SameCode(sc_NumLock, SDLK_NUMLOCK) && SameCode(sc_CapsLock, SDLK_CAPSLOCK) &&
+                  SameCode(sc_RShift, SDLK_RSHIFT) && SameCode(sc_RControl, SDLK_RCTRL) &&
+                  SameCode(sc_RAlt, SDLK_RALT) && SameCode(sc_F1, SDLK_F1),
               "key codes are the video system's key symbols");
 
 int (*INL_PollEvent)(SDL_Event* event) = SDL_PollEvent;

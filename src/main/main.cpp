@@ -88,28 +88,20 @@ void PrintHelp()
 // the configuration is written only by a normal quit after it.
 void ShutdownGame(const char* message)
 {
-    if (!pictable)
-    {
-        ShutdownKel();
-        if (message[0])
-        {
-            std::printf("%s\n", message);
-            std::fflush(stdout);
-            PL_Delay(800);
-        }
-        std::exit(1);
-    }
-
-    if (!message[0])
+    const bool normal = !message[0];
+    const bool started = pictable != nullptr;
+    if (started && normal)
         WriteConfig();
     ShutdownKel();
-    if (message[0])
+    if (!normal)
     {
+        // A pause long enough to read the message before the window goes.
         std::printf("%s\n", message);
         std::fflush(stdout);
-        PL_Delay(1600);
-        std::exit(1);
+        PL_Delay(started ? 1600 : 800);
     }
+    if (!started || !normal)
+        std::exit(1);
     allowwindow = false;
     std::exit(0);
 }
