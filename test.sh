@@ -58,12 +58,15 @@ buildandtest "clang++, thread sanitizer" build/test-thread -DCMAKE_BUILD_TYPE=De
   -DBRENMOOR_SANITIZE_THREAD=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 
 # The data-file fuzz targets, each for a few seconds from a seed corpus the
-# data kit writes first (tools/fuzz/run-fuzzers.sh). They link the file
-# formats only, so they load no SDL.
+# data kit writes first (tools/fuzz/run-fuzzers.sh). The data-file targets
+# link the file formats only, so they load no SDL (the article layout's
+# target draws on the screen buffer and needs it).
 fuzz() {
+  local f=build/test-fuzz/tools/fuzz
   build build/test-fuzz -DCMAKE_BUILD_TYPE=Debug -DBRENMOOR_FUZZ=ON -DBRENMOOR_SANITIZE=ON \
     -DBRENMOOR_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
-    python3 scripts/include-graph.py --quiet --no-sdl build/test-fuzz/tools/fuzz/fuzz_* &&
+    python3 scripts/include-graph.py --quiet --no-sdl \
+      $f/fuzz_dorrick $f/fuzz_rlew $f/fuzz_huff $f/fuzz_mapfile $f/fuzz_grfile $f/fuzz_pagefile &&
     tools/fuzz/run-fuzzers.sh build/test-fuzz 5
 }
 step "fuzz (clang++, libFuzzer, 5 s per target)" fuzz
