@@ -21,8 +21,6 @@ int32_t facetimes;
 namespace
 {
 
-constexpr int FULLSCREEN_VIEW = 21;
-
 void DrawCounter(int32_t value)
 {
     LatchNumber(26, 16, 3, value);
