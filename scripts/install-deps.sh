@@ -23,9 +23,11 @@ PLAY_PACKAGES=(
 TEST_PACKAGES=(
   # the sanitizer and fuzzing builds (clang's runtime libraries)
   clang libclang-rt-dev
-  # tests (Xvfb: a private X server for the tests that look at a real
-  # window; python3 runs the include-graph check)
-  libgtest-dev xvfb libx11-dev python3
+  # tests (Xvfb: a private X server for the tests that look at a real window,
+  # xdotool to press its keys; the validators of the installed desktop entry
+  # and AppStream metainfo, groff to check the manual pages; python3 runs the
+  # include-graph check)
+  libgtest-dev xvfb libx11-dev xdotool desktop-file-utils appstream groff-base python3
 )
 
 PACKAGES=("${PLAY_PACKAGES[@]}")
