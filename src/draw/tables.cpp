@@ -14,13 +14,13 @@ int32_t* costable = sintable + 90;
 int32_t focallength;
 int32_t scale;
 int32_t heightnumerator;
-int32_t viewsize = 20;
+int32_t viewsize = STATUSBAR_VIEW;
 int32_t viewwidth, viewheight;
 int16_t centerx;
 int32_t viewscreenx, viewscreeny;
 int32_t screenofs;
 int32_t shootdelta;
-int16_t horizwall[90], vertwall[90];
+int16_t horizwall[WALLPAGE_CODES], vertwall[WALLPAGE_CODES];
 
 void BuildTables()
 {
@@ -51,10 +51,9 @@ void SetupWalls()
 {
     // Each wall code owns two pages: the even one for faces on horizontal
     // grid lines, the odd one for faces on vertical ones.
-    horizwall[0] = vertwall[0] = 0;
-    for (int i = 1; i < 90; i++)
+    for (int i = 0; i < WALLPAGE_CODES; i++)
     {
-        horizwall[i] = static_cast<int16_t>(2 * (i - 1));
-        vertwall[i] = static_cast<int16_t>(2 * (i - 1) + 1);
+        horizwall[i] = static_cast<int16_t>(HorizWallPage(i));
+        vertwall[i] = static_cast<int16_t>(VertWallPage(i));
     }
 }

@@ -55,13 +55,13 @@ int32_t ShootDivisor(weaponkind weapon)
     }
 }
 
-// The view's size for a view size setting; anything but 21 is the view
-// above the status bar.
+// The view's size for a view size setting; anything but the full screen is
+// the view above the status bar.
 void ViewRect(int32_t size, unsigned* width, unsigned* height)
 {
     *width = screenWidth;
     *height = screenHeight;
-    if (size != 21)
+    if (size != FULLSCREEN_VIEW)
     {
         unsigned bar = static_cast<unsigned>(scaleFactor * STATUSLINES);
         *height = screenHeight > bar ? screenHeight - bar : 0;
@@ -124,7 +124,7 @@ void ShowViewSize(int32_t size)
     viewwidth = static_cast<int32_t>(width & ~15u);
     viewheight = static_cast<int32_t>(height & ~1u);
 
-    if (size == 21)
+    if (size == FULLSCREEN_VIEW)
         VL_BarScaledCoord(0, 0, static_cast<int>(screenWidth), static_cast<int>(screenHeight), 0);
     else
         DrawPlayBorder();

@@ -2,5 +2,7 @@
 // level starts and used by the data kit to name the levels it writes.
 #pragma once
 
-constexpr int NUMLEVELTITLES = 25;
+#include "main/codes_levels.h"
+
+constexpr int NUMLEVELTITLES = NUMCAMPAIGNLEVELS;
 extern const char* const leveltitles[NUMLEVELTITLES];
