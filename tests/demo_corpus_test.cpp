@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "game/demo.h"
+#include "game/demo_run.h"
 #include "game/game.h"
 #include "in/in.h"
 #include "in/in_events.h"
@@ -40,6 +40,7 @@
 #include "support/fake_input.h"
 #include "support/play_dataset.h"
 #include "support/test_support.h"
+#include "winmain/clock.h"
 #include "winmain/platform.h"
 
 namespace fs = std::filesystem;

@@ -13,7 +13,7 @@
 
 #include "agent/agent.h"
 #include "draw/draw.h"
-#include "game/demo.h"
+#include "game/demo_run.h"
 #include "game/game.h"
 #include "in/in.h"
 #include "in/in_events.h"
@@ -26,6 +26,7 @@
 #include "support/fake_input.h"
 #include "support/play_dataset.h"
 #include "support/test_support.h"
+#include "winmain/clock.h"
 #include "winmain/platform.h"
 
 namespace

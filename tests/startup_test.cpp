@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "main/quit.h"
+#include "main/params.h"
 #include "main/main.h"
-#include "support/test_support.h"
 #include "winmain/platform.h"
+#include "support/test_support.h"
 
 namespace
 {

@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "ca/ca.h"
-#include "game/demo.h"
+#include "game/demo_run.h"
 #include "game/game.h"
 #include "inter/inter.h"
 #include "in/in.h"
 #include "in/in_events.h"
 #include "main/demoloop.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "menu/menu.h"
 #include "support/fake_input.h"
@@ -28,7 +28,6 @@
 #include "support/screen_support.h"
 #include "support/test_support.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 namespace
 {

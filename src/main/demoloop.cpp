@@ -11,11 +11,13 @@
 #include <cstdio>
 
 #include "ca/ca.h"
-#include "game/demo.h"
+#include "ca/ca_screen.h"
+#include "game/demo_run.h"
 #include "game/game.h"
 #include "in/in.h"
 #include "inter/inter.h"
-#include "main/main.h"
+#include "main/quit.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "menu/menu.h"
 #include "vh/vh.h"

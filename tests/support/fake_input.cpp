@@ -8,7 +8,7 @@
 
 #include "in/in.h"
 #include "in/in_events.h"
-#include "winmain/platform.h"
+#include "winmain/clock.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 
 #include "ca/ca.h"
 #include "fuzz_common.h"
-#include "game/demo.h"
+#include "game/demo_run.h"
 #include "in/in_events.h"
 #include "main/records.h"
 #include "play/controls.h"

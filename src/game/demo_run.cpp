@@ -1,10 +1,10 @@
-// Demos. Owns the recording buffer, the demo file's header and the
-// recorder's two prompts, the reading and checking of demo files, the
+// Demos in the game flow. Owns the recording buffer, the demo file's header
+// and the recorder's two prompts, the reading and checking of demo files, the
 // playback run and the checksum of the world a demo ends in. The entry of
 // each frame and the pacing of four tics a frame belong to the control
 // polling, which reads and writes the buffer this module hands it; nothing
 // here moves the world except by starting a level as the game loop does.
-#include "game/demo.h"
+#include "game/demo_run.h"
 
 #include <chrono>
 #include <cstdio>
@@ -20,7 +20,8 @@
 #include "game/playscreen.h"
 #include "in/in.h"
 #include "main/bytes.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "main/quit.h"
 #include "main/records.h"
 #include "main/records_io.h"
 #include "play/controls.h"
@@ -28,13 +29,6 @@
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-
-bool demorecord;
-bool demoplayback;
-bool demotimed;
-uint8_t* demobuffer;
-uint8_t* demoptr;
-uint8_t* lastdemoptr;
 
 static_assert(DEMO_MAX_LENGTH == 8185, "2727 frames fit before the buffer's margin");
 static_assert(DEMO_MAX_LENGTH <= DEMO_BUFFER_BYTES, "a recording fits its buffer");
