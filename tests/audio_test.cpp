@@ -94,7 +94,7 @@ protected:
         oldCwd = fs::current_path();
         fs::current_path(dir.path());
         fs::create_directory("snddata");
-        ResetParameters();
+        Main_ResetState();
         param_samplerate = kRate;
         param_audiobuffer = 1024;
         SoundMode = sound_on;

@@ -9,8 +9,10 @@
 
 #include "main/main.h"
 
-SDMode SoundMode = sound_on;
-SMMode MusicMode = music_on;
+constexpr SDMode SOUNDMODE_AT_LOAD = sound_on;
+constexpr SMMode MUSICMODE_AT_LOAD = music_on;
+SDMode SoundMode = SOUNDMODE_AT_LOAD;
+SMMode MusicMode = MUSICMODE_AT_LOAD;
 
 const char* const sounddir = "snddata/";
 const char* const musicdir = "snddata/";
@@ -101,6 +103,21 @@ void SD_Shutdown()
     for (auto& s : ASM_Audiosegs)
         ASM_Uncache(s);
     ASM_Close();
+}
+
+void SD_ResetState()
+{
+    SD_Shutdown();
+    for (auto& s : ASM_Audiosegs)
+        s = sample{nullptr, nullptr};
+    SoundMode = SOUNDMODE_AT_LOAD;
+    MusicMode = MUSICMODE_AT_LOAD;
+    LeftPosition = RightPosition = 0;
+    for (auto& p : channelSoundPos)
+    {
+        p.valid = 0;
+        p.x = p.y = 0;
+    }
 }
 
 bool SD_SetSoundMode(SDMode mode)

@@ -48,6 +48,9 @@ extern soundpos channelSoundPos[ASM_MAXCHANNELS];
 
 void SD_Startup();
 void SD_Shutdown();
+// Frees the samples, closes the device and puts the modes and positions
+// back as the program was loaded.
+void SD_ResetState();
 
 bool SD_SetSoundMode(SDMode mode);
 bool SD_SetMusicMode(SMMode mode);
@@ -79,4 +82,3 @@ void SD_SetChannelSoundPos(int channel, int32_t x, int32_t y);
 // Positional sound; lives with the world code (game/positional_sound.cpp).
 // Plays an effect placed left and right by its 16.16 world position.
 void PlaySoundLocGlobal(soundnames sound, int32_t gx, int32_t gy);
-

@@ -604,3 +604,20 @@ void DrawPlayerWeapon()
             PrepareSimpleShape(viewwidth / 2 - 10, CompassSprite(player->angle), viewheight + 1));
     DrawL_FlushSprites();
 }
+
+void DrawL_ResetSprites()
+{
+    for (visobj_t& v : vislist)
+        v = visobj_t{};
+    visptr = visstep = farthest = nullptr;
+    compass = false;
+    frameon = 0;
+    for (spritedraw_t& s : spritequeue)
+        s = spritedraw_t{};
+    queued = 0;
+    planpage = nullptr;
+    plancolumns = nullptr;
+    plancount = 0;
+    planbuf = nullptr;
+    planpitch = 0;
+}

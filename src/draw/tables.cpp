@@ -5,8 +5,10 @@
 // per-frame view point belongs to the frame refresh.
 #include "draw/draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "draw/draw_local.h"
 #include "game/playscreen.h"
@@ -21,7 +23,8 @@ int32_t* costable = sintable + 90;
 int32_t focallength;
 int32_t scale;
 int32_t heightnumerator;
-int32_t viewsize = 20;
+constexpr int32_t VIEWSIZE_AT_LOAD = 20; // the view above the status bar
+int32_t viewsize = VIEWSIZE_AT_LOAD;
 int32_t viewwidth, viewheight;
 int16_t centerx;
 int32_t viewscreenx, viewscreeny;
@@ -185,4 +188,19 @@ void ShowViewSize(int32_t size)
 
     viewwidth = oldwidth;
     viewheight = oldheight;
+}
+
+void DrawL_ResetTables()
+{
+    std::fill(std::begin(finetangent), std::end(finetangent), 0);
+    std::fill(std::begin(sintable), std::end(sintable), 0);
+    std::fill(std::begin(horizwall), std::end(horizwall), int16_t{0});
+    std::fill(std::begin(vertwall), std::end(vertwall), int16_t{0});
+    focallength = scale = heightnumerator = 0;
+    viewsize = VIEWSIZE_AT_LOAD;
+    viewwidth = viewheight = 0;
+    centerx = 0;
+    viewscreenx = viewscreeny = 0;
+    screenofs = 0;
+    shootdelta = 0;
 }

@@ -41,10 +41,11 @@ int32_t JoyNumButtons;
 int32_t JoyNumHats;
 bool IN_Started;
 
-KeyboardDef KbdDefs = {
+constexpr KeyboardDef KBDDEFS_AT_LOAD = {
     SDLK_LCTRL, SDLK_LALT,  SDLK_HOME, SDLK_UP,   SDLK_PAGEUP,
     SDLK_LEFT,  SDLK_RIGHT, SDLK_END,  SDLK_DOWN, SDLK_PAGEDOWN,
 };
+KeyboardDef KbdDefs = KBDDEFS_AT_LOAD;
 
 const int32_t DirTable[9] = {
     hd_northwest, hd_north,     hd_northeast, hd_west,      hd_none,
@@ -421,6 +422,22 @@ void IN_Shutdown()
         SDL_JoystickClose(Joystick);
     Joystick = nullptr;
     IN_Started = false;
+}
+
+void IN_ResetState()
+{
+    IN_Shutdown();
+    std::memset(Keyboard, 0, sizeof(Keyboard));
+    Paused = false;
+    LastScan = 0;
+    LastASCII = 0;
+    MousePresent = false;
+    GrabInput = false;
+    WheelPos = 0;
+    JoyNumButtons = JoyNumHats = 0;
+    KbdDefs = KBDDEFS_AT_LOAD;
+    INL_UseSDLSources();
+    std::memset(btnstate, 0, sizeof(btnstate));
 }
 
 void IN_StartAck()

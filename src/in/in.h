@@ -151,6 +151,10 @@ extern const int32_t DirTable[9]; // (stepy + 1) * 3 + (stepx + 1) -> heading
 
 void IN_Startup();
 void IN_Shutdown();
+// Puts the module back as the program was loaded: the joystick closed, no
+// key held or remembered, the default keyboard layout and SDL's own event
+// and device sources.
+void IN_ResetState();
 
 void IN_ProcessEvents();
 void IN_WaitAndProcessEvents();

@@ -19,3 +19,8 @@ void ResetHighScores()
 {
     std::memcpy(Scores, DefaultScores, sizeof Scores);
 }
+
+void Inter_ResetState()
+{
+    ResetHighScores();
+}

@@ -11,6 +11,8 @@ extern scorerecord Scores[MaxScores];
 extern const scorerecord DefaultScores[MaxScores];
 // Puts the built-in table back.
 void ResetHighScores();
+// Puts the module back as the program was loaded: the built-in high scores.
+void Inter_ResetState();
 
 // Text window = the 320 x 160 play area.
 void ClearSplitVWB();

@@ -39,9 +39,10 @@ extern char endfilename[FILENAME_MAX_LEN];
 
 extern const char* const BRENMOOR_TITLE; // title of the exit message box
 
-// Restores every command-line setting and data-set name to its value at
-// program load (for tests that parse several command lines in one process).
-void ResetParameters();
+// Puts the shell back as the program was loaded: every command-line setting
+// and data-set name, and the sign-on picture not yet converted. The exit
+// hook (QuitHook) is the program's own seam and stays as it was set.
+void Main_ResetState();
 
 int SDL_main(int argc, char** argv);
 // Returns normally when the options are good; on an error or --help it prints

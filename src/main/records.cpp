@@ -2,6 +2,8 @@
 // refills them; loading a saved game overwrites them.
 #include "main/records.h"
 
+#include <cstring>
+
 uint16_t* mapsegs[3];
 uint8_t tilemap[MAP_TILES][MAP_TILES];
 objstruct* actorat[MAP_TILES][MAP_TILES];
@@ -37,6 +39,41 @@ int32_t tics;
 int32_t playstate;
 int32_t mapon;
 
-const direction opposite[9] = {dir_west,  dir_southwest, dir_south, dir_southeast, dir_east,
-                               dir_northeast, dir_north, dir_northwest, dir_none};
+const direction opposite[9] = {dir_west,      dir_southwest, dir_south,     dir_southeast, dir_east,
+                               dir_northeast, dir_north,     dir_northwest, dir_none};
 const int32_t dirangle[9] = {0, 45, 90, 135, 180, 225, 270, 315, 360};
+
+void Records_ResetState()
+{
+    std::memset(tilemap, 0, sizeof(tilemap));
+    std::memset(actorat, 0, sizeof(actorat));
+    std::memset(spotvis, 0, sizeof(spotvis));
+    std::memset(areaconnect, 0, sizeof(areaconnect));
+    std::memset(areabyplayer, 0, sizeof(areabyplayer));
+
+    for (doorrecord& d : doorobjlist)
+        d = doorrecord{};
+    lastdoorobj = nullptr;
+    doornum = 0;
+    std::memset(doorposition, 0, sizeof(doorposition));
+
+    pwallstate = pwallpos = 0;
+    pwallx = pwally = 0;
+    pwalldir = 0;
+    pwalltile = 0;
+
+    for (statstruct& s : statobjlist)
+        s = statstruct{};
+    laststatobj = nullptr;
+
+    for (objstruct& o : objlist)
+        o = objstruct{};
+    player = lastobj = objfreelist = newobj = obj = nullptr;
+    objcount = 0;
+    killerobj = LastAttacker = nullptr;
+
+    gamestate = gamestruct{};
+    tics = 0;
+    playstate = 0;
+    mapon = 0;
+}

@@ -413,6 +413,11 @@ extern int32_t playstate; // playstatus
 extern int32_t mapon;     // the map index last loaded
 
 // Direction tables that go with `direction`.
+// Puts every record and grid back as the program was loaded: empty pools
+// and lists, a zero game state, no level. The map planes (mapsegs) belong
+// to the map file's reader and are freed by CA_ResetState.
+void Records_ResetState();
+
 extern const direction opposite[9];
 extern const int32_t dirangle[9];
 

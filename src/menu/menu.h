@@ -3,6 +3,9 @@
 
 #include "in/in.h"
 
+// Puts the menus back as the program was loaded.
+void Menu_ResetState();
+
 void SetupSaveGames();
 // Keyboard, mouse and joystick reading of the menu cursor.
 void ReadAnyControl(CursorInfo* ci);

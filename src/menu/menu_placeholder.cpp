@@ -6,6 +6,8 @@
 
 #include "main/main.h"
 
+void Menu_ResetState() {}
+
 void SetupSaveGames() {}
 
 // Keyboard only until the menus bring the mouse and joystick readings.

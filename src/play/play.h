@@ -31,6 +31,10 @@ extern int32_t funnyticount;
 
 // Plays until playstate leaves ps_playing or a new game is chosen.
 void PlayLoop();
+// Puts the play loop back as the program was loaded: the controls and their
+// default bindings, no palette flash or shift table, no music chosen, the
+// debug keys locked.
+void Play_ResetState();
 // Pause, compass, the menu and quick keys, the debug keys.
 void CheckKeys();
 // A text window of w x h cells centred in the 40 x 20 cells of the view.

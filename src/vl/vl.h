@@ -35,6 +35,10 @@ extern int32_t* wallheight;
 void VL_SetVGAPlaneMode();
 // Nothing to do: the video system goes down with the rest of SDL.
 void VL_Shutdown();
+// Puts the module back as the program was loaded: the screen buffer and the
+// column tables freed, no display, the first scale and an empty palette.
+// The display itself goes when SDL's video system is shut down.
+void VL_ResetState();
 
 // count 6-bit triples (0..63) to colours, each channel v * 255 / 63.
 void VL_ConvertPalette(const uint8_t* srcpal, palcolor* destpal, int count);

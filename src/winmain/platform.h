@@ -47,3 +47,8 @@ inline uint32_t GetTimeCount()
 // waits (a delay advances it by the delay).
 void PL_UseFakeClock(bool on);
 void PL_AdvanceClock(uint32_t ms);
+
+// Puts the platform layer back as the program was loaded: SDL wholly shut
+// down, the real clock, no redirected files named, the exit text allowed to
+// show. The standard streams are left where they are.
+void Win_ResetState();

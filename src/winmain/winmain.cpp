@@ -228,3 +228,16 @@ void PL_AdvanceClock(uint32_t ms)
 {
     fakeTicks += ms;
 }
+
+void Win_ResetState()
+{
+    // Every subsystem a run brought up goes down with the base; the modules
+    // above have let go of what they held in it by now.
+    SDL_Quit();
+    stdoutPath[0] = stderrPath[0] = 0;
+    allowwindow = true;
+    fakeClock = false;
+    fakeTicks = 0;
+    // The executable's folder and the terminal's standard error stay known:
+    // neither changes while the process lives.
+}
