@@ -1,16 +1,21 @@
 // Test main and helpers. Every test runs headless: SDL's dummy drivers, and
-// Quit turned into an exception the test can catch.
+// Quit turned into an exception the test can catch. Every test starts from
+// the state the program was loaded in, whatever ran before it in the
+// process: the modules reset, the working folder and the SDL environment as
+// the process began.
 #include "support/test_support.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "main/main.h"
+#include "main/resetall.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +39,52 @@ std::string ShellQuote(const std::string& s)
     }
     return out + "'";
 }
+
+// The environment variables tests change (the audio tests choose a driver
+// and its file, the window test a display), as the process began.
+struct StartEnvironment
+{
+    std::string cwd;
+    std::vector<std::pair<std::string, std::optional<std::string>>> vars;
+
+    void Take()
+    {
+        cwd = fs::current_path().string();
+        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE",
+                                 "SDL_DISKAUDIODELAY", "DISPLAY"})
+        {
+            const char* v = std::getenv(name);
+            vars.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+
+    void Restore() const
+    {
+        std::error_code ec;
+        fs::current_path(cwd, ec);
+        for (const auto& [name, value] : vars)
+        {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+} startEnvironment;
+
+// Puts the process back as it began before every test, and once more at
+// the end so that nothing a test started outlives the run.
+class StartFromLoadState : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override { Reset(); }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { Reset(); }
+
+    static void Reset()
+    {
+        ResetAllModules();
+        startEnvironment.Restore();
+    }
+};
 
 int ExitCodeOf(int status)
 {
@@ -75,7 +126,8 @@ std::string ReadFileText(const std::string& path)
 void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes)
 {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 bool FileExists(const std::string& path)
@@ -92,8 +144,8 @@ RunResult RunGame(const std::vector<std::string>& args, const std::string& workd
     if (ec)
         fs::copy_file(BRENMOOR_BINARY, exe);
 
-    std::string cmd = "cd " + ShellQuote(workdir) + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                      ShellQuote(exe);
+    std::string cmd = "cd " + ShellQuote(workdir) +
+                      " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + ShellQuote(exe);
     for (const auto& a : args)
         cmd += " " + ShellQuote(a);
     std::string terminal = bin.file("terminal.txt");
@@ -137,6 +189,8 @@ int main(int argc, char** argv)
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QuitHook = ThrowingQuit;
+    startEnvironment.Take();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StartFromLoadState);
     return RUN_ALL_TESTS();
 }
