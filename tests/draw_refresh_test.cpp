@@ -93,6 +93,7 @@ TEST_F(FakeClock, AClockBehindTheConsumedTimeIsCaughtUpWith)
 
 TEST_F(FakeClock, FpsBoxShowsTheRateOfTheLastHalfSecond)
 {
+    ForgetTestChunksAtExit lent;
     TestPages pages;
     TestLevel level;
     OpenTestView(640, 400, 20);
@@ -131,7 +132,6 @@ TEST_F(FakeClock, FpsBoxShowsTheRateOfTheLastHalfSecond)
             text += BufferAt(x, y) == 7;
     EXPECT_GT(text, 0);
     fpscounter = false;
-    ForgetTestChunks();
 }
 
 TEST_F(FakeClock, AFizzledFrameDoesNotCountItsFadingTime)
@@ -265,6 +265,7 @@ FrameState Capture()
 
 TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
 {
+    ForgetTestChunksAtExit lent;
     TestPages pages;
     TestLevel level;
     OpenTestView(1280, 800, 21);
@@ -301,7 +302,6 @@ TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
             EXPECT_TRUE(frames[i] == frames[0]) << "thread setting " << i;
     }
     compass = false;
-    ForgetTestChunks();
 }
 
 namespace
@@ -353,6 +353,7 @@ TEST(Threads, ABonusUnderThePlayerIsTakenOnceWhateverTheThreads)
     for (int threads : {1, 4})
     {
         SCOPED_TRACE(threads);
+        ForgetTestChunksAtExit lent;
         TestPages pages;
         TestLevel level;
         OpenTestView(1280, 800, 21);
@@ -371,7 +372,6 @@ TEST(Threads, ABonusUnderThePlayerIsTakenOnceWhateverTheThreads)
         RenderTestFrame(threads);
         EXPECT_EQ(gamestate.ammo, after) << "only once";
         frames.push_back(ViewPixels());
-        ForgetTestChunks();
     }
     EXPECT_TRUE(frames[0] == frames[1]);
 }
