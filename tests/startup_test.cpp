@@ -98,26 +98,9 @@ TEST(CommandLine, DefaultsAtLoad)
 TEST(CommandLine, AcceptedOptions)
 {
     Main_ResetState();
-    Parse({"--goobers",
-           "--hard",
-           "--nowait",
-           "--tedlevel",
-           "23",
-           "--windowed",
-           "--res",
-           "640",
-           "480",
-           "--bits",
-           "32",
-           "--joystick",
-           "-1",
-           "--joystickhat",
-           "2",
-           "--nosound",
-           "--ignorenumchunks",
-           "--mission",
-           "3",
-           "--goodtimes"});
+    Parse({"--goobers", "--hard", "--nowait", "--tedlevel", "23", "--windowed", "--res", "640",
+           "480", "--bits", "32", "--joystick", "-1", "--joystickhat", "2", "--nosound",
+           "--ignorenumchunks", "--mission", "3", "--goodtimes"});
     EXPECT_TRUE(param_debugmode);
     EXPECT_EQ(param_difficulty, 3);
     EXPECT_TRUE(param_nowait);
@@ -298,8 +281,10 @@ TEST(ExitCleanUp, ShowsDeletesOrLeavesTheOutputFiles)
         std::string out, err;
         bool outKept, errKept;
     } cases[] = {
-        {true, "", "", false, false},         {true, "shown\n", "", true, false},
-        {false, "", "", true, false},         {false, "kept\n", "", true, false},
+        {true, "", "", false, false},
+        {true, "shown\n", "", true, false},
+        {false, "", "", true, false},
+        {false, "kept\n", "", true, false},
         {false, "", "problem\n", true, true},
     };
     for (const auto& c : cases)

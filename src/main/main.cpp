@@ -102,37 +102,38 @@ struct ParamsAtLoad
 
 void PrintHelp()
 {
-    std::printf("Brenmoor v1.6 r232\n"
-                "A tile-grid action game in a ray-cast 3D view\n"
-                "Engine, tools and default data set by the Brenmoor developers\n"
-                "\n"
-                "Usage: Brenmoor [options]\n"
-                "Options:\n"
-                " --help                 This help page\n"
-                " --tedlevel <level>     Starts the game in the given level\n"
-                " --baby                 Sets the difficulty to baby for tedlevel\n"
-                " --easy                 Sets the difficulty to easy for tedlevel\n"
-                " --normal               Sets the difficulty to normal for tedlevel\n"
-                " --hard                 Sets the difficulty to hard for tedlevel\n"
-                " --nowait               Skips intro screens\n"
-                " --windowed             Starts the game in a window\n"
-                " --nosound\t\t         Turns off sound\n"
-                " --res <width> <height> Sets the screen resolution\n"
-                "                        (must be multiple of 320x200 or 320x240)\n"
-                " --resf <w> <h>         Sets any screen resolution >= 320x200\n"
-                "                        (which may result in graphic errors)\n"
-                " --bits <b>             Sets the screen color depth\n"
-                "                        (use this when you have palette/fading problems\n"
-                "                        allowed: 8, 16, 24, 32, default: \"best\" depth)\n"
-                " --joystick <index>     Use the index-th joystick if available\n"
-                "                        (-1 to disable joystick, default: 0)\n"
-                " --joystickhat <index>  Enables movement with the given coolie hat\n"
-                " --samplerate <rate>    Sets the sound sample rate (given in Hz, default: %i)\n"
-                " --audiobuffer <size>   Sets the size of the audio buffer (-> sound latency)\n"
-                "                        (given in bytes, default: 2048 / (44100 / samplerate))\n"
-                " --ignorenumchunks      Ignores the number of chunks in VGAHEAD.*\n"
-                "                        (may be useful for some broken mods)\n",
-                DEFAULT_SAMPLERATE);
+    std::printf(
+        "Brenmoor v1.6 r232\n"
+        "A tile-grid action game in a ray-cast 3D view\n"
+        "Engine, tools and default data set by the Brenmoor developers\n"
+        "\n"
+        "Usage: Brenmoor [options]\n"
+        "Options:\n"
+        " --help                 This help page\n"
+        " --tedlevel <level>     Starts the game in the given level\n"
+        " --baby                 Sets the difficulty to baby for tedlevel\n"
+        " --easy                 Sets the difficulty to easy for tedlevel\n"
+        " --normal               Sets the difficulty to normal for tedlevel\n"
+        " --hard                 Sets the difficulty to hard for tedlevel\n"
+        " --nowait               Skips intro screens\n"
+        " --windowed             Starts the game in a window\n"
+        " --nosound\t\t         Turns off sound\n"
+        " --res <width> <height> Sets the screen resolution\n"
+        "                        (must be multiple of 320x200 or 320x240)\n"
+        " --resf <w> <h>         Sets any screen resolution >= 320x200\n"
+        "                        (which may result in graphic errors)\n"
+        " --bits <b>             Sets the screen color depth\n"
+        "                        (use this when you have palette/fading problems\n"
+        "                        allowed: 8, 16, 24, 32, default: \"best\" depth)\n"
+        " --joystick <index>     Use the index-th joystick if available\n"
+        "                        (-1 to disable joystick, default: 0)\n"
+        " --joystickhat <index>  Enables movement with the given coolie hat\n"
+        " --samplerate <rate>    Sets the sound sample rate (given in Hz, default: %i)\n"
+        " --audiobuffer <size>   Sets the size of the audio buffer (-> sound latency)\n"
+        "                        (given in bytes, default: 2048 / (44100 / samplerate))\n"
+        " --ignorenumchunks      Ignores the number of chunks in VGAHEAD.*\n"
+        "                        (may be useful for some broken mods)\n",
+        DEFAULT_SAMPLERATE);
 }
 
 bool FileExists(const char* name)
@@ -195,8 +196,7 @@ void CheckParameters(int argc, char** argv)
     bool sampleRateGiven = false, audioBufferGiven = false;
 
     // An option with one argument takes the next one when it exists.
-    auto takeOne = [&](int& i, const char* missing, int32_t& into)
-    {
+    auto takeOne = [&](int& i, const char* missing, int32_t& into) {
         if (i + 1 < argc)
         {
             into = ReadNumber(argv[++i]);
@@ -232,9 +232,9 @@ void CheckParameters(int argc, char** argv)
             if (i + 2 >= argc)
             {
                 std::printf(anySize ? "The resf option needs the width and/or the height "
-                                      "argument!\n"
-                                    : "The res option needs the width and/or the height "
-                                      "argument!\n");
+                                   "argument!\n"
+                                 : "The res option needs the width and/or the height "
+                                   "argument!\n");
                 hasError = true;
                 continue;
             }
@@ -275,7 +275,8 @@ void CheckParameters(int argc, char** argv)
             }
         }
         else if (!std::strcmp(arg, "--joystick"))
-            takeOne(i, "The joystick option is missing the index argument!\n", param_joystickindex);
+            takeOne(i, "The joystick option is missing the index argument!\n",
+                    param_joystickindex);
         else if (!std::strcmp(arg, "--joystickhat"))
             takeOne(i, "The joystickhat option is missing the index argument!\n",
                     param_joystickhat);
@@ -283,8 +284,8 @@ void CheckParameters(int argc, char** argv)
             sampleRateGiven |= takeOne(i, "The samplerate option is missing the rate argument!\n",
                                        param_samplerate);
         else if (!std::strcmp(arg, "--audiobuffer"))
-            audioBufferGiven |= takeOne(i, "The audiobuffer option is missing the size argument!\n",
-                                        param_audiobuffer);
+            audioBufferGiven |= takeOne(
+                i, "The audiobuffer option is missing the size argument!\n", param_audiobuffer);
         else if (!std::strcmp(arg, "--mission"))
             takeOne(i, "The mission option is missing the mission argument!\n", param_mission);
         else if (!std::strcmp(arg, "--goodtimes"))
