@@ -1,11 +1,10 @@
-// The shared default data set. Under CTest the fixture that makes it names
-// its folder in BRENMOOR_DEFAULT_SET and moves the folder into place only
-// once it is complete; anywhere else (the binary run by hand, a test run
+// The shared default data set. Under CTest the fixture that makes it moves
+// its folder into place only once it is complete, and the test binary is
+// told the folder with --default-data-set=DIR; anywhere else (the binary run by hand, a test run
 // without the fixture) the set is written once into a scratch folder that
 // lives as long as the process.
 #include "support/default_dataset.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -43,9 +42,9 @@ const std::string& SharedDefaultDataSet()
     static std::string folder;
     if (folder.empty())
     {
-        const char* fromFixture = std::getenv("BRENMOOR_DEFAULT_SET");
+        const std::string fromFixture = TestOption("default-data-set");
         std::error_code ec;
-        if (fromFixture && fs::is_directory(fromFixture, ec))
+        if (!fromFixture.empty() && fs::is_directory(fromFixture, ec))
             folder = fromFixture;
         else
         {

@@ -72,6 +72,9 @@ struct StartEnvironment
     }
 } startEnvironment;
 
+// The options of the command line that GoogleTest left.
+std::vector<std::string> testOptions;
+
 // Puts the process back as it began before every test, and once more at
 // the end so that nothing a test started outlives the run.
 class StartFromLoadState : public ::testing::EmptyTestEventListener
@@ -184,6 +187,15 @@ ToolResult RunTool(const std::string& program, const std::vector<std::string>& a
     return r;
 }
 
+std::string TestOption(const std::string& name)
+{
+    const std::string prefix = "--" + name + "=";
+    for (const std::string& option : testOptions)
+        if (option.compare(0, prefix.size(), prefix) == 0)
+            return option.substr(prefix.size());
+    return "";
+}
+
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -191,6 +203,7 @@ int main(int argc, char** argv)
     QuitHook = ThrowingQuit;
     startEnvironment.Take();
     ::testing::InitGoogleTest(&argc, argv);
+    testOptions.assign(argv + 1, argv + argc);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StartFromLoadState);
     return RUN_ALL_TESTS();
 }
