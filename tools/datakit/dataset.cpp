@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
 #include <unistd.h>
 
 #include "ca/ca.h"
 #include "datakit/codec.h"
+#include "datakit/files.h"
 #include "main/main.h"
 #include "main/records.h"
 #include "pm/pm.h"
@@ -51,28 +51,6 @@ void Set32(Bytes& out, size_t at, uint32_t v)
 {
     for (int i = 0; i < 4; i++)
         out[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-// Each file is written beside its final name and renamed into place, so a
-// failed write never leaves half a file where the game looks.
-bool WriteFile(const fs::path& path, const Bytes& bytes, std::string* error)
-{
-    fs::path temp = path;
-    temp += ".tmp";
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    std::error_code ec;
-    if (out)
-        fs::rename(temp, path, ec);
-    if (!out || ec)
-    {
-        fs::remove(temp, ec);
-        *error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
 }
 
 // Page file: header, offset table, length table, then the pages in order.
@@ -329,14 +307,16 @@ bool WriteDataSet(const DataSet& set, const std::string& dir, std::string* error
         *error = "cannot make the folder " + dir;
         return false;
     }
+    // Each file is written whole or not at all, so a failed write never
+    // leaves half a file where the game looks.
     const fs::path d(dir);
     const std::string ext = "." + set.extension;
-    return WriteFile(d / ("vswap" + ext), vswap, error) &&
-           WriteFile(d / ("maphead" + ext), maphead, error) &&
-           WriteFile(d / ("gamemaps" + ext), gamemaps, error) &&
-           WriteFile(d / ("vgadict" + ext), vgadict, error) &&
-           WriteFile(d / ("vgahead" + ext), vgahead, error) &&
-           WriteFile(d / ("vgagraph" + ext), vgagraph, error);
+    return WriteFileAtomic(d / ("vswap" + ext), vswap, error) &&
+           WriteFileAtomic(d / ("maphead" + ext), maphead, error) &&
+           WriteFileAtomic(d / ("gamemaps" + ext), gamemaps, error) &&
+           WriteFileAtomic(d / ("vgadict" + ext), vgadict, error) &&
+           WriteFileAtomic(d / ("vgahead" + ext), vgahead, error) &&
+           WriteFileAtomic(d / ("vgagraph" + ext), vgagraph, error);
 }
 
 bool ReadDataSet(const std::string& dir, DataSet* set, std::string* error)

@@ -5,13 +5,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "datakit/files.h"
 
 namespace fs = std::filesystem;
 
@@ -133,29 +131,6 @@ bool ReadWhole(const fs::path& path, Bytes* bytes, std::string* error)
     return true;
 }
 
-bool WriteNoFollow(const std::filesystem::path& path, const uint8_t* data, size_t size,
-                   std::string* error)
-{
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-    {
-        *error = "cannot write " + path.string() + ": " + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < size)
-    {
-        ssize_t n = write(fd, data + done, size - done);
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    bool ok = close(fd) == 0 && done == size;
-    if (!ok)
-        *error = "cannot write " + path.string();
-    return ok;
-}
-
 bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* error)
 {
     std::string scratch;
@@ -209,7 +184,7 @@ bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* e
                 bytes.push_back(static_cast<uint8_t>(code));
                 bytes.push_back(static_cast<uint8_t>(code >> 8));
             }
-            if (!WriteNoFollow(path, bytes.data(), bytes.size(), error))
+            if (!WriteFileAtomic(path, bytes.data(), bytes.size(), error))
                 return false;
         }
     }
@@ -218,7 +193,7 @@ bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* e
         fs::path path = root / PageName(static_cast<int>(i));
         if (set.pages[i].empty())
             RemoveStale(path);
-        else if (!WriteNoFollow(path, set.pages[i].data(), set.pages[i].size(), error))
+        else if (!WriteFileAtomic(path, set.pages[i].data(), set.pages[i].size(), error))
             return false;
     }
     for (size_t c = 0; c < set.chunks.size(); c++)
@@ -226,7 +201,7 @@ bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* e
         fs::path path = root / ChunkName(static_cast<int>(c));
         if (!set.chunks[c])
             RemoveStale(path);
-        else if (!WriteNoFollow(path, set.chunks[c]->data(), set.chunks[c]->size(), error))
+        else if (!WriteFileAtomic(path, set.chunks[c]->data(), set.chunks[c]->size(), error))
             return false;
     }
 
@@ -250,8 +225,8 @@ bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* e
             m << "level " << l << " " << EscapeName(set.levels[static_cast<size_t>(l)]->name)
               << "\n";
     std::string text = m.str();
-    return WriteNoFollow(root / kManifestName, reinterpret_cast<const uint8_t*>(text.data()),
-                         text.size(), error);
+    return WriteFileAtomic(root / kManifestName, reinterpret_cast<const uint8_t*>(text.data()),
+                           text.size(), error);
 }
 
 bool ReadUnpacked(const std::string& srcdir, DataSet* set, std::string* error)

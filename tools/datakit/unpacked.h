@@ -37,10 +37,4 @@ bool ReadUnpacked(const std::string& srcdir, DataSet* set, std::string* error);
 // be read.
 bool ReadWhole(const std::filesystem::path& path, Bytes* bytes, std::string* error);
 
-// Writes a file without following a symbolic link at its name, so that a
-// link planted in an output folder cannot send the bytes elsewhere. False
-// with a message when the file cannot be written whole.
-bool WriteNoFollow(const std::filesystem::path& path, const uint8_t* data, size_t size,
-                   std::string* error);
-
 } // namespace datakit

@@ -9,10 +9,10 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "datakit/articles/article_sources.h"
+#include "datakit/files.h"
 
 namespace datakit
 {
@@ -232,15 +232,8 @@ bool WriteDefaultArticles(const std::string& dir, const std::string& extension, 
     for (const auto& [stem, text] : DefaultArticles())
     {
         std::filesystem::path path = std::filesystem::path(dir) / (stem + "." + extension);
-        std::ofstream f(path, std::ios::binary | std::ios::trunc);
-        if (f)
-            f.write(text.data(), static_cast<std::streamsize>(text.size()));
-        if (!f)
-        {
-            if (error)
-                *error = "cannot write " + path.string();
+        if (!WriteFileAtomic(path, text, error))
             return false;
-        }
     }
     return true;
 }

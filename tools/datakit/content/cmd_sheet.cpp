@@ -9,10 +9,10 @@
 #include <string>
 
 #include "art_canvas.h"
-#include "art_png.h"
 #include "datakit/catalogue.h"
 #include "datakit/commands.h"
 #include "datakit/dataset.h"
+#include "datakit/png/png_writer.h"
 #include "fonts.h"
 #include "main/bytes.h"
 
@@ -28,6 +28,19 @@ using art::Rgb;
 const Rgb kSheetBack = {40, 48, 56};
 const Rgb kLabel = {255, 255, 255};
 const Rgb kNote = {255, 120, 90};
+
+// The sheets show exactly the colours the game shows.
+PngPalette GamePalette()
+{
+    PngPalette p;
+    for (int i = 0; i < 256; i++)
+    {
+        Rgb c = art::PaletteRgb(i);
+        p[static_cast<size_t>(i)] = {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g),
+                                     static_cast<uint8_t>(c.b)};
+    }
+    return p;
+}
 
 // A wall page as a picture; false when the page is not 128 x 128.
 bool DecodeWall(const Bytes& page, Canvas* out)
@@ -163,7 +176,7 @@ bool WriteSheet(const std::vector<SheetItem>& items, int width, const std::strin
         art::DrawText(sheet, 0, pos[i].x, pos[i].y + it.pic.h + 1, it.label,
                       it.broken ? kNote : kLabel);
     }
-    return art::WritePalettePng(path, sheet.w, sheet.h, art::Quantize(sheet), error);
+    return WritePalettePng(path, sheet.w, sheet.h, art::Quantize(sheet), GamePalette(), error);
 }
 
 std::string Short(const std::string& s, size_t n)

@@ -403,9 +403,13 @@ Canvas Wreck(uint32_t seed, Rgb hull)
     for (int k = 0; k < 12; k++)
     {
         Vec3 p = {(Uniform(r) - 0.5f) * 70, 3 + Uniform(r) * 10, (Uniform(r) - 0.5f) * 30};
-        AddBox(sc, p, {4 + Uniform(r) * 8, 2 + Uniform(r) * 5, 4 + Uniform(r) * 6},
-               Steel(Scale(hull, 0.5f + Uniform(r) * 0.5f), k),
-               RotY(Uniform(r) * 90) * RotX(Uniform(r) * 30));
+        // The wreck has always drawn the tilt, the turn, the shade and then
+        // the size of each piece.
+        float tilt = Uniform(r) * 30;
+        float turn = Uniform(r) * 90;
+        float shade = 0.5f + Uniform(r) * 0.5f;
+        Vec3 half = {4 + Uniform(r) * 8, 2 + Uniform(r) * 5, 4 + Uniform(r) * 6};
+        AddBox(sc, p, half, Steel(Scale(hull, shade), k), RotY(turn) * RotX(tilt));
     }
     Canvas c = RenderSprite(sc, 0, Place::Centre, 30);
     Explosions(c, seed + 1, 3, 5);

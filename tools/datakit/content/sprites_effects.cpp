@@ -531,8 +531,12 @@ Canvas DrawEffect(const SpriteEntry& e)
         {
             Rng r = MakeRng(850 + anim);
             for (int k = 0; k < 4; k++)
-                Flames(c, 34 + k * 20 + Uniform(r) * 6, 127, 9, 40 + Uniform(r) * 26, 860 + k,
-                       anim);
+            {
+                // Each flame draws its height, then its place.
+                float h = 40 + Uniform(r) * 26;
+                float cx = 34 + k * 20 + Uniform(r) * 6;
+                Flames(c, cx, 127, 9, h, 860 + k, anim);
+            }
             Flames(c, 64, 127, 16, 70, 870, anim);
             return c;
         }

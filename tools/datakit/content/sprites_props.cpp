@@ -2,10 +2,14 @@
 // with primitives and seen slightly from above; pickups lie on the floor,
 // seen from higher up so they read at a glance; the flat objects that stand
 // across a tile (fences, bars, curtains) are drawn straight on, filling the
-// tile's width so that neighbouring tiles join.
+// tile's width so that neighbouring tiles join. Each family of scenery and
+// each placed object has a small generator of its own, found through a
+// table keyed by family or by sprite number.
 #include "sprites.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "art_figure.h"
 #include "art_guns.h"
@@ -131,8 +135,13 @@ Canvas Car(const CarLook& k, float flames = 0, int frame = 0)
     {
         Rng r = MakeRng(300 + frame);
         for (int f = 0; f < 4; f++)
-            Flame(c, 40 + f * 16 + Uniform(r) * 6, 84 + Uniform(r) * 8, 7 * flames,
-                  20 * flames + Uniform(r) * 10, 310 + f, frame);
+        {
+            // Each flame draws its height, its base, then its place.
+            float h = 20 * flames + Uniform(r) * 10;
+            float base = 84 + Uniform(r) * 8;
+            float cx = 40 + f * 16 + Uniform(r) * 6;
+            Flame(c, cx, base, 7 * flames, h, 310 + f, frame);
+        }
     }
     return c;
 }
@@ -461,281 +470,334 @@ void Posts(Canvas& c, int top, Rgb col)
                 Put(c, x + d, y, Scale(col, d ? 0.7f : 1.1f));
 }
 
-Canvas FlatObject(int n)
+// Flat objects stand across a tile, drawn straight on and filling the
+// tile's width, so that a row of them joins up.
+
+Canvas Curtain()
 {
     Canvas c = Plane();
-    switch (n)
+    for (int y = 8; y < 128; y++)
+        for (int x = 0; x < 128; x++)
+        {
+            float fold = 0.75f + 0.25f * std::sin(x * 0.45f + y * 0.01f);
+            Put(c, x, y, Scale({170, 20, 40}, fold));
+        }
+    for (int x = 0; x < 128; x++)
+        for (int y = 4; y < 8; y++)
+            Put(c, x, y, {200, 170, 40});
+    return c;
+}
+
+// Cobweb in the upper corners.
+Canvas Cobwebs()
+{
+    Canvas c = Plane();
+    for (int corner = 0; corner < 2; corner++)
     {
-        case 10: // curtain
-            for (int y = 8; y < 128; y++)
-                for (int x = 0; x < 128; x++)
-                {
-                    float fold = 0.75f + 0.25f * std::sin(x * 0.45f + y * 0.01f);
-                    Put(c, x, y, Scale({170, 20, 40}, fold));
-                }
-            for (int x = 0; x < 128; x++)
-                for (int y = 4; y < 8; y++)
-                    Put(c, x, y, {200, 170, 40});
-            break;
-        case 12: // cobweb in the upper corners
-            for (int corner = 0; corner < 2; corner++)
-            {
-                float ox = corner ? 127 : 0;
-                for (int k = 0; k < 7; k++)
-                {
-                    float a = (corner ? kPi * 0.5f : 0) + k * kPi / 12 + 0.1f;
-                    Line(c, ox, 0,
-                         ox + (corner ? -1 : 1) * std::cos(a) * 60 * (corner ? -1 : 1) *
-                                  (corner ? -1 : 1),
-                         std::sin(a) * 60, 0.7f, {220, 220, 220});
-                }
-                for (int ring = 1; ring < 6; ring++)
-                    for (int k = 0; k < 6; k++)
-                    {
-                        float a0 = k * kPi / 12 + 0.1f, a1 = (k + 1) * kPi / 12 + 0.1f;
-                        float r = ring * 10.0f;
-                        float sx = corner ? -1.0f : 1.0f;
-                        Line(c, ox + sx * std::cos(a0) * r, std::sin(a0) * r,
-                             ox + sx * std::cos(a1) * r, std::sin(a1) * r, 0.7f, {200, 200, 200});
-                    }
-            }
-            break;
-        case 14: // police tape
-            for (int band = 0; band < 2; band++)
-            {
-                int y0 = 56 + band * 26;
-                for (int x = 0; x < 128; x++)
-                {
-                    int yy = y0 + static_cast<int>(std::sin(x * 0.05f + band) * 3);
-                    for (int y = yy; y < yy + 9; y++)
-                        Put(c, x, y, {250, 220, 20});
-                }
-                DrawText(c, 0, 6, y0, "DO NOT CROSS", {20, 20, 20});
-                DrawText(c, 0, 70, y0 + 2, "POLICE", {20, 20, 20});
-            }
-            Posts(c, 50, {120, 120, 120});
-            break;
-        case 17: // chain-link fence
-            for (int y = 24; y < 128; y++)
-                for (int x = 0; x < 128; x++)
-                    if ((x + y) % 8 == 0 || ((x - y) % 8 + 8) % 8 == 0)
-                        Put(c, x, y, {170, 174, 180});
-            for (int x = 0; x < 128; x++)
-                for (int y : {22, 23, 24})
-                    Put(c, x, y, {120, 124, 130});
-            Posts(c, 18, {120, 124, 130});
-            for (int x = 0; x < 128; x += 4)
-                Put(c, x, 18 + (x / 4) % 3, {200, 200, 210});
-            break;
-        case 19: // hanging chains
+        float ox = corner ? 127 : 0;
+        for (int k = 0; k < 7; k++)
+        {
+            float a = (corner ? kPi * 0.5f : 0) + k * kPi / 12 + 0.1f;
+            Line(c, ox, 0,
+                 ox + (corner ? -1 : 1) * std::cos(a) * 60 * (corner ? -1 : 1) * (corner ? -1 : 1),
+                 std::sin(a) * 60, 0.7f, {220, 220, 220});
+        }
+        for (int ring = 1; ring < 6; ring++)
             for (int k = 0; k < 6; k++)
             {
-                int x = 10 + k * 21;
-                int len = 40 + static_cast<int>(Hash(k, 1, 500) % 50);
-                for (int y = 0; y < len; y += 6)
-                {
-                    if ((y / 6) % 2 == 0)
-                        FrameRect(c, x - 2, y, 5, 8, {160, 160, 168});
-                    else
-                        FillRect(c, x - 1, y, 2, 8, {120, 120, 128});
-                }
-                if (k % 2 == 0)
-                    Line(c, x - 3, len, x + 3, len + 6, 2, {180, 180, 186});
+                float a0 = k * kPi / 12 + 0.1f, a1 = (k + 1) * kPi / 12 + 0.1f;
+                float r = ring * 10.0f;
+                float sx = corner ? -1.0f : 1.0f;
+                Line(c, ox + sx * std::cos(a0) * r, std::sin(a0) * r, ox + sx * std::cos(a1) * r,
+                     std::sin(a1) * r, 0.7f, {200, 200, 200});
             }
-            break;
-        case 21: // hanging roots
-        {
-            Rng r = MakeRng(501);
-            for (int k = 0; k < 12; k++)
-            {
-                float x = Uniform(r) * 128, y = 0, a = kPi / 2;
-                int len = RangeInt(r, 30, 90);
-                for (int i = 0; i < len; i++)
-                {
-                    a += (Uniform(r) - 0.5f) * 0.3f;
-                    x += std::cos(a) * 0.6f;
-                    y += std::sin(a);
-                    FillCircle(c, x, y, 1.8f - i * 0.015f, {100, 70, 40});
-                }
-            }
-            break;
-        }
-        case 37: // iron bars
-            for (int x = 4; x < 128; x += 12)
-                for (int y = 0; y < 128; y++)
-                    for (int d = -2; d <= 2; d++)
-                        Put(c, x + d, y, Scale({120, 120, 128}, 1.2f - std::abs(d + 1) * 0.18f));
-            for (int y : {20, 100})
-                for (int x = 0; x < 128; x++)
-                    for (int d = 0; d < 4; d++)
-                        Put(c, x, y + d, Scale({110, 110, 118}, d < 2 ? 1.1f : 0.7f));
-            break;
-        case 42: // banner of the Order
-        {
-            for (int y = 6; y < 110; y++)
-                for (int x = 28; x < 100; x++)
-                {
-                    bool tail = y > 96 && std::abs(x - 64) < (y - 96) * 2.8f;
-                    if (!tail)
-                        Put(c, x, y, Scale({170, 20, 24}, 0.85f + 0.15f * std::sin(x * 0.3f)));
-                }
-            for (int x = 20; x < 108; x++)
-                for (int y = 2; y < 6; y++)
-                    Put(c, x, y, {150, 110, 50});
-            for (int y = 10; y < 96; y++)
-                for (int x : {32, 95})
-                    Put(c, x, y, {230, 190, 40});
-            // Emblem: triangle and eye.
-            for (int y = 30; y < 70; y++)
-                for (int x = 40; x < 88; x++)
-                {
-                    float dx = (x - 64) / 22.0f, dy = (y - 50) / 20.0f;
-                    bool tri = dy > -0.9f && dy < 0.8f && std::fabs(dx) < (dy + 0.9f) * 0.6f;
-                    bool inner = dy > -0.45f && dy < 0.55f && std::fabs(dx) < (dy + 0.45f) * 0.6f;
-                    if ((tri && !inner) || std::hypot(dx / 0.35f, (dy - 0.2f) / 0.18f) < 1)
-                        Put(c, x, y, {240, 200, 50});
-                    if (std::hypot(dx, dy - 0.2f) < 0.08f)
-                        Put(c, x, y, {60, 10, 10});
-                }
-            break;
-        }
-        case 43: // plank barricade
-        {
-            for (int k = 0; k < 5; k++)
-            {
-                float y0 = 40 + k * 17;
-                float tilt = (k % 2 ? 1 : -1) * 0.08f;
-                for (int x = 0; x < 128; x++)
-                {
-                    int y = static_cast<int>(y0 + (x - 64) * tilt);
-                    for (int d = 0; d < 11; d++)
-                    {
-                        float g = 0.85f + 0.15f * Noise(x * 0.5f, (y + d) * 1.3f, 0, 510 + k);
-                        Put(c, x, y + d,
-                            Scale({150, 104, 60}, d == 0 ? 1.25f : (d == 10 ? 0.6f : g)));
-                    }
-                }
-                Put(c, 10, static_cast<int>(y0 + 4), {40, 40, 40});
-                Put(c, 117, static_cast<int>(y0 + 4), {40, 40, 40});
-            }
-            Posts(c, 30, {110, 76, 40});
-            break;
-        }
-        case 44: // sparking cables
-        {
-            for (int k = 0; k < 5; k++)
-            {
-                float x0 = 10 + k * 26;
-                int len = 50 + static_cast<int>(Hash(k, 2, 520) % 40);
-                for (int y = 0; y < len; y++)
-                {
-                    float x = x0 + std::sin(y * 0.08f + k) * 4;
-                    FillCircle(c, x, y, 1.3f, k % 2 ? Rgb{30, 30, 30} : Rgb{160, 30, 20});
-                }
-                if (k % 2 == 0)
-                    Sparks(c, x0 + std::sin(len * 0.08f + k) * 4, len, 521 + k, 10);
-            }
-            break;
-        }
-        case 46: // cracked glass pane in a frame
-            for (int y = 10; y < 128; y++)
-                for (int x = 0; x < 128; x++)
-                {
-                    bool frame = y < 14 || x < 4 || x > 123 || y > 123;
-                    if (frame)
-                        Put(c, x, y, {110, 110, 116});
-                    else if ((x + y) % 37 < 2)
-                        Put(c, x, y, {220, 240, 250});
-                    else if ((x * 7 + y * 3) % 5 == 0)
-                        Put(c, x, y, {150, 200, 220});
-                }
-            for (int k = 0; k < 8; k++)
-            {
-                float a = k * kPi / 4 + 0.3f;
-                Line(c, 70, 60, 70 + std::cos(a) * 50, 60 + std::sin(a) * 50, 1, {240, 250, 255});
-            }
-            break;
-        case 478: // metal railing
-            for (int x = 0; x < 128; x++)
-                for (int y : {70, 71, 72, 100, 101})
-                    Put(c, x, y, {170, 172, 180});
-            for (int x = 2; x < 128; x += 16)
-                for (int y = 70; y < 128; y++)
-                    for (int d = 0; d < 2; d++)
-                        Put(c, x + d, y, {140, 142, 150});
-            break;
-        case 479: // sandbag wall
-            for (int row = 0; row < 5; row++)
-                for (int k = -1; k < 5; k++)
-                {
-                    float cx = k * 32 + (row % 2) * 16, cy = 127 - 7 - row * 13;
-                    for (int y = static_cast<int>(cy - 8); y <= cy + 7; y++)
-                        for (int x = static_cast<int>(cx - 16); x < cx + 16; x++)
-                        {
-                            float dx = (x - cx) / 16, dy = (y - cy) / 8;
-                            float d = dx * dx * dx * dx + dy * dy * dy * dy;
-                            if (d < 1 && x >= 0 && x < 128)
-                                Put(c, x, y, Scale({168, 136, 76}, 1.1f - 0.4f * d - 0.2f * dy));
-                        }
-                }
-            break;
-        case 480: // electric fence
-            for (int x = 0; x < 128; x++)
-                for (int k = 0; k < 6; k++)
-                {
-                    int y = 30 + k * 16;
-                    Put(c, x, y, {200, 200, 210});
-                    if ((Hash(x, k, 530) & 31) == 0)
-                    {
-                        Put(c, x, y - 1, {180, 240, 255});
-                        Put(c, x, y + 1, {180, 240, 255});
-                    }
-                }
-            Posts(c, 24, {80, 80, 86});
-            for (int x = 0; x < 128; x += 3)
-                Put(c, x, 30 + static_cast<int>(Hash(x, 1, 531) % 80), {200, 240, 255});
-            for (int y = 60; y < 72; y++)
-                for (int x = 52; x < 76; x++)
-                    Put(c, x, y, {240, 200, 30});
-            DrawTextCentred(c, 0, 64, 62, "HV", {20, 20, 20});
-            break;
-        case 481: // concrete barrier with graffiti
-            for (int y = 70; y < 128; y++)
-                for (int x = 0; x < 128; x++)
-                {
-                    float top = 70 + (x < 6 ? 6 - x : (x > 121 ? x - 121 : 0));
-                    if (y < top)
-                        continue;
-                    Put(c, x, y,
-                        Scale({150, 148, 140}, 0.9f + 0.1f * Noise(x * 0.3f, y * 0.3f, 0, 540)));
-                }
-            DrawText(c, 1, 20, 86, "NO GODS", {200, 40, 160});
-            for (int x = 0; x < 128; x++)
-                Put(c, x, 118, {100, 98, 94});
-            break;
-        case 482: // shop shutter
-            for (int y = 0; y < 128; y++)
-                for (int x = 0; x < 128; x++)
-                    Put(c, x, y, Scale({150, 154, 160}, y % 6 < 2 ? 0.7f : 1.0f));
-            DrawText(c, 1, 30, 50, "CLOSED", {180, 30, 30});
-            for (int y = 0; y < 128; y++)
-                for (int x : {0, 1, 126, 127})
-                    Put(c, x, y, {90, 92, 96});
-            break;
-        case 514: // steel mesh cage wall
-            for (int y = 0; y < 128; y++)
-                for (int x = 0; x < 128; x++)
-                    if (x % 6 == 0 || y % 6 == 0)
-                        Put(c, x, y,
-                            (x % 6 == 0 && y % 6 == 0) ? Rgb{200, 200, 206} : Rgb{130, 132, 138});
-            for (int x = 0; x < 128; x += 32)
-                for (int y = 0; y < 128; y++)
-                    for (int d = 0; d < 3; d++)
-                        Put(c, x + d, y, {90, 92, 98});
-            break;
-        default:
-            break;
     }
+    return c;
+}
+
+Canvas PoliceTape()
+{
+    Canvas c = Plane();
+    for (int band = 0; band < 2; band++)
+    {
+        int y0 = 56 + band * 26;
+        for (int x = 0; x < 128; x++)
+        {
+            int yy = y0 + static_cast<int>(std::sin(x * 0.05f + band) * 3);
+            for (int y = yy; y < yy + 9; y++)
+                Put(c, x, y, {250, 220, 20});
+        }
+        DrawText(c, 0, 6, y0, "DO NOT CROSS", {20, 20, 20});
+        DrawText(c, 0, 70, y0 + 2, "POLICE", {20, 20, 20});
+    }
+    Posts(c, 50, {120, 120, 120});
+    return c;
+}
+
+Canvas ChainLinkFence()
+{
+    Canvas c = Plane();
+    for (int y = 24; y < 128; y++)
+        for (int x = 0; x < 128; x++)
+            if ((x + y) % 8 == 0 || ((x - y) % 8 + 8) % 8 == 0)
+                Put(c, x, y, {170, 174, 180});
+    for (int x = 0; x < 128; x++)
+        for (int y : {22, 23, 24})
+            Put(c, x, y, {120, 124, 130});
+    Posts(c, 18, {120, 124, 130});
+    for (int x = 0; x < 128; x += 4)
+        Put(c, x, 18 + (x / 4) % 3, {200, 200, 210});
+    return c;
+}
+
+Canvas HangingChains()
+{
+    Canvas c = Plane();
+    for (int k = 0; k < 6; k++)
+    {
+        int x = 10 + k * 21;
+        int len = 40 + static_cast<int>(Hash(k, 1, 500) % 50);
+        for (int y = 0; y < len; y += 6)
+        {
+            if ((y / 6) % 2 == 0)
+                FrameRect(c, x - 2, y, 5, 8, {160, 160, 168});
+            else
+                FillRect(c, x - 1, y, 2, 8, {120, 120, 128});
+        }
+        if (k % 2 == 0)
+            Line(c, x - 3, len, x + 3, len + 6, 2, {180, 180, 186});
+    }
+    return c;
+}
+
+Canvas HangingRoots()
+{
+    Canvas c = Plane();
+    Rng r = MakeRng(501);
+    for (int k = 0; k < 12; k++)
+    {
+        float x = Uniform(r) * 128, y = 0, a = kPi / 2;
+        int len = RangeInt(r, 30, 90);
+        for (int i = 0; i < len; i++)
+        {
+            a += (Uniform(r) - 0.5f) * 0.3f;
+            x += std::cos(a) * 0.6f;
+            y += std::sin(a);
+            FillCircle(c, x, y, 1.8f - i * 0.015f, {100, 70, 40});
+        }
+    }
+    return c;
+}
+
+Canvas IronBars()
+{
+    Canvas c = Plane();
+    for (int x = 4; x < 128; x += 12)
+        for (int y = 0; y < 128; y++)
+            for (int d = -2; d <= 2; d++)
+                Put(c, x + d, y, Scale({120, 120, 128}, 1.2f - std::abs(d + 1) * 0.18f));
+    for (int y : {20, 100})
+        for (int x = 0; x < 128; x++)
+            for (int d = 0; d < 4; d++)
+                Put(c, x, y + d, Scale({110, 110, 118}, d < 2 ? 1.1f : 0.7f));
+    return c;
+}
+
+// Banner of the Order.
+Canvas OrderBanner()
+{
+    Canvas c = Plane();
+    for (int y = 6; y < 110; y++)
+        for (int x = 28; x < 100; x++)
+        {
+            bool tail = y > 96 && std::abs(x - 64) < (y - 96) * 2.8f;
+            if (!tail)
+                Put(c, x, y, Scale({170, 20, 24}, 0.85f + 0.15f * std::sin(x * 0.3f)));
+        }
+    for (int x = 20; x < 108; x++)
+        for (int y = 2; y < 6; y++)
+            Put(c, x, y, {150, 110, 50});
+    for (int y = 10; y < 96; y++)
+        for (int x : {32, 95})
+            Put(c, x, y, {230, 190, 40});
+    // Emblem: triangle and eye.
+    for (int y = 30; y < 70; y++)
+        for (int x = 40; x < 88; x++)
+        {
+            float dx = (x - 64) / 22.0f, dy = (y - 50) / 20.0f;
+            bool tri = dy > -0.9f && dy < 0.8f && std::fabs(dx) < (dy + 0.9f) * 0.6f;
+            bool inner = dy > -0.45f && dy < 0.55f && std::fabs(dx) < (dy + 0.45f) * 0.6f;
+            if ((tri && !inner) || std::hypot(dx / 0.35f, (dy - 0.2f) / 0.18f) < 1)
+                Put(c, x, y, {240, 200, 50});
+            if (std::hypot(dx, dy - 0.2f) < 0.08f)
+                Put(c, x, y, {60, 10, 10});
+        }
+    return c;
+}
+
+Canvas PlankBarricade()
+{
+    Canvas c = Plane();
+    for (int k = 0; k < 5; k++)
+    {
+        float y0 = 40 + k * 17;
+        float tilt = (k % 2 ? 1 : -1) * 0.08f;
+        for (int x = 0; x < 128; x++)
+        {
+            int y = static_cast<int>(y0 + (x - 64) * tilt);
+            for (int d = 0; d < 11; d++)
+            {
+                float g = 0.85f + 0.15f * Noise(x * 0.5f, (y + d) * 1.3f, 0, 510 + k);
+                Put(c, x, y + d, Scale({150, 104, 60}, d == 0 ? 1.25f : (d == 10 ? 0.6f : g)));
+            }
+        }
+        Put(c, 10, static_cast<int>(y0 + 4), {40, 40, 40});
+        Put(c, 117, static_cast<int>(y0 + 4), {40, 40, 40});
+    }
+    Posts(c, 30, {110, 76, 40});
+    return c;
+}
+
+Canvas SparkingCables()
+{
+    Canvas c = Plane();
+    for (int k = 0; k < 5; k++)
+    {
+        float x0 = 10 + k * 26;
+        int len = 50 + static_cast<int>(Hash(k, 2, 520) % 40);
+        for (int y = 0; y < len; y++)
+        {
+            float x = x0 + std::sin(y * 0.08f + k) * 4;
+            FillCircle(c, x, y, 1.3f, k % 2 ? Rgb{30, 30, 30} : Rgb{160, 30, 20});
+        }
+        if (k % 2 == 0)
+            Sparks(c, x0 + std::sin(len * 0.08f + k) * 4, len, 521 + k, 10);
+    }
+    return c;
+}
+
+// Cracked glass pane in a frame.
+Canvas CrackedGlassPane()
+{
+    Canvas c = Plane();
+    for (int y = 10; y < 128; y++)
+        for (int x = 0; x < 128; x++)
+        {
+            bool frame = y < 14 || x < 4 || x > 123 || y > 123;
+            if (frame)
+                Put(c, x, y, {110, 110, 116});
+            else if ((x + y) % 37 < 2)
+                Put(c, x, y, {220, 240, 250});
+            else if ((x * 7 + y * 3) % 5 == 0)
+                Put(c, x, y, {150, 200, 220});
+        }
+    for (int k = 0; k < 8; k++)
+    {
+        float a = k * kPi / 4 + 0.3f;
+        Line(c, 70, 60, 70 + std::cos(a) * 50, 60 + std::sin(a) * 50, 1, {240, 250, 255});
+    }
+    return c;
+}
+
+Canvas MetalRailing()
+{
+    Canvas c = Plane();
+    for (int x = 0; x < 128; x++)
+        for (int y : {70, 71, 72, 100, 101})
+            Put(c, x, y, {170, 172, 180});
+    for (int x = 2; x < 128; x += 16)
+        for (int y = 70; y < 128; y++)
+            for (int d = 0; d < 2; d++)
+                Put(c, x + d, y, {140, 142, 150});
+    return c;
+}
+
+Canvas SandbagWall()
+{
+    Canvas c = Plane();
+    for (int row = 0; row < 5; row++)
+        for (int k = -1; k < 5; k++)
+        {
+            float cx = k * 32 + (row % 2) * 16, cy = 127 - 7 - row * 13;
+            for (int y = static_cast<int>(cy - 8); y <= cy + 7; y++)
+                for (int x = static_cast<int>(cx - 16); x < cx + 16; x++)
+                {
+                    float dx = (x - cx) / 16, dy = (y - cy) / 8;
+                    float d = dx * dx * dx * dx + dy * dy * dy * dy;
+                    if (d < 1 && x >= 0 && x < 128)
+                        Put(c, x, y, Scale({168, 136, 76}, 1.1f - 0.4f * d - 0.2f * dy));
+                }
+        }
+    return c;
+}
+
+Canvas ElectricFence()
+{
+    Canvas c = Plane();
+    for (int x = 0; x < 128; x++)
+        for (int k = 0; k < 6; k++)
+        {
+            int y = 30 + k * 16;
+            Put(c, x, y, {200, 200, 210});
+            if ((Hash(x, k, 530) & 31) == 0)
+            {
+                Put(c, x, y - 1, {180, 240, 255});
+                Put(c, x, y + 1, {180, 240, 255});
+            }
+        }
+    Posts(c, 24, {80, 80, 86});
+    for (int x = 0; x < 128; x += 3)
+        Put(c, x, 30 + static_cast<int>(Hash(x, 1, 531) % 80), {200, 240, 255});
+    for (int y = 60; y < 72; y++)
+        for (int x = 52; x < 76; x++)
+            Put(c, x, y, {240, 200, 30});
+    DrawTextCentred(c, 0, 64, 62, "HV", {20, 20, 20});
+    return c;
+}
+
+// Concrete barrier with graffiti.
+Canvas GraffitiBarrier()
+{
+    Canvas c = Plane();
+    for (int y = 70; y < 128; y++)
+        for (int x = 0; x < 128; x++)
+        {
+            float top = 70 + (x < 6 ? 6 - x : (x > 121 ? x - 121 : 0));
+            if (y < top)
+                continue;
+            Put(c, x, y, Scale({150, 148, 140}, 0.9f + 0.1f * Noise(x * 0.3f, y * 0.3f, 0, 540)));
+        }
+    DrawText(c, 1, 20, 86, "NO GODS", {200, 40, 160});
+    for (int x = 0; x < 128; x++)
+        Put(c, x, 118, {100, 98, 94});
+    return c;
+}
+
+Canvas ShopShutter()
+{
+    Canvas c = Plane();
+    for (int y = 0; y < 128; y++)
+        for (int x = 0; x < 128; x++)
+            Put(c, x, y, Scale({150, 154, 160}, y % 6 < 2 ? 0.7f : 1.0f));
+    DrawText(c, 1, 30, 50, "CLOSED", {180, 30, 30});
+    for (int y = 0; y < 128; y++)
+        for (int x : {0, 1, 126, 127})
+            Put(c, x, y, {90, 92, 96});
+    return c;
+}
+
+// Steel mesh cage wall.
+Canvas SteelMeshCage()
+{
+    Canvas c = Plane();
+    for (int y = 0; y < 128; y++)
+        for (int x = 0; x < 128; x++)
+            if (x % 6 == 0 || y % 6 == 0)
+                Put(c, x, y, (x % 6 == 0 && y % 6 == 0) ? Rgb{200, 200, 206} : Rgb{130, 132, 138});
+    for (int x = 0; x < 128; x += 32)
+        for (int y = 0; y < 128; y++)
+            for (int d = 0; d < 3; d++)
+                Put(c, x + d, y, {90, 92, 98});
     return c;
 }
 
@@ -776,824 +838,1082 @@ Canvas StreetLamp()
 
 Canvas DrawStaticObject(int n);
 
-Canvas DrawProp(const SpriteEntry& e)
+// --- Scenery actors: one generator a family -------------------------------
+
+namespace
+{
+
+Canvas CandlesProp(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    Scene sc;
+    const float pos[5][3] = {{-14, 22, 4}, {-5, 30, -6}, {4, 18, 8}, {12, 26, -3}, {20, 14, 6}};
+    for (auto& p : pos)
+    {
+        AddCylinder(sc, {p[0], 0, p[2]}, {p[0], p[1], p[2]}, 3, 3, M({236, 226, 200}, 1, 0.3f));
+        AddCylinder(sc, {p[0], p[1], p[2]}, {p[0], p[1] + 1.5f, p[2]}, 0.5f, 0.5f,
+                    M({30, 30, 30}, 2));
+    }
+    Canvas c = Prop(sc, 20, -10);
+    for (int k = 0; k < 5; k++)
+    {
+        // Flame positions follow the candle tops seen from this angle.
+        static const float fx[5] = {49, 58, 69, 77, 86};
+        static const float fy[5] = {101, 93, 105, 97, 109};
+        float wob = std::sin(anim * 1.7f + k) * 1.2f;
+        Flame(c, fx[k] + wob, fy[k], 2.5f, 8 + (anim + k) % 3, 600 + k, anim);
+    }
+    return c;
+}
+
+Canvas ShowerProp(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    Scene sc;
+    AddCylinder(sc, {0, 0, -10}, {0, 110, -10}, 1.5f, 1.5f, M({180, 180, 190}, 1, 0.7f));
+    AddCapsule(sc, {0, 110, -10}, {0, 110, 2}, 1.5f, 1.5f, M({180, 180, 190}, 1, 0.7f));
+    AddCylinder(sc, {0, 108, 4}, {0, 104, 6}, 3, 7, M({180, 180, 190}, 2, 0.7f));
+    AddCylinder(sc, {0, 0, 4}, {0, 1, 4}, 22, 22, M({200, 210, 220}, 3, 0.5f));
+    Canvas c = Prop(sc, 10, 0);
+    for (int k = 0; k < 14; k++)
+    {
+        float x = 56 + k * 1.3f + std::sin(k) * 2;
+        for (int y = 28; y < 124; y++)
+            if (((y + anim * 6 + k * 11) % 14) < 8)
+                Put(c, static_cast<int>(x + (y - 28) * (k - 7) * 0.015f), y,
+                    k % 3 ? Rgb{160, 210, 250} : Rgb{230, 245, 255});
+    }
+    return c;
+}
+
+Canvas VentProp(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    Scene sc;
+    Material grate = M({80, 82, 88}, 1, 0.4f);
+    grate.paint = [](Vec3 l, Rgb c) { return std::fmod(l.x + 40, 5.0f) < 2 ? Rgb{20, 20, 22} : c; };
+    AddBox(sc, {0, 1, 0}, {22, 1, 16}, grate);
+    Canvas c = Prop(sc, 30, 0);
+    for (int k = 0; k < 8; k++)
+    {
+        float t = (k + anim * 0.5f) / 8.0f;
+        float y = 120 - t * 100, x = 64 + std::sin(t * 6 + anim) * 8 * t;
+        FillCircle(c, x, y, 3 + t * 14, Mix({220, 220, 220}, {150, 150, 150}, t));
+    }
+    return c;
+}
+
+Canvas ColumnProp(const SpriteEntry&)
+{
+    Scene sc;
+    Material stone = M({190, 186, 176}, 1, 0.1f);
+    stone.paint = [](Vec3 l, Rgb c)
+    {
+        float a = std::atan2(l.z, l.x);
+        return std::fmod(a + 10, 0.5f) < 0.12f ? Scale(c, 0.7f) : c;
+    };
+    AddCylinder(sc, {0, 0, 0}, {0, 6, 0}, 16, 16, M({170, 166, 156}, 2));
+    AddCylinder(sc, {0, 6, 0}, {0, 70, 0}, 12, 12, stone);
+    AddCylinder(sc, {0, 70, 0}, {0, 78, 0}, 12, 9, stone);
+    AddBox(sc, {20, 4, 14}, {8, 4, 6}, M({170, 166, 156}, 3), RotY(30) * RotZ(20));
+    AddBox(sc, {-18, 3, 16}, {5, 3, 4}, M({170, 166, 156}, 4), RotY(-20));
+    return Prop(sc, 12, -10);
+}
+
+Canvas RockProp(const SpriteEntry& e)
+{
+    int f = e.frame;
+    Scene sc;
+    if (f == 0)
+    {
+        AddEllipsoid(sc, {0, 20, 0}, {30, 22, 24}, M({120, 110, 96}, 1, 0.1f));
+        AddEllipsoid(sc, {18, 10, 10}, {14, 12, 12}, M({110, 100, 88}, 2, 0.1f));
+    }
+    else
+    {
+        Rng r = MakeRng(620);
+        for (int k = 0; k < 9; k++)
+        {
+            // Each stone draws its shade, its size, then its place.
+            float shade = 0.8f + Uniform(r) * 0.4f;
+            Vec3 radii = {6 + Uniform(r) * 8, 5 + Uniform(r) * 6, 6 + Uniform(r) * 7};
+            Vec3 at = {(Uniform(r) - 0.5f) * 50, 6 + Uniform(r) * 10, (Uniform(r) - 0.5f) * 30};
+            AddEllipsoid(sc, at, radii, M(Scale({120, 110, 96}, shade), k, 0.1f));
+        }
+    }
+    return Prop(sc, 16);
+}
+
+Canvas BushProp(const SpriteEntry&)
+{
+    Canvas c = MakeCanvas(128, 128);
+    Rng r = MakeRng(630);
+    std::function<void(float, float, float, float, int)> branch =
+        [&](float x, float y, float a, float len, int depth)
+    {
+        float x2 = x + std::cos(a) * len, y2 = y - std::sin(a) * len;
+        Line(c, x, y, x2, y2, 1 + depth * 0.6f, {110, 80, 46});
+        if (depth == 0)
+            return;
+        for (int k = 0; k < 2; k++)
+            branch(x2, y2, a + (Uniform(r) - 0.5f) * 1.4f, len * 0.72f, depth - 1);
+    };
+    for (int k = 0; k < 5; k++)
+        branch(64 + (k - 2) * 4, 127, kPi / 2 + (k - 2) * 0.35f, 16, 4);
+    return c;
+}
+
+Canvas PuddleProp(const SpriteEntry&)
+{
+    Canvas c = MakeCanvas(128, 128);
+    for (int y = 108; y < 128; y++)
+        for (int x = 20; x < 108; x++)
+        {
+            float d = std::hypot((x - 64) / 40.0f, (y - 119) / 8.0f) +
+                      0.3f * (Noise(x * 0.2f, y * 0.4f, 0, 640) - 0.5f);
+            if (d < 1)
+                Put(c, x, y, d < 0.3f && (x + y) % 5 == 0 ? Rgb{255, 255, 180} : Rgb{220, 200, 40});
+        }
+    return c;
+}
+
+Canvas HologramProp(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    Canvas c = DrawProp(SpriteEntry{739, Fam::FloorRing, 0, 0, true, false, ""});
+    // A flickering figure of light above the ring.
+    HumanStyle s;
+    s.height = 80;
+    s.shirt = s.pants = s.skin = s.boots = s.hair = {80, 220, 255};
+    Scene sc;
+    BuildHuman(sc, s, PoseHandsUp(s));
+    Canvas fig = RenderSprite(sc, 0, Place::Stand);
+    for (int y = 0; y < 128; y++)
+        for (int x = 0; x < 128; x++)
+        {
+            const Px& p = At(fig, x, y);
+            if (p.a == 0 || (y + anim) % (3 + anim) == 0)
+                continue;
+            int dx = (y / 6 + anim) % 3 == 0 ? anim - 1 : 0;
+            Put(c, x + dx, y - 8, y % 2 ? Rgb{120, 240, 255} : Rgb{40, 160, 220});
+        }
+    return c;
+}
+
+Canvas FloorRingProp(const SpriteEntry&)
+{
+    Canvas c = MakeCanvas(128, 128);
+    for (int y = 100; y < 128; y++)
+        for (int x = 0; x < 128; x++)
+        {
+            float d = std::hypot((x - 64) / 44.0f, (y - 116) / 11.0f);
+            if (d > 0.7f && d < 1.0f)
+                Put(c, x, y, d > 0.85f ? Rgb{40, 30, 26} : Rgb{250, 150, 40});
+            else if (d < 0.7f && Noise(x * 0.3f, y * 0.3f, 0, 650) > 0.62f)
+                Put(c, x, y, {50, 40, 34});
+        }
+    return c;
+}
+
+Canvas BladeProp(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    Canvas c = MakeCanvas(128, 128);
+    const float ang[4] = {-36, -12, 12, 36};
+    float a = ang[anim] * kPi / 180;
+    float px = 64, py = 0, len = 88;
+    float bx = px + std::sin(a) * len, by = py + std::cos(a) * len;
+    Line(c, px, py, bx, by, 2.5f, {90, 90, 96});
+    // The crescent blade at the end of the arm.
+    for (int y = 0; y < 128; y++)
+        for (int x = 0; x < 128; x++)
+        {
+            float dx = x - bx, dy = y - by;
+            float u = dx * std::cos(a) - dy * std::sin(a), v = dx * std::sin(a) + dy * std::cos(a);
+            float r = std::hypot(u, v + 14);
+            if (v > -6 && r < 26 && r > 14)
+                Put(c, x, y, r > 23 ? Rgb{240, 240, 250} : Rgb{150, 152, 160});
+        }
+    return c;
+}
+
+Canvas TaxiProp(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    CarLook k;
+    k.body = {250, 200, 20};
+    k.taxi = true;
+    k.lights = anim;
+    return Car(k);
+}
+
+Canvas CopCarProp(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    CarLook k;
+    k.body = {30, 40, 120};
+    k.police = true;
+    k.lights = anim;
+    return Car(k);
+}
+
+Canvas CopCarBurnProp(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    CarLook k;
+    k.police = true;
+    k.burnt = true;
+    return Car(k, 1.0f, anim);
+}
+
+Canvas BurntCarProp(const SpriteEntry&)
+{
+    CarLook k;
+    k.burnt = true;
+    Canvas c = Car(k);
+    for (int i = 0; i < 5; i++)
+        FillCircle(c, 60 + i * 2.0f, 56 - i * 6.0f, 2 + i * 0.7f, {110, 110, 110});
+    return c;
+}
+
+Canvas ParkedCarProp(const SpriteEntry&)
+{
+    CarLook k;
+    k.body = {40, 120, 60};
+    return Car(k);
+}
+
+Canvas ChairProp(const SpriteEntry&)
+{
+    Scene sc;
+    Rgb wood = {110, 66, 30};
+    AddBox(sc, {0, 30, 0}, {16, 3, 14}, M(wood, 1));
+    AddBox(sc, {0, 56, -12}, {16, 24, 3}, M(wood, 2));
+    for (float x : {-14.0f, 14.0f})
+    {
+        for (float z : {-11.0f, 11.0f})
+            AddBox(sc, {x, 14, z}, {2, 14, 2}, M(wood, 3));
+        AddBox(sc, {x, 42, 0}, {2, 2, 13}, M(wood, 4));
+        AddBox(sc, {x, 44, 4}, {3, 1, 3}, M({30, 30, 30}, 5));
+    }
+    AddCylinder(sc, {0, 82, -10}, {0, 90, -8}, 8, 10, M({150, 150, 160}, 6, 0.7f));
+    AddCapsule(sc, {0, 90, -8}, {20, 112, -12}, 1, 1, M({160, 20, 20}, 7));
+    return Prop(sc, 12, -30);
+}
+
+Canvas ArcadeProp(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    Scene sc;
+    Rgb cab = {40, 30, 90};
+    AddBox(sc, {0, 40, 0}, {18, 40, 14}, M(cab, 1, 0.4f));
+    AddBox(sc, {0, 50, 15}, {16, 3, 4}, M({60, 60, 66}, 2, 0.4f));
+    AddBox(sc, {0, 86, 2}, {18, 8, 12}, Glow({255, 200, 60}, 3));
+    Material scr = Glow({10, 10, 30}, 4);
+    int fr = anim;
+    scr.paint = [fr](Vec3 l, Rgb c)
+    {
+        int gx = static_cast<int>((l.x + 14) / 3), gy = static_cast<int>((l.y + 12) / 3);
+        if ((gx * 7 + gy * 3 + fr * 5) % 11 == 0)
+            return Rgb{60, 255, 80};
+        if (gy == 2 && std::abs(gx - 4 - fr) < 2)
+            return Rgb{255, 255, 60};
+        if ((gx + gy + fr) % 13 == 0)
+            return Rgb{255, 60, 200};
+        return c;
+    };
+    AddBox(sc, {0, 66, 13}, {14, 12, 1}, scr, RotX(-12));
+    AddSphere(sc, {-6, 54, 18}, 2, M({220, 20, 20}, 5, 0.7f));
+    Canvas c = Prop(sc, 10, -20);
+    DrawTextCentred(c, 0, 60, 14, "ZAP!", {200, 30, 30});
+    return c;
+}
+
+Canvas WellProp(const SpriteEntry& e)
 {
     int f = e.frame;
     int anim = f - kAnim0;
-    switch (e.fam)
+    Scene sc;
+    Material stone = M({140, 136, 126}, 1, 0.1f);
+    stone.paint = [](Vec3 l, Rgb c)
     {
-        case Fam::Candles:
-        {
-            Scene sc;
-            const float pos[5][3] = {
-                {-14, 22, 4}, {-5, 30, -6}, {4, 18, 8}, {12, 26, -3}, {20, 14, 6}};
-            for (auto& p : pos)
-            {
-                AddCylinder(sc, {p[0], 0, p[2]}, {p[0], p[1], p[2]}, 3, 3,
-                            M({236, 226, 200}, 1, 0.3f));
-                AddCylinder(sc, {p[0], p[1], p[2]}, {p[0], p[1] + 1.5f, p[2]}, 0.5f, 0.5f,
-                            M({30, 30, 30}, 2));
-            }
-            Canvas c = Prop(sc, 20, -10);
-            for (int k = 0; k < 5; k++)
-            {
-                // Flame positions follow the candle tops seen from this angle.
-                static const float fx[5] = {49, 58, 69, 77, 86};
-                static const float fy[5] = {101, 93, 105, 97, 109};
-                float wob = std::sin(anim * 1.7f + k) * 1.2f;
-                Flame(c, fx[k] + wob, fy[k], 2.5f, 8 + (anim + k) % 3, 600 + k, anim);
-            }
-            return c;
-        }
-        case Fam::Shower:
-        {
-            Scene sc;
-            AddCylinder(sc, {0, 0, -10}, {0, 110, -10}, 1.5f, 1.5f, M({180, 180, 190}, 1, 0.7f));
-            AddCapsule(sc, {0, 110, -10}, {0, 110, 2}, 1.5f, 1.5f, M({180, 180, 190}, 1, 0.7f));
-            AddCylinder(sc, {0, 108, 4}, {0, 104, 6}, 3, 7, M({180, 180, 190}, 2, 0.7f));
-            AddCylinder(sc, {0, 0, 4}, {0, 1, 4}, 22, 22, M({200, 210, 220}, 3, 0.5f));
-            Canvas c = Prop(sc, 10, 0);
-            for (int k = 0; k < 14; k++)
-            {
-                float x = 56 + k * 1.3f + std::sin(k) * 2;
-                for (int y = 28; y < 124; y++)
-                    if (((y + anim * 6 + k * 11) % 14) < 8)
-                        Put(c, static_cast<int>(x + (y - 28) * (k - 7) * 0.015f), y,
-                            k % 3 ? Rgb{160, 210, 250} : Rgb{230, 245, 255});
-            }
-            return c;
-        }
-        case Fam::Vent:
-        {
-            Scene sc;
-            Material grate = M({80, 82, 88}, 1, 0.4f);
-            grate.paint = [](Vec3 l, Rgb c) {
-                return std::fmod(l.x + 40, 5.0f) < 2 ? Rgb{20, 20, 22} : c;
-            };
-            AddBox(sc, {0, 1, 0}, {22, 1, 16}, grate);
-            Canvas c = Prop(sc, 30, 0);
-            for (int k = 0; k < 8; k++)
-            {
-                float t = (k + anim * 0.5f) / 8.0f;
-                float y = 120 - t * 100, x = 64 + std::sin(t * 6 + anim) * 8 * t;
-                FillCircle(c, x, y, 3 + t * 14, Mix({220, 220, 220}, {150, 150, 150}, t));
-            }
-            return c;
-        }
-        case Fam::Column:
-        {
-            Scene sc;
-            Material stone = M({190, 186, 176}, 1, 0.1f);
-            stone.paint = [](Vec3 l, Rgb c)
-            {
-                float a = std::atan2(l.z, l.x);
-                return std::fmod(a + 10, 0.5f) < 0.12f ? Scale(c, 0.7f) : c;
-            };
-            AddCylinder(sc, {0, 0, 0}, {0, 6, 0}, 16, 16, M({170, 166, 156}, 2));
-            AddCylinder(sc, {0, 6, 0}, {0, 70, 0}, 12, 12, stone);
-            AddCylinder(sc, {0, 70, 0}, {0, 78, 0}, 12, 9, stone);
-            AddBox(sc, {20, 4, 14}, {8, 4, 6}, M({170, 166, 156}, 3), RotY(30) * RotZ(20));
-            AddBox(sc, {-18, 3, 16}, {5, 3, 4}, M({170, 166, 156}, 4), RotY(-20));
-            return Prop(sc, 12, -10);
-        }
-        case Fam::Rock:
-        {
-            Scene sc;
-            if (f == 0)
-            {
-                AddEllipsoid(sc, {0, 20, 0}, {30, 22, 24}, M({120, 110, 96}, 1, 0.1f));
-                AddEllipsoid(sc, {18, 10, 10}, {14, 12, 12}, M({110, 100, 88}, 2, 0.1f));
-            }
-            else
-            {
-                Rng r = MakeRng(620);
-                for (int k = 0; k < 9; k++)
-                    AddEllipsoid(
-                        sc,
-                        {(Uniform(r) - 0.5f) * 50, 6 + Uniform(r) * 10, (Uniform(r) - 0.5f) * 30},
-                        {6 + Uniform(r) * 8, 5 + Uniform(r) * 6, 6 + Uniform(r) * 7},
-                        M(Scale({120, 110, 96}, 0.8f + Uniform(r) * 0.4f), k, 0.1f));
-            }
-            return Prop(sc, 16);
-        }
-        case Fam::Bush:
-        {
-            Canvas c = MakeCanvas(128, 128);
-            Rng r = MakeRng(630);
-            std::function<void(float, float, float, float, int)> branch =
-                [&](float x, float y, float a, float len, int depth)
-            {
-                float x2 = x + std::cos(a) * len, y2 = y - std::sin(a) * len;
-                Line(c, x, y, x2, y2, 1 + depth * 0.6f, {110, 80, 46});
-                if (depth == 0)
-                    return;
-                for (int k = 0; k < 2; k++)
-                    branch(x2, y2, a + (Uniform(r) - 0.5f) * 1.4f, len * 0.72f, depth - 1);
-            };
-            for (int k = 0; k < 5; k++)
-                branch(64 + (k - 2) * 4, 127, kPi / 2 + (k - 2) * 0.35f, 16, 4);
-            return c;
-        }
-        case Fam::Puddle:
-        {
-            Canvas c = MakeCanvas(128, 128);
-            for (int y = 108; y < 128; y++)
-                for (int x = 20; x < 108; x++)
-                {
-                    float d = std::hypot((x - 64) / 40.0f, (y - 119) / 8.0f) +
-                              0.3f * (Noise(x * 0.2f, y * 0.4f, 0, 640) - 0.5f);
-                    if (d < 1)
-                        Put(c, x, y,
-                            d < 0.3f && (x + y) % 5 == 0 ? Rgb{255, 255, 180} : Rgb{220, 200, 40});
-                }
-            return c;
-        }
-        case Fam::Hologram:
-        {
-            Canvas c = DrawProp(SpriteEntry{739, Fam::FloorRing, 0, 0, true, false, ""});
-            // A flickering figure of light above the ring.
-            HumanStyle s;
-            s.height = 80;
-            s.shirt = s.pants = s.skin = s.boots = s.hair = {80, 220, 255};
-            Scene sc;
-            BuildHuman(sc, s, PoseHandsUp(s));
-            Canvas fig = RenderSprite(sc, 0, Place::Stand);
-            for (int y = 0; y < 128; y++)
-                for (int x = 0; x < 128; x++)
-                {
-                    const Px& p = At(fig, x, y);
-                    if (p.a == 0 || (y + anim) % (3 + anim) == 0)
-                        continue;
-                    int dx = (y / 6 + anim) % 3 == 0 ? anim - 1 : 0;
-                    Put(c, x + dx, y - 8, y % 2 ? Rgb{120, 240, 255} : Rgb{40, 160, 220});
-                }
-            return c;
-        }
-        case Fam::FloorRing:
-        {
-            Canvas c = MakeCanvas(128, 128);
-            for (int y = 100; y < 128; y++)
-                for (int x = 0; x < 128; x++)
-                {
-                    float d = std::hypot((x - 64) / 44.0f, (y - 116) / 11.0f);
-                    if (d > 0.7f && d < 1.0f)
-                        Put(c, x, y, d > 0.85f ? Rgb{40, 30, 26} : Rgb{250, 150, 40});
-                    else if (d < 0.7f && Noise(x * 0.3f, y * 0.3f, 0, 650) > 0.62f)
-                        Put(c, x, y, {50, 40, 34});
-                }
-            return c;
-        }
-        case Fam::Blade:
-        {
-            Canvas c = MakeCanvas(128, 128);
-            const float ang[4] = {-36, -12, 12, 36};
-            float a = ang[anim] * kPi / 180;
-            float px = 64, py = 0, len = 88;
-            float bx = px + std::sin(a) * len, by = py + std::cos(a) * len;
-            Line(c, px, py, bx, by, 2.5f, {90, 90, 96});
-            // The crescent blade at the end of the arm.
-            for (int y = 0; y < 128; y++)
-                for (int x = 0; x < 128; x++)
-                {
-                    float dx = x - bx, dy = y - by;
-                    float u = dx * std::cos(a) - dy * std::sin(a),
-                          v = dx * std::sin(a) + dy * std::cos(a);
-                    float r = std::hypot(u, v + 14);
-                    if (v > -6 && r < 26 && r > 14)
-                        Put(c, x, y, r > 23 ? Rgb{240, 240, 250} : Rgb{150, 152, 160});
-                }
-            return c;
-        }
-        case Fam::Taxi:
-        {
-            CarLook k;
-            k.body = {250, 200, 20};
-            k.taxi = true;
-            k.lights = anim;
-            return Car(k);
-        }
-        case Fam::CopCar:
-        {
-            CarLook k;
-            k.body = {30, 40, 120};
-            k.police = true;
-            k.lights = anim;
-            return Car(k);
-        }
-        case Fam::CopCarBurn:
-        {
-            CarLook k;
-            k.police = true;
-            k.burnt = true;
-            return Car(k, 1.0f, anim);
-        }
-        case Fam::BurntCar:
-        {
-            CarLook k;
-            k.burnt = true;
-            Canvas c = Car(k);
-            for (int i = 0; i < 5; i++)
-                FillCircle(c, 60 + i * 2.0f, 56 - i * 6.0f, 2 + i * 0.7f, {110, 110, 110});
-            return c;
-        }
-        case Fam::ParkedCar:
-        {
-            CarLook k;
-            k.body = {40, 120, 60};
-            return Car(k);
-        }
-        case Fam::Chair:
-        {
-            Scene sc;
-            Rgb wood = {110, 66, 30};
-            AddBox(sc, {0, 30, 0}, {16, 3, 14}, M(wood, 1));
-            AddBox(sc, {0, 56, -12}, {16, 24, 3}, M(wood, 2));
-            for (float x : {-14.0f, 14.0f})
-            {
-                for (float z : {-11.0f, 11.0f})
-                    AddBox(sc, {x, 14, z}, {2, 14, 2}, M(wood, 3));
-                AddBox(sc, {x, 42, 0}, {2, 2, 13}, M(wood, 4));
-                AddBox(sc, {x, 44, 4}, {3, 1, 3}, M({30, 30, 30}, 5));
-            }
-            AddCylinder(sc, {0, 82, -10}, {0, 90, -8}, 8, 10, M({150, 150, 160}, 6, 0.7f));
-            AddCapsule(sc, {0, 90, -8}, {20, 112, -12}, 1, 1, M({160, 20, 20}, 7));
-            return Prop(sc, 12, -30);
-        }
-        case Fam::Arcade:
-        {
-            Scene sc;
-            Rgb cab = {40, 30, 90};
-            AddBox(sc, {0, 40, 0}, {18, 40, 14}, M(cab, 1, 0.4f));
-            AddBox(sc, {0, 50, 15}, {16, 3, 4}, M({60, 60, 66}, 2, 0.4f));
-            AddBox(sc, {0, 86, 2}, {18, 8, 12}, Glow({255, 200, 60}, 3));
-            Material scr = Glow({10, 10, 30}, 4);
-            int fr = anim;
-            scr.paint = [fr](Vec3 l, Rgb c)
-            {
-                int gx = static_cast<int>((l.x + 14) / 3), gy = static_cast<int>((l.y + 12) / 3);
-                if ((gx * 7 + gy * 3 + fr * 5) % 11 == 0)
-                    return Rgb{60, 255, 80};
-                if (gy == 2 && std::abs(gx - 4 - fr) < 2)
-                    return Rgb{255, 255, 60};
-                if ((gx + gy + fr) % 13 == 0)
-                    return Rgb{255, 60, 200};
-                return c;
-            };
-            AddBox(sc, {0, 66, 13}, {14, 12, 1}, scr, RotX(-12));
-            AddSphere(sc, {-6, 54, 18}, 2, M({220, 20, 20}, 5, 0.7f));
-            Canvas c = Prop(sc, 10, -20);
-            DrawTextCentred(c, 0, 60, 14, "ZAP!", {200, 30, 30});
-            return c;
-        }
-        case Fam::Well:
-        {
-            Scene sc;
-            Material stone = M({140, 136, 126}, 1, 0.1f);
-            stone.paint = [](Vec3 l, Rgb c)
-            {
-                return (static_cast<int>((l.y + 20) / 5) +
-                        static_cast<int>(std::atan2(l.z, l.x) * 3 + 20)) %
-                               2
-                           ? c
-                           : Scale(c, 0.8f);
-            };
-            AddCylinder(sc, {0, 0, 0}, {0, 26, 0}, 24, 24, stone);
-            bool dry = f == kDead;
-            Material water = dry ? M({40, 32, 24}, 2) : M({40, 100, 190}, 2, 0.9f);
-            int fr = anim;
-            if (!dry)
-                water.paint = [fr](Vec3 l, Rgb c) {
-                    return std::sin(std::hypot(l.x, l.z) * 0.8f - fr * 2) > 0.6f
-                               ? Rgb{140, 200, 255}
-                               : c;
-                };
-            AddCylinder(sc, {0, 26, 0}, {0, 26.5f, 0}, 20, 20, water);
-            for (float x : {-22.0f, 22.0f})
-                AddBox(sc, {x, 50, 0}, {2, 24, 2}, M({110, 70, 36}, 3));
-            AddCylinder(sc, {-22, 70, 0}, {22, 70, 0}, 2.5f, 2.5f, M({110, 70, 36}, 4));
-            AddBox(sc, {0, 80, 0}, {28, 2, 10}, M({120, 40, 30}, 5), RotZ(0));
-            AddCylinder(sc, {0, 70, 0}, {0, 44, 0}, 0.5f, 0.5f, M({200, 190, 160}, 6));
-            AddCylinder(sc, {0, 44, 0}, {0, 36, 0}, 4, 5, M({120, 90, 50}, 7));
-            return Prop(sc, 20, -15);
-        }
-        case Fam::Doctor:
-            return DoctorBooth(f == kStand ? 0 : (f == kDie1 ? 1 : (f == kDie2 ? 2 : 3)));
-        case Fam::SupplyVendor:
-        case Fam::AmmoVendor:
-            return VendingMachine(e.fam == Fam::AmmoVendor,
-                                  f == kStand ? 0 : (f == kDie1 ? 1 : (f == kDie2 ? 2 : 3)));
-        case Fam::Synth:
-            if (f >= kAnim0)
-                return Synth(anim, 0);
-            return Synth(0, f == kDie1 ? 1 : (f == kDie2 ? 2 : 3));
-        case Fam::Bike:
-            return Bike(anim, 0);
-        case Fam::BikeBurn:
-            return Bike(anim, 0.3f + anim * 0.23f);
-        case Fam::Barrel:
-            return Barrel(f);
-        case Fam::Static:
-            return DrawStaticObject(e.number);
-        case Fam::Spare:
-        {
-            Scene sc;
-            AddEllipsoid(sc, {0, 3, 0}, {6, 3, 5}, M({110, 104, 96}, 1, 0.1f));
-            return Prop(sc, 20);
-        }
-        default:
-            return MakeCanvas(128, 128);
-    }
+        return (static_cast<int>((l.y + 20) / 5) +
+                static_cast<int>(std::atan2(l.z, l.x) * 3 + 20)) %
+                       2
+                   ? c
+                   : Scale(c, 0.8f);
+    };
+    AddCylinder(sc, {0, 0, 0}, {0, 26, 0}, 24, 24, stone);
+    bool dry = f == kDead;
+    Material water = dry ? M({40, 32, 24}, 2) : M({40, 100, 190}, 2, 0.9f);
+    int fr = anim;
+    if (!dry)
+        water.paint = [fr](Vec3 l, Rgb c) {
+            return std::sin(std::hypot(l.x, l.z) * 0.8f - fr * 2) > 0.6f ? Rgb{140, 200, 255} : c;
+        };
+    AddCylinder(sc, {0, 26, 0}, {0, 26.5f, 0}, 20, 20, water);
+    for (float x : {-22.0f, 22.0f})
+        AddBox(sc, {x, 50, 0}, {2, 24, 2}, M({110, 70, 36}, 3));
+    AddCylinder(sc, {-22, 70, 0}, {22, 70, 0}, 2.5f, 2.5f, M({110, 70, 36}, 4));
+    AddBox(sc, {0, 80, 0}, {28, 2, 10}, M({120, 40, 30}, 5), RotZ(0));
+    AddCylinder(sc, {0, 70, 0}, {0, 44, 0}, 0.5f, 0.5f, M({200, 190, 160}, 6));
+    AddCylinder(sc, {0, 44, 0}, {0, 36, 0}, 4, 5, M({120, 90, 50}, 7));
+    return Prop(sc, 20, -15);
+}
+
+Canvas DoctorProp(const SpriteEntry& e)
+{
+    int f = e.frame;
+    return DoctorBooth(f == kStand ? 0 : (f == kDie1 ? 1 : (f == kDie2 ? 2 : 3)));
+}
+
+Canvas VendorProp(const SpriteEntry& e)
+{
+    int f = e.frame;
+    return VendingMachine(e.fam == Fam::AmmoVendor,
+                          f == kStand ? 0 : (f == kDie1 ? 1 : (f == kDie2 ? 2 : 3)));
+}
+
+Canvas SynthProp(const SpriteEntry& e)
+{
+    int f = e.frame;
+    int anim = f - kAnim0;
+    if (f >= kAnim0)
+        return Synth(anim, 0);
+    return Synth(0, f == kDie1 ? 1 : (f == kDie2 ? 2 : 3));
+}
+
+Canvas BikeProp(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    return Bike(anim, 0);
+}
+
+Canvas BikeBurnProp(const SpriteEntry& e)
+{
+    int anim = e.frame - kAnim0;
+    return Bike(anim, 0.3f + anim * 0.23f);
+}
+
+Canvas BarrelProp(const SpriteEntry& e)
+{
+    return Barrel(e.frame);
+}
+
+Canvas StaticProp(const SpriteEntry& e)
+{
+    return DrawStaticObject(e.number);
+}
+
+Canvas SpareProp(const SpriteEntry&)
+{
+    Scene sc;
+    AddEllipsoid(sc, {0, 3, 0}, {6, 3, 5}, M({110, 104, 96}, 1, 0.1f));
+    return Prop(sc, 20);
+}
+
+// Every family drawn here (placed objects and items all come as Static).
+struct PropRecipe
+{
+    Fam fam;
+    Canvas (*draw)(const SpriteEntry& e);
+};
+
+constexpr PropRecipe kPropRecipes[] = {
+    {Fam::Candles, CandlesProp},
+    {Fam::Shower, ShowerProp},
+    {Fam::Vent, VentProp},
+    {Fam::Column, ColumnProp},
+    {Fam::Rock, RockProp},
+    {Fam::Bush, BushProp},
+    {Fam::Puddle, PuddleProp},
+    {Fam::Hologram, HologramProp},
+    {Fam::FloorRing, FloorRingProp},
+    {Fam::Blade, BladeProp},
+    {Fam::Taxi, TaxiProp},
+    {Fam::CopCar, CopCarProp},
+    {Fam::CopCarBurn, CopCarBurnProp},
+    {Fam::BurntCar, BurntCarProp},
+    {Fam::ParkedCar, ParkedCarProp},
+    {Fam::Chair, ChairProp},
+    {Fam::Arcade, ArcadeProp},
+    {Fam::Well, WellProp},
+    {Fam::Doctor, DoctorProp},
+    {Fam::SupplyVendor, VendorProp},
+    {Fam::AmmoVendor, VendorProp},
+    {Fam::Synth, SynthProp},
+    {Fam::Bike, BikeProp},
+    {Fam::BikeBurn, BikeBurnProp},
+    {Fam::Barrel, BarrelProp},
+    {Fam::Static, StaticProp},
+    {Fam::Spare, SpareProp},
+};
+
+} // namespace
+
+Canvas DrawProp(const SpriteEntry& e)
+{
+    for (const PropRecipe& r : kPropRecipes)
+        if (r.fam == e.fam)
+            return r.draw(e);
+    return MakeCanvas(128, 128);
 }
 
 // --- Placed objects and pickups ------------------------------------------
 
-Canvas DrawStaticObject(int n)
+namespace
+{
+
+Canvas LitLamp()
+{
+    return Lamp(true);
+}
+
+Canvas DarkLamp()
+{
+    return Lamp(false);
+}
+
+Canvas GasMask()
 {
     Scene sc;
-    switch (n)
+    AddEllipsoid(sc, {0, 6, 0}, {9, 6, 10}, M({60, 70, 60}, 1, 0.3f));
+    for (float x : {-4.0f, 4.0f})
+        AddCylinder(sc, {x, 8, 4}, {x, 11, 8}, 3, 3, M({150, 200, 210}, 2, 0.8f));
+    AddCylinder(sc, {0, 3, 8}, {0, 2, 15}, 3.5f, 4.5f, M({40, 44, 40}, 3, 0.3f));
+    AddCapsule(sc, {-9, 5, -2}, {9, 5, -2}, 1, 1, M({30, 30, 30}, 4));
+    return Item(sc);
+}
+
+Canvas PottedTree()
+{
+    Scene sc;
+    AddCylinder(sc, {0, 0, 0}, {0, 22, 0}, 13, 16, M({170, 80, 40}, 1, 0.2f));
+    AddCylinder(sc, {0, 22, 0}, {0, 62, 0}, 2.5f, 2, M({100, 70, 40}, 2));
+    Rng r = MakeRng(700);
+    for (int k = 0; k < 14; k++)
     {
-        case 10:
-        case 12:
-        case 14:
-        case 17:
-        case 19:
-        case 21:
-        case 37:
-        case 42:
-        case 43:
-        case 44:
-        case 46:
-        case 478:
-        case 479:
-        case 480:
-        case 481:
-        case 482:
-        case 514:
-            return FlatObject(n);
-        case 6:
-            return Lamp(true);
-        case 563:
-            return Lamp(false);
-        case 20:
-            return StreetLamp();
-        case 2: // gas mask
-        {
-            AddEllipsoid(sc, {0, 6, 0}, {9, 6, 10}, M({60, 70, 60}, 1, 0.3f));
-            for (float x : {-4.0f, 4.0f})
-                AddCylinder(sc, {x, 8, 4}, {x, 11, 8}, 3, 3, M({150, 200, 210}, 2, 0.8f));
-            AddCylinder(sc, {0, 3, 8}, {0, 2, 15}, 3.5f, 4.5f, M({40, 44, 40}, 3, 0.3f));
-            AddCapsule(sc, {-9, 5, -2}, {9, 5, -2}, 1, 1, M({30, 30, 30}, 4));
-            return Item(sc);
-        }
-        case 3: // potted tree
-        {
-            AddCylinder(sc, {0, 0, 0}, {0, 22, 0}, 13, 16, M({170, 80, 40}, 1, 0.2f));
-            AddCylinder(sc, {0, 22, 0}, {0, 62, 0}, 2.5f, 2, M({100, 70, 40}, 2));
-            Rng r = MakeRng(700);
-            for (int k = 0; k < 14; k++)
-                AddEllipsoid(
-                    sc, {(Uniform(r) - 0.5f) * 40, 60 + Uniform(r) * 36, (Uniform(r) - 0.5f) * 30},
-                    {9, 7, 8}, M(Scale({50, 130, 40}, 0.7f + Uniform(r) * 0.5f), 3 + k % 3, 0.1f));
-            return Prop(sc, 10);
-        }
-        case 4: // stacked crates
-        {
-            Material wood = M({170, 120, 60}, 1, 0.1f);
-            wood.paint = [](Vec3 l, Rgb c)
-            {
-                if (std::fabs(std::fabs(l.x) - 13) < 2 || std::fabs(std::fabs(l.y) - 13) < 2 ||
-                    std::fabs(std::fabs(l.z) - 13) < 2)
-                    return Scale(c, 0.7f);
-                return std::fmod(l.y + 20, 6.0f) < 0.8f ? Scale(c, 0.8f) : c;
-            };
-            AddBox(sc, {-14, 14, 0}, {14, 14, 14}, wood);
-            AddBox(sc, {15, 14, 2}, {14, 14, 14}, wood, RotY(8));
-            Material w2 = wood;
-            w2.group = 2;
-            AddBox(sc, {0, 42, -2}, {14, 14, 14}, w2, RotY(-12));
-            return Prop(sc, 14);
-        }
-        case 5: // burning oil drum
-        {
-            AddCylinder(sc, {0, 0, 0}, {0, 38, 0}, 13, 13, M({80, 60, 40}, 1, 0.3f));
-            AddCylinder(sc, {0, 38, 0}, {0, 38.5f, 0}, 11, 11, M({250, 160, 30}, 2));
-            Canvas c = Prop(sc, 14);
-            for (int k = 0; k < 4; k++)
-                Flame(c, 56 + k * 6.0f, 84, 5, 22 + (k % 2) * 8, 710 + k, k);
-            return c;
-        }
-        case 7:
-            BuildGun(sc, Gun::Ak47, {0, 3, 0}, RotY(90) * RotZ(90), 1.0f, 1);
-            return Item(sc, -15);
-        case 8: // bottle of alcohol
-            AddCylinder(sc, {0, 0, 0}, {0, 16, 0}, 5, 5, M({120, 60, 20}, 1, 0.8f));
-            AddCylinder(sc, {0, 16, 0}, {0, 22, 0}, 5, 2, M({120, 60, 20}, 1, 0.8f));
-            AddCylinder(sc, {0, 22, 0}, {0, 27, 0}, 1.8f, 1.8f, M({120, 60, 20}, 1, 0.8f));
-            AddCylinder(sc, {0, 27, 0}, {0, 29, 0}, 2, 2, M({200, 30, 30}, 2));
-            {
-                Material label = M({240, 230, 200}, 3);
-                AddCylinder(sc, {0, 5, 0}, {0, 12, 0}, 5.2f, 5.2f, label);
-            }
-            return RenderSprite(sc, 0, Place::Centre, 20, 0);
-        case 9:
-            BuildGun(sc, Gun::Nukegun, {0, 4, 0}, RotY(90) * RotZ(90), 1.0f, 1);
-            return Item(sc, -15);
-        case 11:
-            BuildGun(sc, Gun::Omega, {0, 2.5f, 0}, RotY(90) * RotZ(90), 1.3f, 1);
-            return Item(sc, -15);
-        case 13: // landmine with a red light
-        {
-            AddCylinder(sc, {0, 0, 0}, {0, 4, 0}, 10, 9, M({70, 80, 50}, 1, 0.3f));
-            AddCylinder(sc, {0, 4, 0}, {0, 6, 0}, 4, 3, M({90, 90, 96}, 2, 0.5f));
-            AddSphere(sc, {5, 5, 3}, 1.6f, Glow({255, 40, 30}, 3));
-            return Item(sc);
-        }
-        case 15: // metal table
-        {
-            AddBox(sc, {0, 32, 0}, {26, 2, 16}, M({160, 164, 170}, 1, 0.6f));
-            for (float x : {-23.0f, 23.0f})
-                for (float z : {-13.0f, 13.0f})
-                    AddBox(sc, {x, 15, z}, {1.5f, 15, 1.5f}, M({120, 124, 130}, 2, 0.5f));
-            AddCylinder(sc, {-8, 34, 4}, {-8, 40, 4}, 3, 3, M({240, 240, 240}, 3, 0.5f));
-            AddBox(sc, {10, 35, -2}, {6, 1, 4}, M({220, 210, 180}, 4));
-            return Prop(sc, 18);
-        }
-        case 16: // scattered trash
-        {
-            Rng r = MakeRng(720);
-            for (int k = 0; k < 10; k++)
-                AddBox(sc, {(Uniform(r) - 0.5f) * 60, 1, (Uniform(r) - 0.5f) * 30},
-                       {2 + Uniform(r) * 5, 0.6f, 2 + Uniform(r) * 4},
-                       M(k % 3 ? Rgb{220, 216, 200} : Rgb{150, 120, 80}, k), RotY(Uniform(r) * 90));
-            AddCylinder(sc, {10, 2.5f, 8}, {18, 2.5f, 10}, 2.5f, 2.5f, M({200, 30, 30}, 20, 0.6f));
-            return Item(sc, 0);
-        }
-        case 22: // red key card
-        case 23: // blue key card
-        {
-            Rgb col = n == 22 ? Rgb{220, 30, 30} : Rgb{40, 90, 240};
-            Material card = M(col, 1, 0.6f);
-            card.paint = [](Vec3 l, Rgb c)
-            {
-                if (l.y > 0 && std::fabs(l.z) < 6 && l.x > -5 && l.x < -1)
-                    return Rgb{230, 200, 60};
-                if (l.y > 0 && std::fabs(l.z + 3) < 1.2f)
-                    return Rgb{30, 30, 30};
-                return c;
-            };
-            AddBox(sc, {0, 1, 0}, {9, 0.8f, 6}, card, RotY(20));
-            Canvas c = Item(sc, 0, 1.6f);
-            // A glint so the key catches the eye.
-            for (int d = -3; d <= 3; d++)
-            {
-                Put(c, 64 + d, 104, {255, 255, 255});
-                Put(c, 64, 104 + d, {255, 255, 255});
-            }
-            return c;
-        }
-        case 24: // steel drum
-            AddCylinder(sc, {0, 0, 0}, {0, 40, 0}, 13, 13, M({90, 110, 130}, 1, 0.6f));
-            for (float y : {12.0f, 28.0f})
-                AddCylinder(sc, {0, y - 1, 0}, {0, y + 1, 0}, 13.6f, 13.6f,
-                            M({70, 86, 100}, 2, 0.6f));
-            return Prop(sc, 14);
-        case 25: // pile of bones
-        {
-            Rng r = MakeRng(730);
-            for (int k = 0; k < 8; k++)
-            {
-                Vec3 a = {(Uniform(r) - 0.5f) * 40, 2, (Uniform(r) - 0.5f) * 24};
-                float ang = Uniform(r) * kPi;
-                Vec3 b = a + Vec3{std::cos(ang) * 16, 1, std::sin(ang) * 10};
-                AddCapsule(sc, a, b, 1.6f, 1.6f, M({220, 214, 190}, k));
-                AddSphere(sc, a, 2.6f, M({220, 214, 190}, k));
-                AddSphere(sc, b, 2.6f, M({220, 214, 190}, k));
-            }
-            Material skull = M({230, 224, 200}, 20, 0.2f);
-            skull.paint = [](Vec3 l, Rgb c)
-            {
-                if (l.z > 3 && l.y > -1 && std::fabs(std::fabs(l.x) - 2.2f) < 1.3f)
-                    return Rgb{20, 16, 14};
-                return c;
-            };
-            AddEllipsoid(sc, {4, 6, 8}, {6, 6, 6.5f}, skull);
-            return Item(sc, 10);
-        }
-        case 26: // roast meat
-            AddEllipsoid(sc, {0, 6, 0}, {12, 7, 9}, M({160, 70, 30}, 1, 0.5f));
-            AddCapsule(sc, {8, 6, 4}, {18, 7, 8}, 2, 2, M({240, 232, 210}, 2));
-            AddSphere(sc, {19, 7, 8.5f}, 3, M({240, 232, 210}, 2));
-            return Item(sc);
-        case 27: // water bottle
-            AddCylinder(sc, {0, 0, 0}, {0, 20, 0}, 5.5f, 5.5f, M({120, 190, 250}, 1, 0.9f));
-            AddCylinder(sc, {0, 20, 0}, {0, 24, 0}, 5.5f, 2.5f, M({120, 190, 250}, 1, 0.9f));
-            AddCylinder(sc, {0, 24, 0}, {0, 27, 0}, 2.6f, 2.6f, M({40, 80, 220}, 2, 0.5f));
-            AddCylinder(sc, {0, 7, 0}, {0, 13, 0}, 5.8f, 5.8f, M({40, 80, 220}, 3, 0.3f));
-            return RenderSprite(sc, 0, Place::Centre, 20, 0, 1.1f);
-        case 28: // pistol clip
-            AddBox(sc, {0, 2, 0}, {3, 2, 8}, M({60, 60, 66}, 1, 0.5f), RotY(30));
-            AddBox(sc, {0, 4.5f, -6}, {2.5f, 0.8f, 2}, M({200, 170, 60}, 2, 0.7f), RotY(30));
-            return Item(sc, 0, 1.5f);
-        case 18:
-            BuildGun(sc, Gun::Pw87, {0, 3, 0}, RotY(90) * RotZ(90), 1.0f, 1);
-            return Item(sc, -15);
-        case 29:
-            BuildGun(sc, Gun::CryoBow, {0, 3, 0}, RotY(90) * RotZ(90), 1.0f, 1);
-            return Item(sc, -15);
-        case 30:
-            BuildGun(sc, Gun::Nailgun, {0, 6, 0}, RotY(90) * RotZ(90), 1.1f, 1);
-            return Item(sc, -15);
-        case 31: // bag of Koins
-        {
-            AddEllipsoid(sc, {0, 9, 0}, {10, 9, 9}, M({170, 130, 70}, 1, 0.1f));
-            AddCylinder(sc, {0, 16, 0}, {0, 21, 0}, 4, 6, M({170, 130, 70}, 1, 0.1f));
-            AddCapsule(sc, {-4, 16, 2}, {4, 16, 2}, 1, 1, M({90, 60, 30}, 2));
-            for (int k = 0; k < 4; k++)
-                AddCylinder(sc, {12.0f + k * 3, 0, 6.0f - k * 4},
-                            {12.0f + k * 3, 1.2f, 6.0f - k * 4}, 3, 3,
-                            M({250, 210, 60}, 3 + k, 0.8f));
-            return Item(sc);
-        }
-        case 32: // battery
-        {
-            AddBox(sc, {0, 7, 0}, {12, 7, 8}, M({40, 40, 46}, 1, 0.4f));
-            AddBox(sc, {0, 10, 8.2f}, {10, 3, 0.4f}, M({250, 200, 30}, 2));
-            for (float x : {-6.0f, 6.0f})
-                AddCylinder(sc, {x, 14, 0}, {x, 17, 0}, 2, 2,
-                            M(x < 0 ? Rgb{220, 30, 30} : Rgb{200, 200, 200}, 3, 0.6f));
-            return Item(sc);
-        }
-        case 33: // circuit boards
-        {
-            Material pcb = M({30, 120, 40}, 1, 0.3f);
-            pcb.paint = [](Vec3 l, Rgb c)
-            {
-                if (std::fmod(std::fabs(l.x) + 20, 4.0f) < 0.6f ||
-                    std::fmod(std::fabs(l.z) + 20, 5.0f) < 0.5f)
-                    return Rgb{220, 190, 80};
-                return c;
-            };
-            AddBox(sc, {0, 1, 0}, {12, 1, 8}, pcb, RotY(15));
-            AddBox(sc, {4, 3, 3}, {10, 1, 7}, pcb, RotY(-20));
-            AddBox(sc, {2, 4.5f, 2}, {3, 1, 3}, M({30, 30, 30}, 2, 0.5f));
-            AddBox(sc, {-5, 4.5f, -1}, {2, 1, 2}, M({30, 30, 30}, 3, 0.5f));
-            return Item(sc, 0, 1.3f);
-        }
-        case 34: // can of gasoline
-        {
-            AddBox(sc, {0, 12, 0}, {10, 12, 5}, M({200, 30, 24}, 1, 0.5f));
-            AddCylinder(sc, {6, 24, 0}, {9, 29, 0}, 2, 2, M({220, 200, 40}, 2, 0.5f));
-            AddCapsule(sc, {-6, 25, 0}, {2, 25, 0}, 1.5f, 1.5f, M({150, 20, 20}, 3));
-            return Item(sc);
-        }
-        case 35: // medkit
-        {
-            Material box = M({240, 240, 236}, 1, 0.4f);
-            box.paint = [](Vec3 l, Rgb c)
-            {
-                if (l.y > 4.5f && ((std::fabs(l.x) < 2.5f && std::fabs(l.z) < 7) ||
-                                   (std::fabs(l.z) < 2.5f && std::fabs(l.x) < 7)))
-                    return Rgb{220, 20, 20};
-                return c;
-            };
-            AddBox(sc, {0, 5, 0}, {12, 5, 9}, box);
-            AddCapsule(sc, {-5, 11, 0}, {5, 11, 0}, 1, 1, M({40, 40, 40}, 2));
-            return Item(sc);
-        }
-        case 36: // data disc on the floor
-        {
-            Material disc = M({40, 40, 60}, 1, 0.7f);
-            disc.paint = [](Vec3 l, Rgb c)
-            {
-                if (l.y > 0 && l.z > 2 && std::fabs(l.x) < 4)
-                    return Rgb{190, 190, 200};
-                if (l.y > 0 && l.z < -1 && std::fabs(l.x) < 5)
-                    return Rgb{240, 230, 200};
-                return c;
-            };
-            AddBox(sc, {0, 0.8f, 0}, {6, 0.8f, 6}, disc, RotY(25));
-            Canvas c = Item(sc, 0, 1.8f);
-            DrawTextCentred(c, 0, 64, 96, "LOG", {120, 240, 255});
-            return c;
-        }
-        case 38: // computer terminal
-        {
-            AddBox(sc, {0, 20, 0}, {16, 20, 12}, M({190, 186, 170}, 1, 0.3f));
-            AddBox(sc, {0, 48, -2}, {15, 12, 11}, M({190, 186, 170}, 2, 0.3f));
-            Material scr = Glow({20, 60, 30}, 3);
-            scr.paint = [](Vec3 l, Rgb c)
-            {
-                if (std::fmod(l.y + 20, 3.0f) < 1.0f && l.x < 6 - std::fmod(l.y * 7, 9.0f))
-                    return Rgb{80, 255, 110};
-                return c;
-            };
-            AddBox(sc, {0, 49, 9.2f}, {11, 8, 0.5f}, scr);
-            AddBox(sc, {0, 41, 14}, {13, 1.5f, 4}, M({80, 80, 80}, 4), RotX(10));
-            return Prop(sc, 12);
-        }
-        case 39: // bookcase
-        {
-            AddBox(sc, {0, 48, 0}, {24, 48, 8}, M({110, 70, 36}, 1, 0.1f));
-            Material books = M({30, 20, 10}, 2);
-            books.paint = [](Vec3 l, Rgb c)
-            {
-                int shelf = static_cast<int>((l.y + 44) / 22);
-                float sy = std::fmod(l.y + 44, 22.0f);
-                if (sy < 2.5f)
-                    return Rgb{110, 70, 36};
-                int k = static_cast<int>((l.x + 22) / 3.2f);
-                if (sy > 20 - static_cast<float>((k * 7 + shelf * 3) % 6))
-                    return c;
-                const Rgb cols[5] = {
-                    {160, 30, 30}, {30, 60, 140}, {40, 120, 50}, {170, 140, 60}, {100, 40, 110}};
-                return cols[(k + shelf * 2) % 5];
-            };
-            AddBox(sc, {0, 48, 8.2f}, {22, 44, 0.5f}, books);
-            return Prop(sc, 8, -12);
-        }
-        case 40: // diary on the floor
-        {
-            AddBox(sc, {0, 1.5f, 0}, {8, 1.5f, 10}, M({110, 30, 30}, 1, 0.3f), RotY(-20));
-            AddBox(sc, {0.4f, 1.5f, 0}, {7.6f, 1.2f, 9.6f}, M({240, 230, 200}, 2), RotY(-20));
-            AddBox(sc, {0, 3.1f, 0}, {8, 0.2f, 10}, M({110, 30, 30}, 3, 0.3f), RotY(-20));
-            Canvas c = Item(sc, 0, 1.6f);
-            DrawTextCentred(c, 0, 64, 96, "LOG", {255, 230, 160});
-            return c;
-        }
-        case 41: // stone statue of a hooded figure
-        {
-            HumanStyle s;
-            s.height = 90;
-            s.skin = s.shirt = s.pants = s.boots = s.hair = s.coatColour = s.gear = {170, 166, 156};
-            s.coat = 1.0f;
-            s.headgear = Headgear::Hood;
-            HumanPose p = PoseStand(s);
-            p.shoulder[0] = p.shoulder[1] = 40;
-            p.shoulderOut[0] = p.shoulderOut[1] = 0;
-            p.elbow[0] = p.elbow[1] = 90;
-            BuildHuman(sc, s, p);
-            for (Prim& pr : sc.prims)
-                pr.centre.y += 12;
-            AddBox(sc, {0, 6, 0}, {20, 6, 16}, M({140, 136, 126}, 30));
-            return Prop(sc, 8);
-        }
-        case 45: // nail belt
-        {
-            for (int k = 0; k < 8; k++)
-            {
-                float a = k * 0.45f - 1.6f;
-                Vec3 p = {std::cos(a) * 12, 2, std::sin(a) * 8};
-                AddBox(sc, p, {2.5f, 2, 1.5f}, M({120, 90, 40}, 1), RotY(-a * 57));
-                AddCylinder(sc, p + Vec3{0, 2, 0}, p + Vec3{0, 5, 0}, 0.6f, 0.6f,
-                            M({200, 200, 210}, 2, 0.7f));
-            }
-            return Item(sc, 0, 1.3f);
-        }
-        case 47: // fire hydrant
-            AddCylinder(sc, {0, 0, 0}, {0, 4, 0}, 10, 9, M({200, 30, 20}, 1, 0.5f));
-            AddCylinder(sc, {0, 4, 0}, {0, 30, 0}, 7, 7, M({210, 30, 20}, 1, 0.5f));
-            AddEllipsoid(sc, {0, 31, 0}, {7, 5, 7}, M({210, 30, 20}, 2, 0.5f));
-            for (float x : {-1.0f, 1.0f})
-                AddCylinder(sc, {x * 6, 20, 0}, {x * 11, 20, 0}, 3, 3, M({200, 200, 40}, 3, 0.5f));
-            AddCylinder(sc, {0, 18, 6}, {0, 18, 10}, 4, 4, M({200, 200, 40}, 3, 0.5f));
-            return Prop(sc, 14);
-        case 48: // power cells
-        {
-            for (int k = 0; k < 3; k++)
-            {
-                float x = (k - 1) * 7.0f;
-                AddCylinder(sc, {x, 0, 0}, {x, 16, 0}, 3, 3, Glow({120, 255, 80}, 1 + k));
-                AddCylinder(sc, {x, 16, 0}, {x, 18, 0}, 3.3f, 3.3f, M({150, 150, 160}, 5, 0.6f));
-                AddCylinder(sc, {x, -0.5f, 0}, {x, 1.5f, 0}, 3.3f, 3.3f,
-                            M({150, 150, 160}, 6, 0.6f));
-            }
-            return RenderSprite(sc, 0, Place::Centre, 20, -10, 1.2f);
-        }
-        case 483: // box of AK rounds
-        {
-            AddBox(sc, {0, 6, 0}, {13, 6, 8}, M({90, 100, 50}, 1, 0.3f));
-            AddBox(sc, {0, 12.5f, 0}, {13.5f, 0.6f, 8.5f}, M({80, 90, 44}, 2, 0.3f));
-            Canvas c = Item(sc);
-            DrawTextCentred(c, 0, 64, 104, "7.62", {250, 230, 120});
-            return c;
-        }
-        case 484: // dead tree
-        {
-            Canvas c = MakeCanvas(128, 128);
-            Rng r = MakeRng(740);
-            std::function<void(float, float, float, float, int)> branch =
-                [&](float x, float y, float a, float len, int depth)
-            {
-                float x2 = x + std::cos(a) * len, y2 = y - std::sin(a) * len;
-                Line(c, x, y, x2, y2, 1.2f + depth * 1.3f,
-                     Scale({90, 70, 50}, 0.8f + depth * 0.05f));
-                if (depth == 0)
-                    return;
-                int kids = depth > 3 ? 2 : 3;
-                for (int k = 0; k < kids; k++)
-                    branch(x2, y2, a + (Uniform(r) - 0.5f) * 1.3f, len * 0.7f, depth - 1);
-            };
-            branch(64, 127, kPi / 2, 34, 5);
-            return c;
-        }
-        case 485: // broken generator
-        {
-            AddBox(sc, {0, 18, 0}, {24, 18, 14}, M({200, 150, 30}, 1, 0.4f));
-            AddCylinder(sc, {-8, 36, 0}, {-8, 46, 0}, 4, 3, M({60, 60, 64}, 2, 0.5f));
-            AddBox(sc, {10, 30, 14.5f}, {8, 6, 0.5f}, M({40, 40, 44}, 3));
-            Canvas c = Prop(sc, 14);
-            Sparks(c, 72, 72, 741, 14);
-            for (int k = 0; k < 5; k++)
-                FillCircle(c, 52 + k * 1.0f, 60 - k * 6.0f, 2 + k * 0.6f, {100, 100, 100});
-            return c;
-        }
-        case 486: // body armour
-        {
-            Material vest = M({60, 70, 90}, 1, 0.3f);
-            vest.paint = [](Vec3 l, Rgb c)
-            {
-                if (std::fabs(l.x) < 1.0f)
-                    return Rgb{30, 30, 30};
-                if (std::fmod(std::fabs(l.z) + 20, 7.0f) < 1.2f)
-                    return Scale(c, 0.7f);
-                return c;
-            };
-            AddEllipsoid(sc, {0, 3, 0}, {13, 3, 15}, vest);
-            for (float x : {-7.0f, 7.0f})
-                AddBox(sc, {x, 4, 14}, {3, 1.5f, 4}, M({50, 60, 80}, 2, 0.3f));
-            AddBox(sc, {0, 6.5f, -2}, {4, 0.6f, 3}, M({230, 200, 40}, 3));
-            return Item(sc);
-        }
-        case 487: // can of soda
-            AddCylinder(sc, {0, 0, 0}, {0, 12, 0}, 4, 4, M({40, 120, 230}, 1, 0.8f));
-            AddCylinder(sc, {0, 4, 0}, {0, 8, 0}, 4.2f, 4.2f, M({250, 250, 250}, 2, 0.5f));
-            AddCylinder(sc, {0, 12, 0}, {0, 13, 0}, 3.5f, 3.5f, M({200, 200, 210}, 3, 0.8f));
-            return RenderSprite(sc, 0, Place::Centre, 20, 0, 1.3f);
-        case 488: // dumpster
-        {
-            AddBox(sc, {0, 24, 0}, {30, 20, 18}, M({40, 110, 50}, 1, 0.3f));
-            AddBox(sc, {0, 46, -3}, {31, 2, 19}, M({30, 90, 40}, 2, 0.3f), RotX(-8));
-            for (float x : {-24.0f, 24.0f})
-                AddCylinder(sc, {x, 3, 12}, {x, 3, 16}, 3, 3, M({30, 30, 30}, 3));
-            AddBox(sc, {-8, 50, 6}, {8, 3, 5}, M({60, 60, 60}, 4), RotZ(15));
-            return Prop(sc, 14);
-        }
-        case 512: // desk with a computer
-        {
-            AddBox(sc, {0, 26, 0}, {28, 2, 14}, M({130, 86, 44}, 1, 0.2f));
-            for (float x : {-24.0f, 24.0f})
-                AddBox(sc, {x, 12, 0}, {3, 12, 13}, M({110, 70, 36}, 2, 0.2f));
-            AddBox(sc, {0, 42, -4}, {11, 9, 8}, M({190, 186, 170}, 3, 0.3f));
-            Material scr = Glow({20, 40, 80}, 4);
-            scr.paint = [](Vec3 l, Rgb c) {
-                return std::fmod(l.y + 20, 2.5f) < 0.8f && l.x < 5 ? Rgb{120, 200, 255} : c;
-            };
-            AddBox(sc, {0, 43, 4.2f}, {8, 6, 0.5f}, scr);
-            AddBox(sc, {0, 28.5f, 8}, {10, 0.8f, 3}, M({60, 60, 60}, 5));
-            return Prop(sc, 14);
-        }
-        case 513: // information kiosk
-        {
-            AddCylinder(sc, {0, 0, 0}, {0, 6, 0}, 12, 12, M({80, 80, 86}, 1, 0.4f));
-            AddBox(sc, {0, 40, 0}, {9, 34, 7}, M({60, 60, 70}, 2, 0.5f));
-            Material scr = Glow({20, 30, 60}, 3);
-            scr.paint = [](Vec3 l, Rgb c)
-            {
-                if (l.y > 8)
-                    return Rgb{60, 200, 255};
-                return std::fmod(l.y + 40, 4.0f) < 1.2f && std::fabs(l.x) < 5 ? Rgb{200, 240, 255}
-                                                                              : c;
-            };
-            AddBox(sc, {0, 52, 7.2f}, {7, 14, 0.5f}, scr);
-            Canvas c = Prop(sc, 10);
-            DrawTextCentred(c, 0, 60, 48, "INFO", {255, 255, 255});
-            return c;
-        }
-        case 551: // box of shells
-        {
-            AddBox(sc, {0, 6, 0}, {12, 6, 7}, M({200, 30, 24}, 1, 0.3f));
-            for (int k = 0; k < 4; k++)
-                AddCylinder(sc, {-7.5f + k * 5, 12, 0}, {-7.5f + k * 5, 16, 0}, 2, 2,
-                            M({220, 180, 50}, 2 + k, 0.7f));
-            Canvas c = Item(sc);
-            DrawTextCentred(c, 0, 64, 104, "12GA", {250, 230, 120});
-            return c;
-        }
-        case 661: // rubble
-        {
-            Rng r = MakeRng(750);
-            for (int k = 0; k < 14; k++)
-                AddBox(sc,
-                       {(Uniform(r) - 0.5f) * 60, 4 + Uniform(r) * 12, (Uniform(r) - 0.5f) * 30},
-                       {4 + Uniform(r) * 8, 3 + Uniform(r) * 6, 4 + Uniform(r) * 6},
-                       M(Scale({140, 136, 128}, 0.7f + Uniform(r) * 0.5f), k, 0.1f),
-                       RotY(Uniform(r) * 90) * RotZ((Uniform(r) - 0.5f) * 40));
-            AddCylinder(sc, {-10, 14, 0}, {20, 30, 4}, 0.8f, 0.8f, M({150, 80, 40}, 30));
-            return Prop(sc, 18);
-        }
-        default:
-            return MakeCanvas(128, 128);
+        // Each clump of leaves draws its shade, then its place.
+        float shade = 0.7f + Uniform(r) * 0.5f;
+        Vec3 at = {(Uniform(r) - 0.5f) * 40, 60 + Uniform(r) * 36, (Uniform(r) - 0.5f) * 30};
+        AddEllipsoid(sc, at, {9, 7, 8}, M(Scale({50, 130, 40}, shade), 3 + k % 3, 0.1f));
     }
+    return Prop(sc, 10);
+}
+
+Canvas StackedCrates()
+{
+    Scene sc;
+    Material wood = M({170, 120, 60}, 1, 0.1f);
+    wood.paint = [](Vec3 l, Rgb c)
+    {
+        if (std::fabs(std::fabs(l.x) - 13) < 2 || std::fabs(std::fabs(l.y) - 13) < 2 ||
+            std::fabs(std::fabs(l.z) - 13) < 2)
+            return Scale(c, 0.7f);
+        return std::fmod(l.y + 20, 6.0f) < 0.8f ? Scale(c, 0.8f) : c;
+    };
+    AddBox(sc, {-14, 14, 0}, {14, 14, 14}, wood);
+    AddBox(sc, {15, 14, 2}, {14, 14, 14}, wood, RotY(8));
+    Material w2 = wood;
+    w2.group = 2;
+    AddBox(sc, {0, 42, -2}, {14, 14, 14}, w2, RotY(-12));
+    return Prop(sc, 14);
+}
+
+Canvas BurningOilDrum()
+{
+    Scene sc;
+    AddCylinder(sc, {0, 0, 0}, {0, 38, 0}, 13, 13, M({80, 60, 40}, 1, 0.3f));
+    AddCylinder(sc, {0, 38, 0}, {0, 38.5f, 0}, 11, 11, M({250, 160, 30}, 2));
+    Canvas c = Prop(sc, 14);
+    for (int k = 0; k < 4; k++)
+        Flame(c, 56 + k * 6.0f, 84, 5, 22 + (k % 2) * 8, 710 + k, k);
+    return c;
+}
+
+// A weapon lying on the floor, turned over on its side.
+Canvas GunPickup(Gun g, float lift, float scale)
+{
+    Scene sc;
+    BuildGun(sc, g, {0, lift, 0}, RotY(90) * RotZ(90), scale, 1);
+    return Item(sc, -15);
+}
+
+Canvas Ak47Pickup()
+{
+    return GunPickup(Gun::Ak47, 3, 1.0f);
+}
+
+Canvas BottleOfAlcohol()
+{
+    Scene sc;
+    AddCylinder(sc, {0, 0, 0}, {0, 16, 0}, 5, 5, M({120, 60, 20}, 1, 0.8f));
+    AddCylinder(sc, {0, 16, 0}, {0, 22, 0}, 5, 2, M({120, 60, 20}, 1, 0.8f));
+    AddCylinder(sc, {0, 22, 0}, {0, 27, 0}, 1.8f, 1.8f, M({120, 60, 20}, 1, 0.8f));
+    AddCylinder(sc, {0, 27, 0}, {0, 29, 0}, 2, 2, M({200, 30, 30}, 2));
+    {
+        Material label = M({240, 230, 200}, 3);
+        AddCylinder(sc, {0, 5, 0}, {0, 12, 0}, 5.2f, 5.2f, label);
+    }
+    return RenderSprite(sc, 0, Place::Centre, 20, 0);
+}
+
+Canvas NukegunPickup()
+{
+    return GunPickup(Gun::Nukegun, 4, 1.0f);
+}
+
+Canvas OmegaPickup()
+{
+    return GunPickup(Gun::Omega, 2.5f, 1.3f);
+}
+
+// Landmine with a red light.
+Canvas Landmine()
+{
+    Scene sc;
+    AddCylinder(sc, {0, 0, 0}, {0, 4, 0}, 10, 9, M({70, 80, 50}, 1, 0.3f));
+    AddCylinder(sc, {0, 4, 0}, {0, 6, 0}, 4, 3, M({90, 90, 96}, 2, 0.5f));
+    AddSphere(sc, {5, 5, 3}, 1.6f, Glow({255, 40, 30}, 3));
+    return Item(sc);
+}
+
+Canvas MetalTable()
+{
+    Scene sc;
+    AddBox(sc, {0, 32, 0}, {26, 2, 16}, M({160, 164, 170}, 1, 0.6f));
+    for (float x : {-23.0f, 23.0f})
+        for (float z : {-13.0f, 13.0f})
+            AddBox(sc, {x, 15, z}, {1.5f, 15, 1.5f}, M({120, 124, 130}, 2, 0.5f));
+    AddCylinder(sc, {-8, 34, 4}, {-8, 40, 4}, 3, 3, M({240, 240, 240}, 3, 0.5f));
+    AddBox(sc, {10, 35, -2}, {6, 1, 4}, M({220, 210, 180}, 4));
+    return Prop(sc, 18);
+}
+
+Canvas ScatteredTrash()
+{
+    Scene sc;
+    Rng r = MakeRng(720);
+    for (int k = 0; k < 10; k++)
+    {
+        // Each scrap draws its turn, its size, then its place.
+        float turn = Uniform(r) * 90;
+        Vec3 half = {2 + Uniform(r) * 5, 0.6f, 2 + Uniform(r) * 4};
+        Vec3 at = {(Uniform(r) - 0.5f) * 60, 1, (Uniform(r) - 0.5f) * 30};
+        AddBox(sc, at, half, M(k % 3 ? Rgb{220, 216, 200} : Rgb{150, 120, 80}, k), RotY(turn));
+    }
+    AddCylinder(sc, {10, 2.5f, 8}, {18, 2.5f, 10}, 2.5f, 2.5f, M({200, 30, 30}, 20, 0.6f));
+    return Item(sc, 0);
+}
+
+// A key card, red or blue.
+Canvas KeyCard(bool red)
+{
+    Scene sc;
+    Rgb col = red ? Rgb{220, 30, 30} : Rgb{40, 90, 240};
+    Material card = M(col, 1, 0.6f);
+    card.paint = [](Vec3 l, Rgb c)
+    {
+        if (l.y > 0 && std::fabs(l.z) < 6 && l.x > -5 && l.x < -1)
+            return Rgb{230, 200, 60};
+        if (l.y > 0 && std::fabs(l.z + 3) < 1.2f)
+            return Rgb{30, 30, 30};
+        return c;
+    };
+    AddBox(sc, {0, 1, 0}, {9, 0.8f, 6}, card, RotY(20));
+    Canvas c = Item(sc, 0, 1.6f);
+    // A glint so the key catches the eye.
+    for (int d = -3; d <= 3; d++)
+    {
+        Put(c, 64 + d, 104, {255, 255, 255});
+        Put(c, 64, 104 + d, {255, 255, 255});
+    }
+    return c;
+}
+
+Canvas RedKeyCard()
+{
+    return KeyCard(true);
+}
+
+Canvas BlueKeyCard()
+{
+    return KeyCard(false);
+}
+
+Canvas SteelDrum()
+{
+    Scene sc;
+    AddCylinder(sc, {0, 0, 0}, {0, 40, 0}, 13, 13, M({90, 110, 130}, 1, 0.6f));
+    for (float y : {12.0f, 28.0f})
+        AddCylinder(sc, {0, y - 1, 0}, {0, y + 1, 0}, 13.6f, 13.6f, M({70, 86, 100}, 2, 0.6f));
+    return Prop(sc, 14);
+}
+
+Canvas PileOfBones()
+{
+    Scene sc;
+    Rng r = MakeRng(730);
+    for (int k = 0; k < 8; k++)
+    {
+        Vec3 a = {(Uniform(r) - 0.5f) * 40, 2, (Uniform(r) - 0.5f) * 24};
+        float ang = Uniform(r) * kPi;
+        Vec3 b = a + Vec3{std::cos(ang) * 16, 1, std::sin(ang) * 10};
+        AddCapsule(sc, a, b, 1.6f, 1.6f, M({220, 214, 190}, k));
+        AddSphere(sc, a, 2.6f, M({220, 214, 190}, k));
+        AddSphere(sc, b, 2.6f, M({220, 214, 190}, k));
+    }
+    Material skull = M({230, 224, 200}, 20, 0.2f);
+    skull.paint = [](Vec3 l, Rgb c)
+    {
+        if (l.z > 3 && l.y > -1 && std::fabs(std::fabs(l.x) - 2.2f) < 1.3f)
+            return Rgb{20, 16, 14};
+        return c;
+    };
+    AddEllipsoid(sc, {4, 6, 8}, {6, 6, 6.5f}, skull);
+    return Item(sc, 10);
+}
+
+Canvas RoastMeat()
+{
+    Scene sc;
+    AddEllipsoid(sc, {0, 6, 0}, {12, 7, 9}, M({160, 70, 30}, 1, 0.5f));
+    AddCapsule(sc, {8, 6, 4}, {18, 7, 8}, 2, 2, M({240, 232, 210}, 2));
+    AddSphere(sc, {19, 7, 8.5f}, 3, M({240, 232, 210}, 2));
+    return Item(sc);
+}
+
+Canvas WaterBottle()
+{
+    Scene sc;
+    AddCylinder(sc, {0, 0, 0}, {0, 20, 0}, 5.5f, 5.5f, M({120, 190, 250}, 1, 0.9f));
+    AddCylinder(sc, {0, 20, 0}, {0, 24, 0}, 5.5f, 2.5f, M({120, 190, 250}, 1, 0.9f));
+    AddCylinder(sc, {0, 24, 0}, {0, 27, 0}, 2.6f, 2.6f, M({40, 80, 220}, 2, 0.5f));
+    AddCylinder(sc, {0, 7, 0}, {0, 13, 0}, 5.8f, 5.8f, M({40, 80, 220}, 3, 0.3f));
+    return RenderSprite(sc, 0, Place::Centre, 20, 0, 1.1f);
+}
+
+Canvas PistolClip()
+{
+    Scene sc;
+    AddBox(sc, {0, 2, 0}, {3, 2, 8}, M({60, 60, 66}, 1, 0.5f), RotY(30));
+    AddBox(sc, {0, 4.5f, -6}, {2.5f, 0.8f, 2}, M({200, 170, 60}, 2, 0.7f), RotY(30));
+    return Item(sc, 0, 1.5f);
+}
+
+Canvas Pw87Pickup()
+{
+    return GunPickup(Gun::Pw87, 3, 1.0f);
+}
+
+Canvas CryoBowPickup()
+{
+    return GunPickup(Gun::CryoBow, 3, 1.0f);
+}
+
+Canvas NailgunPickup()
+{
+    return GunPickup(Gun::Nailgun, 6, 1.1f);
+}
+
+Canvas BagOfKoins()
+{
+    Scene sc;
+    AddEllipsoid(sc, {0, 9, 0}, {10, 9, 9}, M({170, 130, 70}, 1, 0.1f));
+    AddCylinder(sc, {0, 16, 0}, {0, 21, 0}, 4, 6, M({170, 130, 70}, 1, 0.1f));
+    AddCapsule(sc, {-4, 16, 2}, {4, 16, 2}, 1, 1, M({90, 60, 30}, 2));
+    for (int k = 0; k < 4; k++)
+        AddCylinder(sc, {12.0f + k * 3, 0, 6.0f - k * 4}, {12.0f + k * 3, 1.2f, 6.0f - k * 4}, 3, 3,
+                    M({250, 210, 60}, 3 + k, 0.8f));
+    return Item(sc);
+}
+
+Canvas Battery()
+{
+    Scene sc;
+    AddBox(sc, {0, 7, 0}, {12, 7, 8}, M({40, 40, 46}, 1, 0.4f));
+    AddBox(sc, {0, 10, 8.2f}, {10, 3, 0.4f}, M({250, 200, 30}, 2));
+    for (float x : {-6.0f, 6.0f})
+        AddCylinder(sc, {x, 14, 0}, {x, 17, 0}, 2, 2,
+                    M(x < 0 ? Rgb{220, 30, 30} : Rgb{200, 200, 200}, 3, 0.6f));
+    return Item(sc);
+}
+
+Canvas CircuitBoards()
+{
+    Scene sc;
+    Material pcb = M({30, 120, 40}, 1, 0.3f);
+    pcb.paint = [](Vec3 l, Rgb c)
+    {
+        if (std::fmod(std::fabs(l.x) + 20, 4.0f) < 0.6f ||
+            std::fmod(std::fabs(l.z) + 20, 5.0f) < 0.5f)
+            return Rgb{220, 190, 80};
+        return c;
+    };
+    AddBox(sc, {0, 1, 0}, {12, 1, 8}, pcb, RotY(15));
+    AddBox(sc, {4, 3, 3}, {10, 1, 7}, pcb, RotY(-20));
+    AddBox(sc, {2, 4.5f, 2}, {3, 1, 3}, M({30, 30, 30}, 2, 0.5f));
+    AddBox(sc, {-5, 4.5f, -1}, {2, 1, 2}, M({30, 30, 30}, 3, 0.5f));
+    return Item(sc, 0, 1.3f);
+}
+
+// Can of gasoline.
+Canvas GasolineCan()
+{
+    Scene sc;
+    AddBox(sc, {0, 12, 0}, {10, 12, 5}, M({200, 30, 24}, 1, 0.5f));
+    AddCylinder(sc, {6, 24, 0}, {9, 29, 0}, 2, 2, M({220, 200, 40}, 2, 0.5f));
+    AddCapsule(sc, {-6, 25, 0}, {2, 25, 0}, 1.5f, 1.5f, M({150, 20, 20}, 3));
+    return Item(sc);
+}
+
+Canvas Medkit()
+{
+    Scene sc;
+    Material box = M({240, 240, 236}, 1, 0.4f);
+    box.paint = [](Vec3 l, Rgb c)
+    {
+        if (l.y > 4.5f && ((std::fabs(l.x) < 2.5f && std::fabs(l.z) < 7) ||
+                           (std::fabs(l.z) < 2.5f && std::fabs(l.x) < 7)))
+            return Rgb{220, 20, 20};
+        return c;
+    };
+    AddBox(sc, {0, 5, 0}, {12, 5, 9}, box);
+    AddCapsule(sc, {-5, 11, 0}, {5, 11, 0}, 1, 1, M({40, 40, 40}, 2));
+    return Item(sc);
+}
+
+// Data disc on the floor.
+Canvas DataDisc()
+{
+    Scene sc;
+    Material disc = M({40, 40, 60}, 1, 0.7f);
+    disc.paint = [](Vec3 l, Rgb c)
+    {
+        if (l.y > 0 && l.z > 2 && std::fabs(l.x) < 4)
+            return Rgb{190, 190, 200};
+        if (l.y > 0 && l.z < -1 && std::fabs(l.x) < 5)
+            return Rgb{240, 230, 200};
+        return c;
+    };
+    AddBox(sc, {0, 0.8f, 0}, {6, 0.8f, 6}, disc, RotY(25));
+    Canvas c = Item(sc, 0, 1.8f);
+    DrawTextCentred(c, 0, 64, 96, "LOG", {120, 240, 255});
+    return c;
+}
+
+Canvas ComputerTerminal()
+{
+    Scene sc;
+    AddBox(sc, {0, 20, 0}, {16, 20, 12}, M({190, 186, 170}, 1, 0.3f));
+    AddBox(sc, {0, 48, -2}, {15, 12, 11}, M({190, 186, 170}, 2, 0.3f));
+    Material scr = Glow({20, 60, 30}, 3);
+    scr.paint = [](Vec3 l, Rgb c)
+    {
+        if (std::fmod(l.y + 20, 3.0f) < 1.0f && l.x < 6 - std::fmod(l.y * 7, 9.0f))
+            return Rgb{80, 255, 110};
+        return c;
+    };
+    AddBox(sc, {0, 49, 9.2f}, {11, 8, 0.5f}, scr);
+    AddBox(sc, {0, 41, 14}, {13, 1.5f, 4}, M({80, 80, 80}, 4), RotX(10));
+    return Prop(sc, 12);
+}
+
+Canvas Bookcase()
+{
+    Scene sc;
+    AddBox(sc, {0, 48, 0}, {24, 48, 8}, M({110, 70, 36}, 1, 0.1f));
+    Material books = M({30, 20, 10}, 2);
+    books.paint = [](Vec3 l, Rgb c)
+    {
+        int shelf = static_cast<int>((l.y + 44) / 22);
+        float sy = std::fmod(l.y + 44, 22.0f);
+        if (sy < 2.5f)
+            return Rgb{110, 70, 36};
+        int k = static_cast<int>((l.x + 22) / 3.2f);
+        if (sy > 20 - static_cast<float>((k * 7 + shelf * 3) % 6))
+            return c;
+        const Rgb cols[5] = {
+            {160, 30, 30}, {30, 60, 140}, {40, 120, 50}, {170, 140, 60}, {100, 40, 110}};
+        return cols[(k + shelf * 2) % 5];
+    };
+    AddBox(sc, {0, 48, 8.2f}, {22, 44, 0.5f}, books);
+    return Prop(sc, 8, -12);
+}
+
+// Diary on the floor.
+Canvas Diary()
+{
+    Scene sc;
+    AddBox(sc, {0, 1.5f, 0}, {8, 1.5f, 10}, M({110, 30, 30}, 1, 0.3f), RotY(-20));
+    AddBox(sc, {0.4f, 1.5f, 0}, {7.6f, 1.2f, 9.6f}, M({240, 230, 200}, 2), RotY(-20));
+    AddBox(sc, {0, 3.1f, 0}, {8, 0.2f, 10}, M({110, 30, 30}, 3, 0.3f), RotY(-20));
+    Canvas c = Item(sc, 0, 1.6f);
+    DrawTextCentred(c, 0, 64, 96, "LOG", {255, 230, 160});
+    return c;
+}
+
+// Stone statue of a hooded figure.
+Canvas HoodedStatue()
+{
+    Scene sc;
+    HumanStyle s;
+    s.height = 90;
+    s.skin = s.shirt = s.pants = s.boots = s.hair = s.coatColour = s.gear = {170, 166, 156};
+    s.coat = 1.0f;
+    s.headgear = Headgear::Hood;
+    HumanPose p = PoseStand(s);
+    p.shoulder[0] = p.shoulder[1] = 40;
+    p.shoulderOut[0] = p.shoulderOut[1] = 0;
+    p.elbow[0] = p.elbow[1] = 90;
+    BuildHuman(sc, s, p);
+    for (Prim& pr : sc.prims)
+        pr.centre.y += 12;
+    AddBox(sc, {0, 6, 0}, {20, 6, 16}, M({140, 136, 126}, 30));
+    return Prop(sc, 8);
+}
+
+Canvas NailBelt()
+{
+    Scene sc;
+    for (int k = 0; k < 8; k++)
+    {
+        float a = k * 0.45f - 1.6f;
+        Vec3 p = {std::cos(a) * 12, 2, std::sin(a) * 8};
+        AddBox(sc, p, {2.5f, 2, 1.5f}, M({120, 90, 40}, 1), RotY(-a * 57));
+        AddCylinder(sc, p + Vec3{0, 2, 0}, p + Vec3{0, 5, 0}, 0.6f, 0.6f,
+                    M({200, 200, 210}, 2, 0.7f));
+    }
+    return Item(sc, 0, 1.3f);
+}
+
+Canvas FireHydrant()
+{
+    Scene sc;
+    AddCylinder(sc, {0, 0, 0}, {0, 4, 0}, 10, 9, M({200, 30, 20}, 1, 0.5f));
+    AddCylinder(sc, {0, 4, 0}, {0, 30, 0}, 7, 7, M({210, 30, 20}, 1, 0.5f));
+    AddEllipsoid(sc, {0, 31, 0}, {7, 5, 7}, M({210, 30, 20}, 2, 0.5f));
+    for (float x : {-1.0f, 1.0f})
+        AddCylinder(sc, {x * 6, 20, 0}, {x * 11, 20, 0}, 3, 3, M({200, 200, 40}, 3, 0.5f));
+    AddCylinder(sc, {0, 18, 6}, {0, 18, 10}, 4, 4, M({200, 200, 40}, 3, 0.5f));
+    return Prop(sc, 14);
+}
+
+Canvas PowerCells()
+{
+    Scene sc;
+    for (int k = 0; k < 3; k++)
+    {
+        float x = (k - 1) * 7.0f;
+        AddCylinder(sc, {x, 0, 0}, {x, 16, 0}, 3, 3, Glow({120, 255, 80}, 1 + k));
+        AddCylinder(sc, {x, 16, 0}, {x, 18, 0}, 3.3f, 3.3f, M({150, 150, 160}, 5, 0.6f));
+        AddCylinder(sc, {x, -0.5f, 0}, {x, 1.5f, 0}, 3.3f, 3.3f, M({150, 150, 160}, 6, 0.6f));
+    }
+    return RenderSprite(sc, 0, Place::Centre, 20, -10, 1.2f);
+}
+
+// Box of AK rounds.
+Canvas AkRoundsBox()
+{
+    Scene sc;
+    AddBox(sc, {0, 6, 0}, {13, 6, 8}, M({90, 100, 50}, 1, 0.3f));
+    AddBox(sc, {0, 12.5f, 0}, {13.5f, 0.6f, 8.5f}, M({80, 90, 44}, 2, 0.3f));
+    Canvas c = Item(sc);
+    DrawTextCentred(c, 0, 64, 104, "7.62", {250, 230, 120});
+    return c;
+}
+
+Canvas DeadTree()
+{
+    Canvas c = MakeCanvas(128, 128);
+    Rng r = MakeRng(740);
+    std::function<void(float, float, float, float, int)> branch =
+        [&](float x, float y, float a, float len, int depth)
+    {
+        float x2 = x + std::cos(a) * len, y2 = y - std::sin(a) * len;
+        Line(c, x, y, x2, y2, 1.2f + depth * 1.3f, Scale({90, 70, 50}, 0.8f + depth * 0.05f));
+        if (depth == 0)
+            return;
+        int kids = depth > 3 ? 2 : 3;
+        for (int k = 0; k < kids; k++)
+            branch(x2, y2, a + (Uniform(r) - 0.5f) * 1.3f, len * 0.7f, depth - 1);
+    };
+    branch(64, 127, kPi / 2, 34, 5);
+    return c;
+}
+
+Canvas BrokenGenerator()
+{
+    Scene sc;
+    AddBox(sc, {0, 18, 0}, {24, 18, 14}, M({200, 150, 30}, 1, 0.4f));
+    AddCylinder(sc, {-8, 36, 0}, {-8, 46, 0}, 4, 3, M({60, 60, 64}, 2, 0.5f));
+    AddBox(sc, {10, 30, 14.5f}, {8, 6, 0.5f}, M({40, 40, 44}, 3));
+    Canvas c = Prop(sc, 14);
+    Sparks(c, 72, 72, 741, 14);
+    for (int k = 0; k < 5; k++)
+        FillCircle(c, 52 + k * 1.0f, 60 - k * 6.0f, 2 + k * 0.6f, {100, 100, 100});
+    return c;
+}
+
+Canvas BodyArmour()
+{
+    Scene sc;
+    Material vest = M({60, 70, 90}, 1, 0.3f);
+    vest.paint = [](Vec3 l, Rgb c)
+    {
+        if (std::fabs(l.x) < 1.0f)
+            return Rgb{30, 30, 30};
+        if (std::fmod(std::fabs(l.z) + 20, 7.0f) < 1.2f)
+            return Scale(c, 0.7f);
+        return c;
+    };
+    AddEllipsoid(sc, {0, 3, 0}, {13, 3, 15}, vest);
+    for (float x : {-7.0f, 7.0f})
+        AddBox(sc, {x, 4, 14}, {3, 1.5f, 4}, M({50, 60, 80}, 2, 0.3f));
+    AddBox(sc, {0, 6.5f, -2}, {4, 0.6f, 3}, M({230, 200, 40}, 3));
+    return Item(sc);
+}
+
+// Can of soda.
+Canvas SodaCan()
+{
+    Scene sc;
+    AddCylinder(sc, {0, 0, 0}, {0, 12, 0}, 4, 4, M({40, 120, 230}, 1, 0.8f));
+    AddCylinder(sc, {0, 4, 0}, {0, 8, 0}, 4.2f, 4.2f, M({250, 250, 250}, 2, 0.5f));
+    AddCylinder(sc, {0, 12, 0}, {0, 13, 0}, 3.5f, 3.5f, M({200, 200, 210}, 3, 0.8f));
+    return RenderSprite(sc, 0, Place::Centre, 20, 0, 1.3f);
+}
+
+Canvas Dumpster()
+{
+    Scene sc;
+    AddBox(sc, {0, 24, 0}, {30, 20, 18}, M({40, 110, 50}, 1, 0.3f));
+    AddBox(sc, {0, 46, -3}, {31, 2, 19}, M({30, 90, 40}, 2, 0.3f), RotX(-8));
+    for (float x : {-24.0f, 24.0f})
+        AddCylinder(sc, {x, 3, 12}, {x, 3, 16}, 3, 3, M({30, 30, 30}, 3));
+    AddBox(sc, {-8, 50, 6}, {8, 3, 5}, M({60, 60, 60}, 4), RotZ(15));
+    return Prop(sc, 14);
+}
+
+// Desk with a computer.
+Canvas ComputerDesk()
+{
+    Scene sc;
+    AddBox(sc, {0, 26, 0}, {28, 2, 14}, M({130, 86, 44}, 1, 0.2f));
+    for (float x : {-24.0f, 24.0f})
+        AddBox(sc, {x, 12, 0}, {3, 12, 13}, M({110, 70, 36}, 2, 0.2f));
+    AddBox(sc, {0, 42, -4}, {11, 9, 8}, M({190, 186, 170}, 3, 0.3f));
+    Material scr = Glow({20, 40, 80}, 4);
+    scr.paint = [](Vec3 l, Rgb c) {
+        return std::fmod(l.y + 20, 2.5f) < 0.8f && l.x < 5 ? Rgb{120, 200, 255} : c;
+    };
+    AddBox(sc, {0, 43, 4.2f}, {8, 6, 0.5f}, scr);
+    AddBox(sc, {0, 28.5f, 8}, {10, 0.8f, 3}, M({60, 60, 60}, 5));
+    return Prop(sc, 14);
+}
+
+Canvas InformationKiosk()
+{
+    Scene sc;
+    AddCylinder(sc, {0, 0, 0}, {0, 6, 0}, 12, 12, M({80, 80, 86}, 1, 0.4f));
+    AddBox(sc, {0, 40, 0}, {9, 34, 7}, M({60, 60, 70}, 2, 0.5f));
+    Material scr = Glow({20, 30, 60}, 3);
+    scr.paint = [](Vec3 l, Rgb c)
+    {
+        if (l.y > 8)
+            return Rgb{60, 200, 255};
+        return std::fmod(l.y + 40, 4.0f) < 1.2f && std::fabs(l.x) < 5 ? Rgb{200, 240, 255} : c;
+    };
+    AddBox(sc, {0, 52, 7.2f}, {7, 14, 0.5f}, scr);
+    Canvas c = Prop(sc, 10);
+    DrawTextCentred(c, 0, 60, 48, "INFO", {255, 255, 255});
+    return c;
+}
+
+// Box of shells.
+Canvas ShellsBox()
+{
+    Scene sc;
+    AddBox(sc, {0, 6, 0}, {12, 6, 7}, M({200, 30, 24}, 1, 0.3f));
+    for (int k = 0; k < 4; k++)
+        AddCylinder(sc, {-7.5f + k * 5, 12, 0}, {-7.5f + k * 5, 16, 0}, 2, 2,
+                    M({220, 180, 50}, 2 + k, 0.7f));
+    Canvas c = Item(sc);
+    DrawTextCentred(c, 0, 64, 104, "12GA", {250, 230, 120});
+    return c;
+}
+
+Canvas Rubble()
+{
+    Scene sc;
+    Rng r = MakeRng(750);
+    for (int k = 0; k < 14; k++)
+    {
+        // Each lump draws its tilt, its turn, its shade, its size,
+        // then its place.
+        float tilt = (Uniform(r) - 0.5f) * 40;
+        float turn = Uniform(r) * 90;
+        float shade = 0.7f + Uniform(r) * 0.5f;
+        Vec3 half = {4 + Uniform(r) * 8, 3 + Uniform(r) * 6, 4 + Uniform(r) * 6};
+        Vec3 at = {(Uniform(r) - 0.5f) * 60, 4 + Uniform(r) * 12, (Uniform(r) - 0.5f) * 30};
+        AddBox(sc, at, half, M(Scale({140, 136, 128}, shade), k, 0.1f), RotY(turn) * RotZ(tilt));
+    }
+    AddCylinder(sc, {-10, 14, 0}, {20, 30, 4}, 0.8f, 0.8f, M({150, 80, 40}, 30));
+    return Prop(sc, 18);
+}
+
+// Every placed object and pickup by its sprite number, in order.
+struct StaticRecipe
+{
+    int sprite;
+    Canvas (*draw)();
+};
+
+constexpr StaticRecipe kStaticRecipes[] = {
+    {2, GasMask},           {3, PottedTree},      {4, StackedCrates},
+    {5, BurningOilDrum},    {6, LitLamp},         {7, Ak47Pickup},
+    {8, BottleOfAlcohol},   {9, NukegunPickup},   {10, Curtain},
+    {11, OmegaPickup},      {12, Cobwebs},        {13, Landmine},
+    {14, PoliceTape},       {15, MetalTable},     {16, ScatteredTrash},
+    {17, ChainLinkFence},   {18, Pw87Pickup},     {19, HangingChains},
+    {20, StreetLamp},       {21, HangingRoots},   {22, RedKeyCard},
+    {23, BlueKeyCard},      {24, SteelDrum},      {25, PileOfBones},
+    {26, RoastMeat},        {27, WaterBottle},    {28, PistolClip},
+    {29, CryoBowPickup},    {30, NailgunPickup},  {31, BagOfKoins},
+    {32, Battery},          {33, CircuitBoards},  {34, GasolineCan},
+    {35, Medkit},           {36, DataDisc},       {37, IronBars},
+    {38, ComputerTerminal}, {39, Bookcase},       {40, Diary},
+    {41, HoodedStatue},     {42, OrderBanner},    {43, PlankBarricade},
+    {44, SparkingCables},   {45, NailBelt},       {46, CrackedGlassPane},
+    {47, FireHydrant},      {48, PowerCells},     {478, MetalRailing},
+    {479, SandbagWall},     {480, ElectricFence}, {481, GraffitiBarrier},
+    {482, ShopShutter},     {483, AkRoundsBox},   {484, DeadTree},
+    {485, BrokenGenerator}, {486, BodyArmour},    {487, SodaCan},
+    {488, Dumpster},        {512, ComputerDesk},  {513, InformationKiosk},
+    {514, SteelMeshCage},   {551, ShellsBox},     {563, DarkLamp},
+    {661, Rubble},
+};
+
+constexpr bool InSpriteOrder()
+{
+    for (size_t i = 1; i < std::size(kStaticRecipes); i++)
+        if (kStaticRecipes[i - 1].sprite >= kStaticRecipes[i].sprite)
+            return false;
+    return true;
+}
+static_assert(InSpriteOrder(), "one generator a sprite, in sprite order");
+
+} // namespace
+
+Canvas DrawStaticObject(int n)
+{
+    const StaticRecipe* end = std::end(kStaticRecipes);
+    const StaticRecipe* r =
+        std::lower_bound(std::begin(kStaticRecipes), end, n,
+                         [](const StaticRecipe& a, int sprite) { return a.sprite < sprite; });
+    if (r == end || r->sprite != n)
+        return MakeCanvas(128, 128);
+    return r->draw();
 }
 
 } // namespace datakit::art

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "../dataset.h"
+#include "../png/png_writer.h"
 #include "level_check.h"
 #include "level_image.h"
 
@@ -60,7 +61,7 @@ int MapImageCommand(const std::vector<std::string>& args)
         std::snprintf(name, sizeof name, "level%02d.png", n);
         std::string path = (std::filesystem::path(args[1]) / name).string();
         const int size = 64 * kImageTile;
-        if (!WritePng(path, size, size, RenderLevel(*set.levels[n]), &error))
+        if (!datakit::WriteRgbPng(path, size, size, RenderLevel(*set.levels[n]), &error))
         {
             std::fprintf(stderr, "mapimage: %s\n", error.c_str());
             return 1;

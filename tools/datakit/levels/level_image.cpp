@@ -2,11 +2,6 @@
 // drawn a little darker so coordinates can be counted off the picture.
 #include "level_image.h"
 
-#include <csetjmp>
-#include <cstdio>
-
-#include <png.h>
-
 #include "level_codes.h"
 
 namespace datakit::levels
@@ -277,75 +272,6 @@ std::vector<uint8_t> RenderLevel(const datakit::Level& level)
             }
         }
     return cv.px;
-}
-
-namespace
-{
-
-struct PngFile
-{
-    FILE* f = nullptr;
-    png_structp png = nullptr;
-    png_infop info = nullptr;
-    ~PngFile()
-    {
-        if (png)
-            png_destroy_write_struct(&png, info ? &info : nullptr);
-        if (f)
-            fclose(f);
-    }
-};
-
-// libpng reports errors by longjmp; nothing with a destructor may live
-// between the setjmp and the calls that can fail.
-bool WritePngRows(PngFile& p, int width, int height, png_bytep* rows)
-{
-    if (setjmp(png_jmpbuf(p.png)))
-        return false;
-    png_init_io(p.png, p.f);
-    png_set_IHDR(p.png, p.info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-                 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(p.png, p.info);
-    png_write_image(p.png, rows);
-    png_write_end(p.png, nullptr);
-    return true;
-}
-
-} // namespace
-
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
-              std::string* error)
-{
-    if (rgb.size() != static_cast<size_t>(width) * height * 3)
-    {
-        *error = "picture size does not match its pixels";
-        return false;
-    }
-    PngFile p;
-    p.f = fopen(path.c_str(), "wb");
-    if (!p.f)
-    {
-        *error = "cannot write " + path;
-        return false;
-    }
-    p.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (p.png)
-        p.info = png_create_info_struct(p.png);
-    if (!p.png || !p.info)
-    {
-        *error = "out of memory writing " + path;
-        return false;
-    }
-    std::vector<png_bytep> rows(height);
-    for (int y = 0; y < height; y++)
-        rows[y] = const_cast<png_bytep>(&rgb[static_cast<size_t>(y) * width * 3]);
-    if (!WritePngRows(p, width, height, rows.data()))
-    {
-        *error = "cannot write " + path;
-        return false;
-    }
-    return true;
 }
 
 } // namespace datakit::levels

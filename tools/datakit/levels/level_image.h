@@ -1,6 +1,6 @@
 // Top-down pictures of levels for review: walls coloured by wall family,
 // floors tinted by area, doors by lock, and marks for keys, items, actors,
-// the start and the exits. Written as PNG.
+// the start and the exits, as RGB pixels for a PNG file.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,6 @@ constexpr int kImageTile = 10; // pixels per map tile
 
 // The picture as RGB rows (width = height = 64 * kImageTile).
 std::vector<uint8_t> RenderLevel(const datakit::Level& level);
-
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgb,
-              std::string* error);
 
 // The family a wall code belongs to in the default wall set ("brick",
 // "stone", ...), used for the colours of the pictures.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "../files.h"
 #include "../unpacked.h"
 #include "default_levels.h"
 #include "level_check.h"
@@ -201,7 +202,7 @@ int WriteBuiltInSources(const std::string& outdir, std::string* error)
     int written = 0;
     for (const EmbeddedFile& f : EmbeddedLevelSources())
     {
-        if (!WriteNoFollow(folder / f.name, f.data, f.size, error))
+        if (!WriteFileAtomic(folder / f.name, f.data, f.size, error))
             return -1;
         written++;
     }

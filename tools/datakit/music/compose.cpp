@@ -96,10 +96,10 @@ std::vector<Hit> DrumBar(Drums d, int beats, bool fill, bool first)
             break;
         case Drums::Rock:
             AddHits(h, {{0, kKick, 110},
-                               {8, kKick, 100},
-                               {10, kKick, 80},
-                               {4, kSnare, 105},
-                               {12, kSnare, 105}});
+                        {8, kKick, 100},
+                        {10, kKick, 80},
+                        {4, kSnare, 105},
+                        {12, kSnare, 105}});
             hats(2, 80);
             break;
         case Drums::Halftime:
@@ -121,29 +121,28 @@ std::vector<Hit> DrumBar(Drums d, int beats, bool fill, bool first)
             break;
         case Drums::Breakbeat:
             AddHits(h, {{0, kKick, 115},
-                               {6, kKick, 90},
-                               {10, kKick, 100},
-                               {4, kSnare, 110},
-                               {12, kSnare, 110},
-                               {15, kSnare, 50},
-                               {14, kOpenHat, 70}});
+                        {6, kKick, 90},
+                        {10, kKick, 100},
+                        {4, kSnare, 110},
+                        {12, kSnare, 110},
+                        {15, kSnare, 50},
+                        {14, kOpenHat, 70}});
             for (int s : {0, 2, 4, 6, 8, 10, 12})
                 h.push_back({s, kHat, 70});
             break;
         case Drums::Tribal:
             AddHits(h, {{0, kKick, 110},
-                               {8, kKick, 100},
-                               {0, kTomLo, 90},
-                               {3, kTomLo, 70},
-                               {6, kTomMid, 85},
-                               {8, kTomLo, 90},
-                               {11, kTomMid, 70},
-                               {14, kTomHi, 80},
-                               {12, kClap, 75}});
+                        {8, kKick, 100},
+                        {0, kTomLo, 90},
+                        {3, kTomLo, 70},
+                        {6, kTomMid, 85},
+                        {8, kTomLo, 90},
+                        {11, kTomMid, 70},
+                        {14, kTomHi, 80},
+                        {12, kClap, 75}});
             break;
         case Drums::Shuffle:
-            AddHits(h,
-                     {{0, kKick, 105}, {10, kKick, 85}, {4, kSnare, 100}, {12, kSnare, 100}});
+            AddHits(h, {{0, kKick, 105}, {10, kKick, 85}, {4, kSnare, 100}, {12, kSnare, 100}});
             for (int s : {0, 3, 4, 7, 8, 11, 12, 15})
                 h.push_back({s, kRide, s % 4 == 0 ? 80 : 55});
             break;
@@ -223,7 +222,11 @@ Motif MakeMotif(Rng& rng, Lead lead, int beats)
             bool strong = m.rhythm[b][i].step % 8 == 0;
             if (i > 0)
             {
-                int move = lead == Lead::Fanfare ? 2 * (rng.Below(3) - 1) : rng.Below(5) - 2;
+                int move;
+                if (lead == Lead::Fanfare)
+                    move = 2 * (rng.Below(3) - 1);
+                else
+                    move = rng.Below(5) - 2;
                 if (move == 0 && rng.Below(2))
                     move = 1;
                 deg += move;

@@ -5,35 +5,14 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
+#include "datakit/files.h"
 #include "datakit/music/music.h"
 #include "datakit/sound/effects.h"
 
 namespace datakit
 {
-
-namespace
-{
-
-bool WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
-                std::string* error)
-{
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (f)
-        f.write(reinterpret_cast<const char*>(bytes.data()),
-                static_cast<std::streamsize>(bytes.size()));
-    if (!f)
-    {
-        if (error)
-            *error = "cannot write " + path.string();
-        return false;
-    }
-    return true;
-}
-
-} // namespace
 
 bool WriteDefaultSounds(const std::string& dir, std::string* error)
 {
@@ -47,14 +26,14 @@ bool WriteDefaultSounds(const std::string& dir, std::string* error)
         return false;
     }
     for (int i = 0; i < kNumEffects; ++i)
-        if (!WriteBytes(folder / EffectFileName(i), EffectWav(i), error))
+        if (!WriteFileAtomic(folder / EffectFileName(i), EffectWav(i), error))
             return false;
     for (int i = 0; i < kNumMusic; ++i)
     {
         std::vector<uint8_t> bytes;
         if (!MakeMusic(i, &bytes, error))
             return false;
-        if (!WriteBytes(folder / MusicFileName(i), bytes, error))
+        if (!WriteFileAtomic(folder / MusicFileName(i), bytes, error))
             return false;
     }
     return true;

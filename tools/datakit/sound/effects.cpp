@@ -434,8 +434,12 @@ Buffer Sparkle(uint32_t seed, const std::vector<double>& notes, double step, dou
         Mix(out, Bell(notes[i], tau * 5.0, tau), static_cast<double>(i) * step, 0.9);
     Rng rng(seed);
     for (int i = 0; i < 6; ++i)
-        Mix(out, Metal(5000.0 + rng.Unit() * 3000.0, 0.1, 0.03, {1.0, 1.37}),
-            0.05 + rng.Unit() * (step * notes.size()), 0.15);
+    {
+        // Each glint draws its time, then its pitch.
+        double at = 0.05 + rng.Unit() * (step * notes.size());
+        double base = 5000.0 + rng.Unit() * 3000.0;
+        Mix(out, Metal(base, 0.1, 0.03, {1.0, 1.37}), at, 0.15);
+    }
     return out;
 }
 
