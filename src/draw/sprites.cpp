@@ -607,13 +607,11 @@ void DrawPlayerWeapon()
 
 void DrawL_ResetSprites()
 {
-    for (visobj_t& v : vislist)
-        v = visobj_t{};
+    std::memset(vislist, 0, sizeof(vislist));
     visptr = visstep = farthest = nullptr;
     compass = false;
     frameon = 0;
-    for (spritedraw_t& s : spritequeue)
-        s = spritedraw_t{};
+    std::memset(spritequeue, 0, sizeof(spritequeue));
     queued = 0;
     planpage = nullptr;
     plancolumns = nullptr;
