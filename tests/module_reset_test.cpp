@@ -39,6 +39,7 @@
 #include "support/play_dataset.h"
 #include "support/play_scene.h"
 #include "support/test_support.h"
+#include "text/text.h"
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
@@ -263,6 +264,19 @@ std::vector<Field> Fields()
         FIELD(allowwindow),
         FIELD(statetable),
         FIELD(Scores),
+        FIELD(LevelRatios),
+        // the article layout
+        FIELD(text),
+        FIELD(pagenum),
+        FIELD(numpages),
+        FIELD(leftmargin),
+        FIELD(rightmargin),
+        FIELD(rowon),
+        FIELD(picx),
+        FIELD(picy),
+        FIELD(picnum),
+        FIELD(picdelay),
+        FIELD(layoutdone),
     };
 }
 
