@@ -32,6 +32,7 @@
 #include "main/main.h"
 #include "main/records.h"
 #include "main/resetall.h"
+#include "menu/menu.h"
 #include "play/controls.h"
 #include "play/play.h"
 #include "pm/pm.h"
@@ -265,6 +266,22 @@ std::vector<Field> Fields()
         FIELD(statetable),
         FIELD(Scores),
         FIELD(LevelRatios),
+        // the menus and the sound settings
+        FIELD(MainItems),
+        FIELD(MainMenu),
+        FIELD(NewItems),
+        FIELD(CtlItems),
+        FIELD(CtlMenu),
+        FIELD(LSItems),
+        FIELD(SaveGamesAvail),
+        FIELD(StartGame),
+        FIELD(pickquick),
+        FIELD(lastitem),
+        FIELD(redrawitem),
+        FIELD(SoundStatus),
+        FIELD(soundvol),
+        FIELD(musicvol),
+        FIELD(reversestereo),
         // the article layout
         FIELD(text),
         FIELD(pagenum),
@@ -342,7 +359,7 @@ TEST(ModuleReset, APlayedLevelLeavesNothingBehind)
 TEST(ModuleReset, SettingsComeBackAsTheProgramStarts)
 {
     // Each of these starts with a value of its own rather than zero.
-    viewsize = 21;
+    viewsize = FULLSCREEN_VIEW;
     mouseadjustment = 9;
     dirscan[0] = sc_Control;
     buttonscan[cb_attack] = sc_Space;
@@ -357,9 +374,11 @@ TEST(ModuleReset, SettingsComeBackAsTheProgramStarts)
     param_tedlevel = 4;
     US_SetPrintRoutines(nullptr, nullptr);
     PL_UseFakeClock(true);
+    soundvol = 10;
+    LSItems.cursor = 7;
 
     ResetAllModules();
-    EXPECT_EQ(viewsize, 20);
+    EXPECT_EQ(viewsize, STATUSBAR_VIEW);
     EXPECT_EQ(mouseadjustment, 5);
     EXPECT_EQ(dirscan[0], sc_UpArrow);
     EXPECT_EQ(buttonscan[cb_attack], sc_Control);
@@ -377,6 +396,8 @@ TEST(ModuleReset, SettingsComeBackAsTheProgramStarts)
     EXPECT_TRUE(USL_MeasureString == VW_MeasurePropString);
     EXPECT_TRUE(INL_PollEvent == SDL_PollEvent);
     EXPECT_EQ(ASM_SoundVolume(), 128);
+    EXPECT_EQ(soundvol, 100);
+    EXPECT_EQ(LSItems.cursor, 0);
     uint32_t before = PL_GetTicks();
     PL_AdvanceClock(100000); // the real clock again: the fake one would jump
     EXPECT_LT(PL_GetTicks() - before, 50000u);

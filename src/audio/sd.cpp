@@ -14,6 +14,10 @@ constexpr SMMode MUSICMODE_AT_LOAD = music_on;
 SDMode SoundMode = SOUNDMODE_AT_LOAD;
 SMMode MusicMode = MUSICMODE_AT_LOAD;
 
+constexpr uint8_t VOLUME_AT_LOAD = 100; // percent
+uint8_t soundvol = VOLUME_AT_LOAD, musicvol = VOLUME_AT_LOAD;
+bool reversestereo;
+
 const char* const sounddir = "snddata/";
 const char* const musicdir = "snddata/";
 
@@ -112,6 +116,8 @@ void SD_ResetState()
         s = sample{nullptr, nullptr};
     SoundMode = SOUNDMODE_AT_LOAD;
     MusicMode = MUSICMODE_AT_LOAD;
+    soundvol = musicvol = VOLUME_AT_LOAD;
+    reversestereo = false;
     LeftPosition = RightPosition = 0;
     for (auto& p : channelSoundPos)
     {
@@ -223,6 +229,16 @@ void SD_StopSound()
 {
     if (ASM_IsOpen())
         ASM_HaltSound();
+}
+
+uint8_t SD_MixerVolume(uint8_t percent)
+{
+    return static_cast<uint8_t>(static_cast<int>(percent * 1.28));
+}
+
+void SD_ApplyVolumes()
+{
+    ASM_ChangeVolume(SD_MixerVolume(soundvol), SD_MixerVolume(musicvol));
 }
 
 void SD_StartMusic(int music)

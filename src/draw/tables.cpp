@@ -23,7 +23,7 @@ int32_t* costable = sintable + 90;
 int32_t focallength;
 int32_t scale;
 int32_t heightnumerator;
-constexpr int32_t VIEWSIZE_AT_LOAD = 20; // the view above the status bar
+constexpr int32_t VIEWSIZE_AT_LOAD = STATUSBAR_VIEW;
 int32_t viewsize = VIEWSIZE_AT_LOAD;
 int32_t viewwidth, viewheight;
 int16_t centerx;
