@@ -373,11 +373,16 @@ TEST(ModuleReset, SettingsComeBackAsTheProgramStarts)
     scaleFactor = 3;
     param_tedlevel = 4;
     US_SetPrintRoutines(nullptr, nullptr);
-    PL_UseFakeClock(true);
     soundvol = 10;
     LSItems.cursor = 7;
+    PL_Delay(300); // the real clock has run a while
+    const uint32_t ranFor = PL_GetTicks();
+    PL_UseFakeClock(true);
 
     ResetAllModules();
+    // The clock counts from zero again, as in a program just started (the
+    // game seeds its random index from it).
+    EXPECT_LT(PL_GetTicks(), ranFor);
     EXPECT_EQ(viewsize, STATUSBAR_VIEW);
     EXPECT_EQ(mouseadjustment, 5);
     EXPECT_EQ(dirscan[0], sc_UpArrow);

@@ -34,7 +34,8 @@ void PL_MessageBox(const char* title, const char* text);
 // handlers and runs SDL_main.
 int console_main(int argc, char** argv);
 
-// Millisecond clock and delay (SDL's, unless a test switched to the fake).
+// Millisecond clock and delay (SDL's, counted from the program's start, unless
+// a test switched to the fake).
 uint32_t PL_GetTicks();
 void PL_Delay(uint32_t ms);
 // The tic clock: milliseconds * 70 / 1000 in unsigned 32-bit arithmetic.
@@ -49,6 +50,7 @@ void PL_UseFakeClock(bool on);
 void PL_AdvanceClock(uint32_t ms);
 
 // Puts the platform layer back as the program was loaded: SDL wholly shut
-// down, the real clock, no redirected files named, the exit text allowed to
-// show. The standard streams are left where they are.
+// down, the real clock counting again from zero, no redirected files named,
+// the exit text allowed to show. The standard streams are left where they
+// are.
 void Win_ResetState();

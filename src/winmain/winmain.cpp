@@ -28,6 +28,11 @@ int originalStderr = -1; // the terminal's standard error, kept aside
 bool fakeClock;
 uint32_t fakeTicks;
 
+// SDL's reading when the clock last started from zero: 0 for the program's
+// start, moved by a reset. SDL keeps one tick count for the life of the
+// process, however often it is shut down and brought up again.
+uint32_t clockorigin;
+
 // Reads up to max bytes of a file; returns the count, or -1 when it cannot be
 // opened.
 long ReadHead(const char* path, char* buf, size_t max)
@@ -208,7 +213,7 @@ int console_main(int argc, char** argv)
 
 uint32_t PL_GetTicks()
 {
-    return fakeClock ? fakeTicks : SDL_GetTicks();
+    return fakeClock ? fakeTicks : SDL_GetTicks() - clockorigin;
 }
 
 void PL_Delay(uint32_t ms)
@@ -238,6 +243,7 @@ void Win_ResetState()
     allowwindow = true;
     fakeClock = false;
     fakeTicks = 0;
+    clockorigin = SDL_GetTicks(); // the clock reads from zero again, as at load
     // The executable's folder and the terminal's standard error stay known:
     // neither changes while the process lives.
 }
