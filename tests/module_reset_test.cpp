@@ -310,8 +310,6 @@ std::vector<std::vector<uint8_t>> Snapshot()
 
 void NoJob(int, int) {}
 
-constexpr uint16_t PLAYER_EAST = 20; // object-plane code: the player, facing east
-
 } // namespace
 
 TEST(ModuleReset, APlayedLevelLeavesNothingBehind)
@@ -324,7 +322,7 @@ TEST(ModuleReset, APlayedLevelLeavesNothingBehind)
     TempDir dir;
     datakit::DataSet set = PlayDataSet();
     LevelPlan plan;
-    plan.Object(10, 10) = PLAYER_EAST;
+    plan.Object(10, 10) = OBJ_START_EAST;
     AddLevel(set, 0, plan, "Zero");
     WritePlayDataSet(set, dir.path());
     StartGameIn(dir.path(), true);
