@@ -16,7 +16,7 @@
 #include "audio/sd.h"
 #include "draw/view.h"
 #include "game/positional_sound.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "support/audio_fixtures.h"
 #include "support/test_support.h"
 
@@ -94,7 +94,7 @@ protected:
         oldCwd = fs::current_path();
         fs::current_path(dir.path());
         fs::create_directory("snddata");
-        Main_ResetState();
+        ResetParameters();
         param_samplerate = kRate;
         param_audiobuffer = 1024;
         SoundMode = sound_on;

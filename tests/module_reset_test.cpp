@@ -30,6 +30,7 @@
 #include "in/in_events.h"
 #include "inter/inter.h"
 #include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "main/resetall.h"
 #include "menu/menu.h"
@@ -44,6 +45,7 @@
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
+#include "winmain/clock.h"
 #include "winmain/platform.h"
 
 namespace

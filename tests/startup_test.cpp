@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "main/quit.h"
+#include "main/params.h"
 #include "main/main.h"
-#include "support/test_support.h"
 #include "winmain/platform.h"
+#include "support/test_support.h"
 
 namespace
 {
@@ -80,7 +82,7 @@ TEST(CommandLine, SplitsOnWhiteSpaceAndQuotes)
 
 TEST(CommandLine, DefaultsAtLoad)
 {
-    Main_ResetState();
+    ResetParameters();
     EXPECT_EQ(param_difficulty, 1);
     EXPECT_EQ(param_tedlevel, -1);
     EXPECT_TRUE(fullscreen);
@@ -97,10 +99,27 @@ TEST(CommandLine, DefaultsAtLoad)
 
 TEST(CommandLine, AcceptedOptions)
 {
-    Main_ResetState();
-    Parse({"--goobers", "--hard", "--nowait", "--tedlevel", "23", "--windowed", "--res", "640",
-           "480", "--bits", "32", "--joystick", "-1", "--joystickhat", "2", "--nosound",
-           "--ignorenumchunks", "--mission", "3", "--goodtimes"});
+    ResetParameters();
+    Parse({"--goobers",
+           "--hard",
+           "--nowait",
+           "--tedlevel",
+           "23",
+           "--windowed",
+           "--res",
+           "640",
+           "480",
+           "--bits",
+           "32",
+           "--joystick",
+           "-1",
+           "--joystickhat",
+           "2",
+           "--nosound",
+           "--ignorenumchunks",
+           "--mission",
+           "3",
+           "--goodtimes"});
     EXPECT_TRUE(param_debugmode);
     EXPECT_EQ(param_difficulty, 3);
     EXPECT_TRUE(param_nowait);
@@ -116,7 +135,7 @@ TEST(CommandLine, AcceptedOptions)
     EXPECT_EQ(param_mission, 3);
     EXPECT_TRUE(param_goodtimes);
 
-    Main_ResetState();
+    ResetParameters();
     Parse({"--resf", "333", "201", "--baby", "--tedlevel", "abc"});
     EXPECT_EQ(screenWidth, 333u);
     EXPECT_EQ(screenHeight, 201u);
@@ -141,7 +160,7 @@ TEST(CommandLine, AudioBufferFollowsSampleRate)
     };
     for (const auto& c : cases)
     {
-        Main_ResetState();
+        ResetParameters();
         Parse(c.args);
         EXPECT_EQ(param_audiobuffer, c.buffer) << c.args[0] << " " << c.args[1];
     }
@@ -168,7 +187,7 @@ TEST(DataSet, PicksTheFirstPageFileFound)
         for (const char* f : c.files)
             WriteFileBytes(dir.file(f), {0});
         ASSERT_EQ(chdir(dir.path().c_str()), 0);
-        Main_ResetState();
+        ResetParameters();
         CheckForEpisodes();
         ASSERT_EQ(chdir(cwd), 0);
 
@@ -192,7 +211,7 @@ TEST(DataSet, NoneFoundQuits)
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
     ASSERT_EQ(chdir(dir.path().c_str()), 0);
-    Main_ResetState();
+    ResetParameters();
     EXPECT_QUIT(CheckForEpisodes(), "NO KESTRATH 3-D DATA FILES to be found!");
     ASSERT_EQ(chdir(cwd), 0);
 }
@@ -281,10 +300,8 @@ TEST(ExitCleanUp, ShowsDeletesOrLeavesTheOutputFiles)
         std::string out, err;
         bool outKept, errKept;
     } cases[] = {
-        {true, "", "", false, false},
-        {true, "shown\n", "", true, false},
-        {false, "", "", true, false},
-        {false, "kept\n", "", true, false},
+        {true, "", "", false, false},         {true, "shown\n", "", true, false},
+        {false, "", "", true, false},         {false, "kept\n", "", true, false},
         {false, "", "problem\n", true, true},
     };
     for (const auto& c : cases)

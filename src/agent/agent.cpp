@@ -12,11 +12,10 @@
 #include "act2/states.h"
 #include "agent/pickups.h"
 #include "agent/status.h"
-#include "draw/draw.h"
+#include "draw/tables.h"
 #include "game/demo.h"
 #include "play/controls.h"
 
-int32_t facetimes;
 uint16_t plux, pluy;
 int32_t thrustspeed;
 uint8_t madenoise;

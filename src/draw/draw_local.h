@@ -117,9 +117,8 @@ void DrawL_WakeThreads();
 void DrawL_StopThreads();
 
 // The parts of Draw_ResetState, file by file: the threads stopped and their
-// settings, the caster's state and column records freed, the sprite lists,
-// the projection tables.
+// settings, the caster's state and column records freed, the sprite lists
+// (the projection tables' part is in draw/tables.h).
 void DrawL_ResetThreads();
 void DrawL_ResetWalls();
 void DrawL_ResetSprites();
-void DrawL_ResetTables();

@@ -26,6 +26,7 @@
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
+#include "winmain/clock.h"
 #include "winmain/platform.h"
 
 void ResetAllModules()
@@ -62,5 +63,6 @@ void ResetAllModules()
 
     Records_ResetState();
     Main_ResetState();
-    Win_ResetState(); // last: SDL itself goes down
+    Win_ResetState(); // SDL itself goes down
+    Clock_ResetState(); // last: the clock counts from zero again
 }

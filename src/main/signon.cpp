@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ca/ca.h"
+#include "ca/ca_screen.h"
 #include "in/in.h"
 #include "main/main.h"
 #include "vh/vh.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "draw/draw.h"
-#include "main/main.h"
+#include "main/quit.h"
 #include "main/records.h"
 
 uint8_t shadetable[NUMSHADES][256];

@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "main/main.h"
+#include "main/quit.h"
 #include "main/resetall.h"
 
 namespace fs = std::filesystem;
