@@ -38,20 +38,6 @@ uint32_t OutsideDemos(uint32_t flags)
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Projectiles and effects
-
-void T_SchabbThrow(objstruct*) {}
-void T_GiftThrow(objstruct*) {}
-void T_FakeFire(objstruct*) {}
-void T_Projectile(objstruct*) {}
-void A_Smoke(objstruct*) {}
-void A_Explode(objstruct*) {}
-void T_Burn(objstruct*) {}
-void A_TaxiMorph(objstruct*) {}
-// No puff is shown yet where the player's shots strike.
-void T_BulletPuff(int32_t, int32_t, objstruct*) {}
-
-// ---------------------------------------------------------------------------
 // Gunner bosses
 
 void SpawnBoss(int x, int y)
