@@ -38,33 +38,6 @@ uint32_t OutsideDemos(uint32_t flags)
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Gunner bosses
-
-void SpawnBoss(int x, int y)
-{
-    Place(x, y, s_bossstand, cls_boss, SHOOT_AMBUSH, true);
-}
-void SpawnGretel(int x, int y)
-{
-    Place(x, y, s_gretelstand, cls_gretel, SHOOT_AMBUSH, true);
-}
-void SpawnGorvath(int x, int y)
-{
-    Place(x, y, s_mechastand, cls_mecha, OBF_SHOOTABLE, true);
-}
-void SpawnGorvathB(int x, int y)
-{
-    Place(x, y, s_gorvathstand, cls_gorvath, SHOOT_AMBUSH, true);
-}
-void SpawnMask(int x, int y)
-{
-    Place(x, y, s_maskstand, cls_mask, SHOOT_AMBUSH, true);
-}
-
-void A_MechaSound(objstruct*) {}
-void A_FinalMorph(objstruct*) {}
-
-// ---------------------------------------------------------------------------
 // Civilians, hostages, the junker and the dancer
 
 void SpawnLab(int x, int y)

@@ -11,10 +11,14 @@
 #include "game/game.h"
 #include "state/state.h"
 
+int DifficultyIndex()
+{
+    return std::clamp<int>(gamestate.difficulty, skill_baby, skill_hard);
+}
+
 int16_t StartHitPoints(int column)
 {
-    int difficulty = std::clamp<int>(gamestate.difficulty, skill_baby, skill_hard);
-    return starthitpoints[difficulty][column];
+    return starthitpoints[DifficultyIndex()][column];
 }
 
 int TileDistance(const objstruct* ob)

@@ -12,6 +12,9 @@
 // beyond one frame's move (a chase) or one tile (a strike).
 constexpr int32_t CLOSEATTACK = 0x8400;
 
+// The difficulty as an index of the tables by difficulty, 0..3 whatever
+// a saved game holds.
+int DifficultyIndex();
 // starthitpoints for the current difficulty and a column of the table.
 int16_t StartHitPoints(int column);
 // The larger of the tile distances to the player along the two axes.
