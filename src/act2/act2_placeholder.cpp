@@ -223,38 +223,6 @@ void SpawnBarrele(int x, int y)
 void A_CarMorph(objstruct*) {}
 
 // ---------------------------------------------------------------------------
-// Throwing bosses
-
-void SpawnSchabbs(int x, int y)
-{
-    Place(x, y, s_schabbstand, cls_schabb, SHOOT_AMBUSH, true);
-}
-void SpawnQueen(int x, int y)
-{
-    Place(x, y, s_queenstand, cls_queen, SHOOT_AMBUSH, true);
-}
-void SpawnMisty(int x, int y)
-{
-    Place(x, y, s_mistychase1, cls_misty, SHOOT_AMBUSH, true);
-}
-void SpawnGift(int x, int y)
-{
-    Place(x, y, s_giftstand, cls_gift, SHOOT_AMBUSH, true);
-}
-void SpawnFat(int x, int y)
-{
-    Place(x, y, s_fatstand, cls_fat, SHOOT_AMBUSH, true);
-}
-
-void T_Schabb(objstruct*) {}
-void T_Queen(objstruct*) {}
-void T_Misty(objstruct*) {}
-void T_Gift(objstruct*) {}
-void T_Fat(objstruct*) {}
-void A_Birth(objstruct*) {}
-void A_Mecha2Sound(objstruct*) {}
-
-// ---------------------------------------------------------------------------
 // Close-combat specials
 
 void SpawnFakeGorvath(int x, int y)
