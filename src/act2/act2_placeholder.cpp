@@ -223,31 +223,6 @@ void SpawnBarrele(int x, int y)
 void A_CarMorph(objstruct*) {}
 
 // ---------------------------------------------------------------------------
-// Close-combat specials
-
-void SpawnFakeGorvath(int x, int y)
-{
-    Place(x, y, s_car, cls_fakecar, SHOOT_AMBUSH, true);
-}
-void SpawnCheshyre(int x, int y)
-{
-    Place(x, y, s_cheshstand, cls_cheshyre, SHOOT_AMBUSH, true);
-}
-void SpawnCar(int x, int y)
-{
-    Place(x, y, s_blobstand, cls_blob, SHOOT_AMBUSH, true);
-}
-void SpawnParasite(int x, int y)
-{
-    Place(x, y, s_parastand, cls_parasite, SHOOT_AMBUSH, true);
-}
-
-void T_Surprise(objstruct*) {}
-void A_FakeMorph(objstruct*) {}
-void T_Fake(objstruct*) {}
-void T_Tentacle(objstruct*) {}
-
-// ---------------------------------------------------------------------------
 // The victory run and the endings
 
 void T_ToviRun(objstruct*) {}
