@@ -134,11 +134,3 @@ void T_Surprise(objstruct* ob);
 void A_FakeMorph(objstruct* ob);
 void T_Fake(objstruct* ob);
 void T_Tentacle(objstruct* ob);
-
-// The victory run and the endings.
-void T_ToviRun(objstruct* ob);
-void T_ToviJump(objstruct* ob);
-void T_ToviYell(objstruct* ob);
-void T_ToviDone(objstruct* ob);
-void A_GameOver(objstruct* ob);
-void A_StartDeathCam(objstruct* ob);

@@ -1,11 +1,10 @@
-// Placeholder for the actor families still to come (soldiers and dogs are
-// in act2/soldiers.cpp). Each spawner puts its actor on the tile in the
-// family's first state, with its class, the flags that decide how it sits
-// in the grid and whether it can be shot, and the enemy count; hit points,
-// speeds and the death-step lengths some spawners write are left to the
-// real ones. The thinks and actions of these families do nothing, though
-// the states that borrow the soldiers' routines (standing, chasing,
-// shooting, biting) already run them.
+// Placeholder for the civilians, hostages and scenery actors still to come
+// (soldiers and dogs are in act2/soldiers.cpp, the bosses, creatures and
+// projectiles in files of their own). Each spawner puts its actor on the
+// tile in the family's first state, with its class and the flags that
+// decide how it sits in the grid and whether it can be shot; hit points and
+// the rest are left to the real ones. The thinks and actions of these
+// families do nothing.
 #include "act2/act2.h"
 
 #include "act2/states.h"
@@ -221,13 +220,3 @@ void SpawnBarrele(int x, int y)
 }
 
 void A_CarMorph(objstruct*) {}
-
-// ---------------------------------------------------------------------------
-// The victory run and the endings
-
-void T_ToviRun(objstruct*) {}
-void T_ToviJump(objstruct*) {}
-void T_ToviYell(objstruct*) {}
-void T_ToviDone(objstruct*) {}
-void A_GameOver(objstruct*) {}
-void A_StartDeathCam(objstruct*) {}
