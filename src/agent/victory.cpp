@@ -42,7 +42,6 @@ constexpr int32_t BACKSPEED = 4096;   // the camera's retreat, per tic
 constexpr int BACKTILES = 5;          // ... to this many tiles north of the trigger
 constexpr int32_t BACKSHORT = 0x3000; // ... and a little more
 constexpr uint32_t GAMEOVER_PAUSE_MS = 800;
-constexpr int FULLSCREEN_VIEW = 21;
 constexpr unsigned HAILFIZZLE = 70; // frames of the fizzle onto the border colour
 constexpr uint32_t HAILWAIT = 300;  // tics the line stays unless a key is pressed
 constexpr int MENUFONT = STARTFONT + 1;

@@ -30,7 +30,6 @@ int32_t lastgamemusicoffset;
 namespace
 {
 
-constexpr int FULLSCREEN_VIEW = 21;
 constexpr int DEATHFLASH_COLOR = 4;
 
 void FadeOut()
