@@ -215,8 +215,10 @@ void A_GameOver(objstruct* ob)
     HailTheQueen();
 
     // From where the player stood at the kill, facing the boss, backed off
-    // until the view's box is clear of walls. The map ends the search: with
-    // no clear spot on it the view stays where the player stood.
+    // until the view's box is clear of walls. Kept: only the box is looked
+    // at, not the line to the boss. The map ends the search (the game's own
+    // has no end): with no clear spot on it the view stays where the player
+    // stood.
     player->state = &s_deathcam;
     PlaceView(gamestate.killerx, gamestate.killery);
     const int angle = AngleToward(player->x, player->y, ob->x, ob->y);
