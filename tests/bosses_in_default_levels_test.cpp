@@ -14,54 +14,15 @@
 #include "act2/states.h"
 #include "agent/agent.h"
 #include "agent/pickups.h"
-#include "datakit/dataset.h"
-#include "default_levels.h"
 #include "game/game.h"
 #include "main/records.h"
 #include "state/state.h"
-#include "support/play_dataset.h"
+#include "support/boss_scene.h"
+#include "support/default_campaign.h"
 #include "support/play_scene.h"
-#include "support/test_support.h"
 
 namespace
 {
-
-class BossLevels : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        datakit::DataSet set = PlayDataSet();
-        for (auto& level : set.levels)
-            level.reset();
-        std::string error;
-        ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
-        WritePlayDataSet(set, dir.path());
-        StartGameIn(dir.path());
-    }
-    void TearDown() override
-    {
-        godmode = 0;
-        StopPlay();
-        StopGame();
-    }
-    void Enter(int level)
-    {
-        FreshGame(skill_medium);
-        gamestate.levelnum = static_cast<int16_t>(level);
-        SetupGameLevel();
-        StartPlay();
-    }
-    TempDir dir;
-};
-
-objstruct* FindClass(actorclass cls)
-{
-    for (objstruct* ob = player->next; ob; ob = ob->next)
-        if (ob->objclass == cls && ob->state)
-            return ob;
-    return nullptr;
-}
 
 void PlacePlayer(int tx, int ty)
 {
@@ -102,7 +63,7 @@ bool IsThrown(actorclass cls)
 
 } // namespace
 
-TEST_F(BossLevels, EveryBossFightsDiesAndEndsWhatItsDeathEnds)
+TEST_F(DefaultLevels, EveryBossFightsDiesAndEndsWhatItsDeathEnds)
 {
     struct Case
     {

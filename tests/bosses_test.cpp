@@ -41,60 +41,23 @@ bool StepUntil(objstruct* ob, statestruct* state, int* elapsed = nullptr)
     return false;
 }
 
-objstruct* FindClass(actorclass cls)
-{
-    for (objstruct* ob = player->next; ob; ob = ob->next)
-        if (ob->objclass == cls)
-            return ob;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(GunnerBosses, EachIsPlacedWithItsClassHitPointsAndAmbush)
 {
-    struct Case
-    {
-        uint16_t code;
-        actorclass cls;
-        statestruct* stand;
-        int column;
-        bool ambush;
-        statestruct* lengthened;
-        int32_t alerted; // speed once it has seen the player
-    } cases[] = {
-        {OBJ_BOSS, cls_boss, &s_bossstand, 4, true, nullptr, 1536},
-        {OBJ_GRETEL, cls_gretel, &s_gretelstand, 16, true, nullptr, 2560},
-        {OBJ_GORVATH, cls_mecha, &s_mechastand, 7, false, &s_mechadie2, 1536},
-        {OBJ_GORVATHB, cls_gorvath, &s_gorvathstand, 12, true, &s_gorvathdie2, 2560},
-        {OBJ_MASK, cls_mask, &s_maskstand, 7, true, &s_maskdie2, 1536},
+    const Placing placings[] = {
+        {OBJ_BOSS, cls_boss, &s_bossstand, 512, 4, OBF_SHOOTABLE | OBF_AMBUSH, nullptr, 0, 1536},
+        {OBJ_GRETEL, cls_gretel, &s_gretelstand, 512, 16, OBF_SHOOTABLE | OBF_AMBUSH, nullptr, 0,
+         2560},
+        // The mecha alone does not wait in ambush.
+        {OBJ_GORVATH, cls_mecha, &s_mechastand, 512, 7, OBF_SHOOTABLE, &s_mechadie2, 20, 1536},
+        {OBJ_GORVATHB, cls_gorvath, &s_gorvathstand, 512, 12, OBF_SHOOTABLE | OBF_AMBUSH,
+         &s_gorvathdie2, 20, 2560},
+        {OBJ_MASK, cls_mask, &s_maskstand, 512, 7, OBF_SHOOTABLE | OBF_AMBUSH, &s_maskdie2, 20,
+         1536},
     };
-    for (const Case& c : cases)
-    {
-        for (int difficulty = skill_baby; difficulty <= skill_hard; difficulty++)
-        {
-            SCOPED_TRACE(c.code);
-            SCOPED_TRACE(difficulty);
-            if (c.lengthened)
-                c.lengthened->duration = 10;
-            TestLevel level;
-            objstruct* ob = PlaceBoss(level, c.code, difficulty);
-            ASSERT_NE(ob, nullptr);
-            EXPECT_EQ(ob->objclass, c.cls);
-            EXPECT_EQ(ob->state, c.stand);
-            EXPECT_EQ(ob->hitpoints, starthitpoints[difficulty][c.column]);
-            EXPECT_EQ(ob->speed, 512);
-            EXPECT_EQ(ob->dir, dir_none);
-            EXPECT_EQ(ob->flags, OBF_SHOOTABLE | (c.ambush ? OBF_AMBUSH : 0u));
-            EXPECT_EQ(gamestate.enemiesonlevel, 1);
-            if (c.lengthened)
-            {
-                EXPECT_EQ(c.lengthened->duration, 20);
-            }
-            FirstSighting(ob);
-            EXPECT_EQ(ob->speed, c.alerted);
-        }
-    }
+    for (const Placing& p : placings)
+        ExpectPlaced(p);
 }
 
 TEST(GunnerBosses, EachFiresItsOwnBurst)
@@ -217,13 +180,8 @@ TEST(GunnerBosses, WithThePoolFullTheFinalRisesOnceARecordIsFree)
     objstruct* mask = PlaceBoss(level, OBJ_MASK);
     FirstSighting(mask);
     KillActor(mask);
-    objstruct* filler = nullptr;
-    while (objfreelist)
-    {
-        filler = GetNewActor();
-        filler->state = &s_deadguy1;
-        filler->flags = OBF_NOTINGRID;
-    }
+    FillPool();
+    objstruct* filler = lastobj;
     const int32_t count = objcount;
 
     // Due at 40 tics; with no record it tries again a step later.

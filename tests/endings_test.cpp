@@ -16,6 +16,7 @@
 #include "main/main.h"
 #include "state/state.h"
 #include "support/actor_scene.h"
+#include "support/boss_scene.h"
 #include "support/play_dataset.h"
 #include "support/play_scene.h"
 #include "support/screen_support.h"
@@ -51,13 +52,6 @@ struct Endings : ::testing::Test
         gamestate.levelnum = static_cast<int16_t>(level);
         SetupGameLevel();
         StartPlay();
-    }
-    static objstruct* FindClass(actorclass cls)
-    {
-        for (objstruct* ob = player->next; ob; ob = ob->next)
-            if (ob->objclass == cls)
-                return ob;
-        return nullptr;
     }
     // Frames until `done` holds; false when it never does.
     template <typename F> static bool FramesUntil(F done, int limit, int* frames = nullptr)

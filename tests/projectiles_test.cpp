@@ -16,6 +16,7 @@
 #include "play/doactor.h"
 #include "state/state.h"
 #include "support/actor_scene.h"
+#include "support/boss_scene.h"
 #include "support/level_fixture.h"
 #include "us_1/us.h"
 
@@ -359,12 +360,7 @@ TEST_F(Projectiles, WithThePoolFullEveryLaunchAndEffectIsLetGo)
     PutPlayerOnTile(30, 10);
     T_GiftThrow(thrower);
     objstruct* rocket = lastobj;
-    while (objfreelist)
-    {
-        objstruct* filler = GetNewActor();
-        filler->state = &s_deadguy1;
-        filler->flags = OBF_NOTINGRID;
-    }
+    FillPool();
     const int32_t count = objcount;
     objstruct* const tail = lastobj;
 

@@ -27,58 +27,22 @@ constexpr uint16_t OBJ_CHESHYRE = 271;
 constexpr uint16_t OBJ_PARASITE = 344;
 constexpr uint16_t VERTICAL_DOOR = 90;
 
-objstruct* FindClass(actorclass cls)
-{
-    for (objstruct* ob = player->next; ob; ob = ob->next)
-        if (ob->objclass == cls)
-            return ob;
-    return nullptr;
-}
-
 } // namespace
 
 TEST(CloseCombat, EachIsPlacedWithItsClassHitPointsAndDeathStep)
 {
-    struct Case
-    {
-        uint16_t code;
-        actorclass cls;
-        statestruct* first;
-        int32_t speed;
-        int column;
-        statestruct* lengthened;
-        int16_t length;
-        int32_t alerted;
-    } cases[] = {
-        {OBJ_FAKEGORVATH, cls_fakecar, &s_car, 0, 3, &s_carsplode2, 18, 0},
-        {OBJ_CHESHYRE, cls_cheshyre, &s_cheshstand, 1500, 11, &s_cheshyredie2, 30, 7500},
-        {OBJ_CAR, cls_blob, &s_blobstand, 512, 4, nullptr, 0, 1536},
-        {OBJ_PARASITE, cls_parasite, &s_parastand, 1500, 3, nullptr, 0, 4500},
+    // The car does not move; the creature in it is counted as the car.
+    const Placing placings[] = {
+        {OBJ_FAKEGORVATH, cls_fakecar, &s_car, 0, 3, OBF_SHOOTABLE | OBF_AMBUSH, &s_carsplode2, 18,
+         0},
+        {OBJ_CHESHYRE, cls_cheshyre, &s_cheshstand, 1500, 11, OBF_SHOOTABLE | OBF_AMBUSH,
+         &s_cheshyredie2, 30, 7500},
+        {OBJ_CAR, cls_blob, &s_blobstand, 512, 4, OBF_SHOOTABLE | OBF_AMBUSH, nullptr, 0, 1536},
+        {OBJ_PARASITE, cls_parasite, &s_parastand, 1500, 3, OBF_SHOOTABLE | OBF_AMBUSH, nullptr, 0,
+         4500},
     };
-    for (const Case& c : cases)
-    {
-        for (int difficulty = skill_baby; difficulty <= skill_hard; difficulty++)
-        {
-            SCOPED_TRACE(c.code);
-            SCOPED_TRACE(difficulty);
-            if (c.lengthened)
-                c.lengthened->duration = 99;
-            TestLevel level;
-            objstruct* ob = PlaceBoss(level, c.code, difficulty);
-            EXPECT_EQ(ob->objclass, c.cls);
-            EXPECT_EQ(ob->state, c.first);
-            EXPECT_EQ(ob->speed, c.speed);
-            EXPECT_EQ(ob->hitpoints, starthitpoints[difficulty][c.column]);
-            EXPECT_EQ(ob->flags, OBF_SHOOTABLE | OBF_AMBUSH);
-            EXPECT_EQ(gamestate.enemiesonlevel, 1);
-            if (c.lengthened)
-            {
-                EXPECT_EQ(c.lengthened->duration, c.length);
-            }
-            FirstSighting(ob);
-            EXPECT_EQ(ob->speed, c.alerted);
-        }
-    }
+    for (const Placing& p : placings)
+        ExpectPlaced(p);
 }
 
 TEST(CloseCombat, TheParkedCarBurstsOpenNearThePlayerAndReleasesItsCreature)
@@ -274,22 +238,9 @@ TEST(CloseCombat, TheCheshyresDeathAlwaysEndsTheLevelAndTheBlobsOnlyOnLevel3)
     {
         SCOPED_TRACE(c.code);
         SCOPED_TRACE(c.levelnum);
-        TestLevel level;
-        objstruct* ob = PlaceBoss(level, c.code);
-        gamestate.levelnum = static_cast<int16_t>(c.levelnum);
-        playstate = ps_playing;
-        KillActor(ob);
-        int ends = -1, burns = -1;
-        for (int t = 0; t < 1500 && ends < 0; t++)
-        {
-            DoActor(ob);
-            if (burns < 0 && ob->next)
-                burns = t + 1;
-            if (playstate != ps_playing)
-                ends = t + 1;
-        }
-        EXPECT_EQ(ends, c.ends);
-        EXPECT_EQ(burns, c.burns);
+        DeathWatch w = WatchDeath(c.code, c.levelnum);
+        EXPECT_EQ(w.ends, c.ends);
+        EXPECT_EQ(w.burns, c.burns);
     }
 }
 

@@ -26,21 +26,6 @@ constexpr uint16_t OBJ_GIFT = 215;
 constexpr uint16_t OBJ_QUEEN = 343;
 constexpr uint16_t OBJ_MISTY = 351;
 
-// Takes every free record of the pool but `leave`, with actors that do
-// nothing.
-void FillPool(int leave = 0)
-{
-    int free = 0;
-    for (objstruct* ob = objfreelist; ob; ob = ob->prev)
-        free++;
-    for (int i = 0; i < free - leave; i++)
-    {
-        objstruct* filler = GetNewActor();
-        filler->state = &s_deadguy1;
-        filler->flags = OBF_NOTINGRID;
-    }
-}
-
 // Back at the centre of (10, 10) in its first chase state, heading east
 // and just arrived, so that its next step chooses a direction.
 void ReadyToChoose(objstruct* ob, statestruct* chase)
@@ -56,44 +41,20 @@ void ReadyToChoose(objstruct* ob, statestruct* chase)
 
 TEST(ThrowingBosses, EachIsPlacedWithItsClassHitPointsAndDeathStep)
 {
-    struct Case
-    {
-        uint16_t code;
-        actorclass cls;
-        statestruct* first;
-        int32_t speed;
-        int column;
-        statestruct* lengthened;
-        int16_t length;
-        int32_t alerted;
-    } cases[] = {
-        {OBJ_SCHABBS, cls_schabb, &s_schabbstand, 512, 5, &s_schabbdie2, 5, 3584},
-        {OBJ_QUEEN, cls_queen, &s_queenstand, 512, 11, &s_queendie2, 5, 2560},
-        {OBJ_MISTY, cls_misty, &s_mistychase1, 1500, 12, &s_mistydie2, 30, 7500},
-        {OBJ_GIFT, cls_gift, &s_giftstand, 512, 17, &s_giftdie2, 20, 1536},
-        {OBJ_FAT, cls_fat, &s_fatstand, 512, 18, &s_fatdie2, 20, 1536},
+    // The misty is on the move from the start, though not yet fighting.
+    const Placing placings[] = {
+        {OBJ_SCHABBS, cls_schabb, &s_schabbstand, 512, 5, OBF_SHOOTABLE | OBF_AMBUSH, &s_schabbdie2,
+         5, 3584},
+        {OBJ_QUEEN, cls_queen, &s_queenstand, 512, 11, OBF_SHOOTABLE | OBF_AMBUSH, &s_queendie2, 5,
+         2560},
+        {OBJ_MISTY, cls_misty, &s_mistychase1, 1500, 12, OBF_SHOOTABLE | OBF_AMBUSH, &s_mistydie2,
+         30, 7500},
+        {OBJ_GIFT, cls_gift, &s_giftstand, 512, 17, OBF_SHOOTABLE | OBF_AMBUSH, &s_giftdie2, 20,
+         1536},
+        {OBJ_FAT, cls_fat, &s_fatstand, 512, 18, OBF_SHOOTABLE | OBF_AMBUSH, &s_fatdie2, 20, 1536},
     };
-    for (const Case& c : cases)
-    {
-        for (int difficulty = skill_baby; difficulty <= skill_hard; difficulty++)
-        {
-            SCOPED_TRACE(c.code);
-            SCOPED_TRACE(difficulty);
-            c.lengthened->duration = 99;
-            TestLevel level;
-            objstruct* ob = PlaceBoss(level, c.code, difficulty);
-            EXPECT_EQ(ob->objclass, c.cls);
-            EXPECT_EQ(ob->state, c.first);
-            EXPECT_EQ(ob->speed, c.speed);
-            EXPECT_EQ(ob->hitpoints, starthitpoints[difficulty][c.column]);
-            EXPECT_EQ(ob->dir, dir_none);
-            EXPECT_EQ(ob->flags, OBF_SHOOTABLE | OBF_AMBUSH) << "not yet fighting, the misty too";
-            EXPECT_EQ(gamestate.enemiesonlevel, 1);
-            EXPECT_EQ(c.lengthened->duration, c.length);
-            FirstSighting(ob);
-            EXPECT_EQ(ob->speed, c.alerted);
-        }
-    }
+    for (const Placing& p : placings)
+        ExpectPlaced(p);
 }
 
 TEST(ThrowingBosses, EachThrowsItsOwnAttack)
@@ -268,58 +229,28 @@ TEST(ThrowingBosses, TheMistyGivesBirthTwiceAnAttackAndNotAtAllWithThePoolFull)
     EXPECT_EQ(gamestate.killsmade, 1);
 }
 
-TEST(ThrowingBosses, TheMistysDeathEndsTheLevelAndTheFatsOnlyOnLevel24)
+TEST(ThrowingBosses, TheMistysDeathEndsTheLevelTheFatsOnlyOnLevel24AndTheBodiesBurn)
 {
     struct Case
     {
         uint16_t code;
         int levelnum;
-        int ends; // tics after the death, or -1 for never
+        int ends;  // tics after the death, -1 for never
+        int burns; // tics after the death, -1 for never
     } cases[] = {
-        {OBJ_MISTY, 17, 360}, {OBJ_MISTY, 5, 360},   {OBJ_FAT, 24, 101},
-        {OBJ_FAT, 5, -1},     {OBJ_SCHABBS, 11, -1}, {OBJ_QUEEN, 19, -1},
+        {OBJ_MISTY, 17, 360, 25 + 30 + 25 * 4 + 15 + 15 + 25}, // burns at the end of s_mistydie9
+        {OBJ_MISTY, 5, 360, 210},
+        {OBJ_FAT, 24, 101, -1},
+        {OBJ_FAT, 5, -1, -1},
+        {OBJ_SCHABBS, 11, -1, 20 + 5 + 25 * 3 + 90 + 90 + 15}, // 295 tics
+        {OBJ_QUEEN, 19, -1, 25 + 5 + 25 * 3 + 180 + 15},       // 300 tics
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.code);
         SCOPED_TRACE(c.levelnum);
-        TestLevel level;
-        objstruct* ob = PlaceBoss(level, c.code);
-        gamestate.levelnum = static_cast<int16_t>(c.levelnum);
-        playstate = ps_playing;
-        KillActor(ob);
-        EXPECT_EQ(gamestate.killsmade, 1);
-        int t = 0;
-        for (; t < 1000 && playstate == ps_playing; t++)
-            DoActor(ob);
-        EXPECT_EQ(c.ends < 0 ? -1 : t, c.ends);
-    }
-}
-
-TEST(ThrowingBosses, TheirBodiesBurnAfterTheirDeaths)
-{
-    struct Case
-    {
-        uint16_t code;
-        int burns;
-    } cases[] = {
-        {OBJ_SCHABBS, 20 + 5 + 25 * 3 + 90 + 90 + 15}, // 295 tics
-        {OBJ_QUEEN, 25 + 5 + 25 * 3 + 180 + 15},       // 300 tics
-        {OBJ_MISTY, 25 + 30 + 25 * 4 + 15 + 15 + 25},  // at the end of s_mistydie9
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.code);
-        TestLevel level;
-        objstruct* ob = PlaceBoss(level, c.code);
-        gamestate.levelnum = 17;
-        KillActor(ob);
-        int t = 0;
-        for (; t < 1000 && ob->next == nullptr; t++)
-            DoActor(ob);
-        EXPECT_EQ(t, c.burns);
-        ASSERT_NE(ob->next, nullptr);
-        EXPECT_EQ(ob->next->state, &s_taxiburn1);
-        EXPECT_EQ(ob->next->tilex, ob->tilex);
+        DeathWatch w = WatchDeath(c.code, c.levelnum);
+        EXPECT_EQ(w.ends, c.ends);
+        EXPECT_EQ(w.burns, c.burns);
     }
 }

@@ -15,6 +15,7 @@
 #include "play/doactor.h"
 #include "state/state.h"
 #include "support/actor_scene.h"
+#include "support/boss_scene.h"
 #include "support/level_fixture.h"
 #include "us_1/us.h"
 
@@ -149,12 +150,7 @@ TEST_F(VictoryRun, TheViewTurnsSouthTheWayItsAngleLies)
 
 TEST_F(VictoryRun, WithThePoolFullTheGameIsWonAtOnce)
 {
-    while (objfreelist)
-    {
-        objstruct* filler = GetNewActor();
-        filler->state = &s_deadguy1;
-        filler->flags = OBF_NOTINGRID;
-    }
+    FillPool();
     const int32_t count = objcount;
     PutPlayerOnTile(30, 39);
     Thrust(90, 0);

@@ -80,11 +80,12 @@ objstruct* Offspring(const objstruct* parent, statestruct& state, actorclass cls
     return ob;
 }
 
-void CloseInChase(objstruct* ob, statestruct* attack, bool stopToStrike)
+void StepAlong(objstruct* ob, chooser first, chooser next, bool evenInDemos,
+               const closestrike* strike)
 {
     if (ob->dir == dir_none)
     {
-        SelectDodgeDir(ob);
+        first(ob);
         if (ob->dir == dir_none)
             return;
     }
@@ -92,15 +93,15 @@ void CloseInChase(objstruct* ob, statestruct* attack, bool stopToStrike)
     int32_t move = ob->speed * tics;
     while (move)
     {
-        if (WithinReach(ob, move))
+        if (strike && WithinReach(ob, move))
         {
-            if (attack)
-                NewState(ob, attack);
-            if (stopToStrike)
+            if (strike->attack)
+                NewState(ob, strike->attack);
+            if (strike->stop)
                 return;
         }
 
-        if (!DoorWaitDone(ob))
+        if (!DoorWaitDone(ob, evenInDemos))
             return;
 
         if (move < ob->distance)
@@ -111,8 +112,14 @@ void CloseInChase(objstruct* ob, statestruct* attack, bool stopToStrike)
 
         SnapToTile(ob);
         move -= ob->distance;
-        SelectDodgeDir(ob);
+        next(ob);
         if (ob->dir == dir_none)
             return;
     }
+}
+
+void CloseInChase(objstruct* ob, statestruct* attack, bool stopToStrike)
+{
+    const closestrike strike = {attack, stopToStrike};
+    StepAlong(ob, SelectDodgeDir, SelectDodgeDir, false, &strike);
 }

@@ -42,6 +42,26 @@ objstruct* SpawnEnemy(int tilex, int tiley, statestruct& state, actorclass cls, 
 objstruct* Offspring(const objstruct* parent, statestruct& state, actorclass cls, int32_t speed,
                      int16_t hitpoints);
 
+// A direction chooser of the stepping loop (SelectChaseDir and its kin).
+typedef void (*chooser)(objstruct*);
+
+// A close attack that the stepping loop starts on coming within reach of
+// the player: `attack` (null: none for this class); with `stop` the actor
+// stops there for the frame, otherwise the frame's move still goes on.
+struct closestrike
+{
+    statestruct* attack;
+    bool stop;
+};
+
+// The tile-stepping loop every walking behaviour runs: a direction first
+// if the actor has none (`first`; it stands still when none is found), then
+// the frame's move (speed x tics) tile centre by tile centre, waiting at
+// the doors it claims (see DoorWaitDone for `evenInDemos`) and choosing the
+// next direction with `next` at each centre.
+void StepAlong(objstruct* ob, chooser first, chooser next, bool evenInDemos = false,
+               const closestrike* strike = nullptr);
+
 // The chase of the actors that fight at close range (the dog, the dude, the
 // parasite and the creatures): zig-zag towards the player and, on coming
 // within reach, start `attack` (null: none for this class). With

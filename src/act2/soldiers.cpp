@@ -301,32 +301,8 @@ void T_Chase(objstruct* ob)
     else
         ob->outofsight = 1; // out of sight it may walk right up to the player
 
-    auto choose = dodge ? SelectDodgeDir : SelectChaseDir;
-    if (ob->dir == dir_none)
-    {
-        choose(ob);
-        if (ob->dir == dir_none)
-            return;
-    }
-
-    int32_t move = ob->speed * tics;
-    while (move)
-    {
-        if (!DoorWaitDone(ob))
-            return;
-
-        if (move < ob->distance)
-        {
-            MoveObj(ob, move);
-            return;
-        }
-
-        SnapToTile(ob);
-        move -= ob->distance;
-        choose(ob);
-        if (ob->dir == dir_none)
-            return;
-    }
+    chooser choose = dodge ? SelectDodgeDir : SelectChaseDir;
+    StepAlong(ob, choose, choose);
 }
 
 void T_DogChase(objstruct* ob)

@@ -42,39 +42,10 @@ void ThrowerChase(objstruct* ob, statestruct& attack)
     else
         ob->outofsight = 1;
 
-    if (ob->dir == dir_none)
-    {
-        if (dodge)
-            SelectDodgeDir(ob);
-        else
-            SelectChaseDir(ob);
-        if (ob->dir == dir_none)
-            return;
-    }
-
-    int32_t move = ob->speed * tics;
-    while (move)
-    {
-        if (!DoorWaitDone(ob, true))
-            return;
-
-        if (move < ob->distance)
-        {
-            MoveObj(ob, move);
-            return;
-        }
-
-        SnapToTile(ob);
-        move -= ob->distance;
-        if (dist < BACKAWAYDIST)
-            SelectRunDir(ob);
-        else if (dodge)
-            SelectDodgeDir(ob);
-        else
-            SelectChaseDir(ob);
-        if (ob->dir == dir_none)
-            return;
-    }
+    // Backing away once the player is near, from the next tile centre on;
+    // the doors on the way are waited for even while a demo is recorded.
+    chooser choose = dodge ? SelectDodgeDir : SelectChaseDir;
+    StepAlong(ob, choose, dist < BACKAWAYDIST ? SelectRunDir : choose, true);
 }
 
 } // namespace

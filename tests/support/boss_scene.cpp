@@ -1,6 +1,10 @@
 // Scenes with one boss or creature, and the record of an attack.
 #include "support/boss_scene.h"
 
+#include <gtest/gtest.h>
+
+#include "act2/states.h"
+#include "act2/act2.h"
 #include "agent/agent.h"
 #include "draw/draw.h"
 #include "play/doactor.h"
@@ -34,6 +38,79 @@ int CountClass(actorclass cls)
     for (objstruct* ob = player->next; ob; ob = ob->next)
         n += ob->objclass == cls;
     return n;
+}
+
+objstruct* FindClass(actorclass cls)
+{
+    for (objstruct* ob = player->next; ob; ob = ob->next)
+        if (ob->objclass == cls && ob->state)
+            return ob;
+    return nullptr;
+}
+
+void FillPool(int leave)
+{
+    int free = 0;
+    for (objstruct* ob = objfreelist; ob; ob = ob->prev)
+        free++;
+    for (int i = 0; i < free - leave; i++)
+    {
+        objstruct* filler = GetNewActor();
+        filler->state = &s_deadguy1;
+        filler->flags = OBF_NOTINGRID;
+    }
+}
+
+void ExpectPlaced(const Placing& p)
+{
+    for (int difficulty = skill_baby; difficulty <= skill_hard; difficulty++)
+    {
+        SCOPED_TRACE(p.code);
+        SCOPED_TRACE(difficulty);
+        if (p.lengthened)
+            p.lengthened->duration = 999; // the spawner writes its own
+        TestLevel level;
+        objstruct* ob = PlaceBoss(level, p.code, difficulty);
+        ASSERT_NE(ob, nullptr);
+        EXPECT_EQ(ob->objclass, p.cls);
+        EXPECT_EQ(ob->state, p.first);
+        EXPECT_EQ(ob->speed, p.speed);
+        EXPECT_EQ(ob->hitpoints, starthitpoints[difficulty][p.column]);
+        EXPECT_EQ(ob->dir, dir_none);
+        EXPECT_EQ(ob->flags, p.flags);
+        EXPECT_EQ(gamestate.enemiesonlevel, 1);
+        if (p.lengthened)
+        {
+            EXPECT_EQ(p.lengthened->duration, p.length);
+        }
+        FirstSighting(ob);
+        EXPECT_EQ(ob->speed, p.alerted);
+    }
+}
+
+DeathWatch WatchDeath(uint16_t code, int levelnum)
+{
+    TestLevel level;
+    objstruct* ob = PlaceBoss(level, code);
+    gamestate.levelnum = static_cast<int16_t>(levelnum);
+    playstate = ps_playing;
+    const int kills = gamestate.killsmade;
+    KillActor(ob);
+    EXPECT_EQ(gamestate.killsmade, kills + 1) << "a kill";
+    DeathWatch w = {-1, -1};
+    for (int t = 1; t <= 1500 && w.ends < 0; t++)
+    {
+        DoActor(ob);
+        if (w.burns < 0 && ob->next)
+        {
+            w.burns = t;
+            EXPECT_EQ(ob->next->state, &s_taxiburn1);
+            EXPECT_EQ(ob->next->tilex, ob->tilex);
+        }
+        if (playstate != ps_playing)
+            w.ends = t;
+    }
+    return w;
 }
 
 std::string AttackEvents(objstruct* ob, statestruct* attack, statestruct* after, int frametics,

@@ -24,5 +24,43 @@ objstruct* PlaceBoss(TestLevel& level, uint16_t code, int difficulty = skill_eas
 std::string AttackEvents(objstruct* ob, statestruct* attack, statestruct* after, int frametics = 1,
                          int* length = nullptr);
 
-// How many actors of the class are on the active list.
+// What the map's code places: its class, first state, speed, starting hit
+// points (a column of starthitpoints), flags, the death step its spawner
+// lengthens (null: none) and to what, and its speed once it has seen the
+// player.
+struct Placing
+{
+    uint16_t code;
+    actorclass cls;
+    statestruct* first;
+    int32_t speed;
+    int column;
+    uint32_t flags;
+    statestruct* lengthened;
+    int16_t length;
+    int32_t alerted;
+};
+// Places the code at every difficulty and checks all of that, and that it
+// counts as one enemy of the level.
+void ExpectPlaced(const Placing& p);
+
+// What a death on a level ends and when: the tics from the kill until the
+// level ends (`ends`, -1 when it does not within 1500) and until the burning
+// effect is laid over the body (`burns`, -1 when it is not).
+struct DeathWatch
+{
+    int ends;
+    int burns;
+};
+// Places the code on a level numbered `levelnum`, kills it and steps it
+// alone, one tic a frame.
+DeathWatch WatchDeath(uint16_t code, int levelnum);
+
+// How many actors of the class are on the active list, and the first of
+// them that has a state (null when none).
 int CountClass(actorclass cls);
+objstruct* FindClass(actorclass cls);
+
+// Takes every free record of the actor pool but `leave`, with actors that
+// stand still and stay off the grid.
+void FillPool(int leave = 0);
