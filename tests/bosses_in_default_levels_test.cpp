@@ -144,3 +144,34 @@ TEST_F(DefaultLevels, EveryBossFightsDiesAndEndsWhatItsDeathEnds)
         godmode = 0;
     }
 }
+
+TEST_F(DefaultLevels, TheLastLevelIsAlsoWonByTheRoadHome)
+{
+    Enter(22);
+    int tx = -1, ty = -1;
+    for (int y = 0; y < MAP_TILES; y++)
+        for (int x = 0; x < MAP_TILES; x++)
+            if (mapsegs[1][y * MAP_TILES + x] == EXITTILE_CODE)
+            {
+                tx = x;
+                ty = y;
+            }
+    ASSERT_GE(tx, 0) << "no end-of-game trigger on the last level";
+
+    // Arriving on the trigger: the heroine runs her six tiles up the road,
+    // leaps, and the game is won.
+    PlacePlayer(tx, ty);
+    ASSERT_TRUE(gamestate.victorymode);
+    objstruct* runner = FindClass(cls_victoryrunner);
+    ASSERT_NE(runner, nullptr);
+    int frames = 0;
+    while (playstate == ps_playing && frames < 1000)
+    {
+        PlayFrame();
+        frames++;
+    }
+    EXPECT_EQ(playstate, ps_victorious);
+    EXPECT_EQ(runner->state, &s_tovijump4) << "she ran and leapt";
+    EXPECT_EQ(runner->tiley, ty - 5) << "six tile centres up the road";
+    EXPECT_EQ(player->angle, 270);
+}

@@ -16,7 +16,6 @@ namespace
 
 constexpr int32_t BOSSSPEED = 512;
 constexpr int32_t FINALSPEED = 2560;
-constexpr uint32_t SHOOT_AMBUSH = OBF_SHOOTABLE | OBF_AMBUSH;
 
 // The final boss's hit points by difficulty.
 constexpr int16_t finalhitpoints[4] = {700, 1000, 1500, 2000};

@@ -15,6 +15,10 @@ constexpr int32_t CLOSEATTACK = 0x8400;
 // The difficulty as an index of the tables by difficulty, 0..3 whatever
 // a saved game holds.
 int DifficultyIndex();
+// Most bosses and creatures are placed shootable and waiting in ambush:
+// they react to the sight of the player, not to noise.
+constexpr uint32_t SHOOT_AMBUSH = OBF_SHOOTABLE | OBF_AMBUSH;
+
 // starthitpoints for the current difficulty and a column of the table.
 int16_t StartHitPoints(int column);
 // The larger of the tile distances to the player along the two axes.

@@ -19,7 +19,6 @@ constexpr int32_t CREATURESPEED = 1500;
 constexpr int32_t BLOBSPEED = 512;
 constexpr int32_t PARASITESPEED = 1500;
 constexpr int TENTACLECHANCE = 90; // out of 256, for a strike within reach
-constexpr uint32_t SHOOT_AMBUSH = OBF_SHOOTABLE | OBF_AMBUSH;
 
 // The creature's hit points by difficulty.
 constexpr int16_t creaturehitpoints[4] = {100, 125, 175, 250};

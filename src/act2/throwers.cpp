@@ -19,7 +19,6 @@ constexpr int32_t THROWERSPEED = 512;
 constexpr int32_t MISTYSPEED = 1500;
 constexpr int32_t PARASITEBIRTHSPEED = 1536;
 constexpr int BACKAWAYDIST = 4; // closer than this in tiles, they back away
-constexpr uint32_t SHOOT_AMBUSH = OBF_SHOOTABLE | OBF_AMBUSH;
 
 // The chase of every throwing boss, up to the attack it starts.
 void ThrowerChase(objstruct* ob, statestruct& attack)

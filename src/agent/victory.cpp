@@ -220,6 +220,7 @@ void A_GameOver(objstruct* ob)
     // has no end): with no clear spot on it the view stays where the player
     // stood.
     player->state = &s_deathcam;
+    player->tickcount = 0; // it rests there
     PlaceView(gamestate.killerx, gamestate.killery);
     const int angle = AngleToward(player->x, player->y, ob->x, ob->y);
     player->angle = static_cast<int16_t>(angle);
