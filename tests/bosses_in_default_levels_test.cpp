@@ -15,6 +15,7 @@
 #include "agent/agent.h"
 #include "agent/pickups.h"
 #include "game/game.h"
+#include "main/codes_map.h"
 #include "main/records.h"
 #include "state/state.h"
 #include "support/boss_scene.h"
@@ -47,7 +48,7 @@ bool StepUpTo(const objstruct* ob, int nearest, int farthest)
                 int x = ob->tilex + dx, y = ob->tiley + dy;
                 if (x <= 0 || y <= 0 || x >= 63 || y >= 63 || tilemap[x][y] || actorat[x][y])
                     continue;
-                if (mapsegs[1][y * MAP_TILES + x] == EXITTILE_CODE)
+                if (mapsegs[1][y * MAP_TILES + x] == OBJ_EXITTILE)
                     continue;
                 PlacePlayer(x, y);
                 if (CheckLine(const_cast<objstruct*>(ob)))
@@ -151,7 +152,7 @@ TEST_F(DefaultLevels, TheLastLevelIsAlsoWonByTheRoadHome)
     int tx = -1, ty = -1;
     for (int y = 0; y < MAP_TILES; y++)
         for (int x = 0; x < MAP_TILES; x++)
-            if (mapsegs[1][y * MAP_TILES + x] == EXITTILE_CODE)
+            if (mapsegs[1][y * MAP_TILES + x] == OBJ_EXITTILE)
             {
                 tx = x;
                 ty = y;

@@ -19,12 +19,6 @@
 namespace
 {
 
-constexpr uint16_t OBJ_GORVATH = 178; // the mecha
-constexpr uint16_t OBJ_GRETEL = 197;
-constexpr uint16_t OBJ_BOSS = 214;
-constexpr uint16_t OBJ_GORVATHB = 280;
-constexpr uint16_t OBJ_MASK = 352;
-
 // Steps the actor alone until it is in `state`; false if it never gets there.
 bool StepUntil(objstruct* ob, statestruct* state, int* elapsed = nullptr)
 {

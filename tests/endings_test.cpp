@@ -27,12 +27,6 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_EAST = 20;
-constexpr uint16_t OBJ_GIFT = 215;
-constexpr uint16_t OBJ_GORVATHB = 280;
-constexpr uint16_t OBJ_MASK = 352;
-constexpr uint16_t WALL = 1;
-
 struct Endings : ::testing::Test
 {
     TempDir dir;
@@ -74,7 +68,7 @@ struct Endings : ::testing::Test
 LevelPlan Hall(uint16_t code)
 {
     LevelPlan plan;
-    plan.Object(10, 30) = PLAYER_EAST;
+    plan.Object(10, 30) = OBJ_START_EAST;
     plan.Object(14, 30) = code;
     return plan;
 }
@@ -138,7 +132,7 @@ TEST_F(Endings, OnAColouredBorderTheLineIsInTheMenuFont)
 {
     Enter(Hall(OBJ_GORVATHB));
     objstruct* boss = FindClass(cls_gorvath);
-    ASSERT_EQ(grsegs[STARTFONT + 1], nullptr);
+    ASSERT_EQ(grsegs[MENUFONT_CHUNK], nullptr);
     bordercol = 127;
     const int font = fontnumber;
     KillActor(boss);
@@ -146,7 +140,7 @@ TEST_F(Endings, OnAColouredBorderTheLineIsInTheMenuFont)
     const uint32_t border = DisplayAt(0, 0);
     EXPECT_FALSE(AnyOtherThan(border, 0, 45 * scaleFactor - 1));
     EXPECT_TRUE(AnyOtherThan(border, 45 * scaleFactor, 60 * scaleFactor));
-    EXPECT_EQ(grsegs[STARTFONT + 1], nullptr) << "the font it loaded is let go";
+    EXPECT_EQ(grsegs[MENUFONT_CHUNK], nullptr) << "the font it loaded is let go";
     EXPECT_EQ(fontnumber, font);
     bordercol = 0;
 }
@@ -178,10 +172,10 @@ TEST_F(Endings, TheCameraBacksOffInSixteenthsOfATileUntilItsBoxIsClear)
     // A corridor along row 30, with a pillar at (19, 30) between the
     // player and the boss.
     LevelPlan plan;
-    plan.Fill(1, 1, 62, 62, WALL);
+    plan.Fill(1, 1, 62, 62, 1);
     plan.Fill(5, 30, 40, 30, AREA_CODE0);
-    plan.Wall(19, 30) = WALL;
-    plan.Object(17, 30) = PLAYER_EAST;
+    plan.Wall(19, 30) = 1;
+    plan.Object(17, 30) = OBJ_START_EAST;
     plan.Object(20, 30) = OBJ_GORVATHB;
     Enter(plan);
     objstruct* boss = FindClass(cls_gorvath);
@@ -199,9 +193,9 @@ TEST_F(Endings, WithNoClearSpotOnTheMapTheCameraStaysWhereThePlayerStood)
 {
     // The boss one tile east of the player at the corridor's closed end.
     LevelPlan plan;
-    plan.Fill(1, 1, 62, 62, WALL);
+    plan.Fill(1, 1, 62, 62, 1);
     plan.Fill(2, 30, 40, 30, AREA_CODE0);
-    plan.Object(2, 30) = PLAYER_EAST;
+    plan.Object(2, 30) = OBJ_START_EAST;
     plan.Object(3, 30) = OBJ_GORVATHB;
     Enter(plan);
     objstruct* boss = FindClass(cls_gorvath);

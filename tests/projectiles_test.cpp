@@ -23,8 +23,6 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_EAST = 20;
-constexpr uint16_t VERTICAL_DOOR = 90;
 constexpr int32_t TILE = 0x10000;
 
 // A walled room with a wall down column 20 and a door in it at (20, 10);
@@ -40,8 +38,8 @@ struct Projectiles : ::testing::Test
         level.WalledRoom();
         level.Fill(20, 1, 20, 62, 1);
         level.Fill(21, 1, 62, 62, AREA(1));
-        level.Wall(20, 10) = VERTICAL_DOOR;
-        level.Object(5, 30) = PLAYER_EAST;
+        level.Wall(20, 10) = DoorCode(0, true);
+        level.Object(5, 30) = OBJ_START_EAST;
         level.Build();
         BuildTables(); // the sines and cosines of the flight
         gamestate.difficulty = skill_easy;

@@ -18,17 +18,6 @@
 #include "support/level_fixture.h"
 #include "us_1/us.h"
 
-namespace
-{
-
-constexpr uint16_t OBJ_FAKEGORVATH = 160;
-constexpr uint16_t OBJ_CAR = 263; // the blob
-constexpr uint16_t OBJ_CHESHYRE = 271;
-constexpr uint16_t OBJ_PARASITE = 344;
-constexpr uint16_t VERTICAL_DOOR = 90;
-
-} // namespace
-
 TEST(CloseCombat, EachIsPlacedWithItsClassHitPointsAndDeathStep)
 {
     // The car does not move; the creature in it is counted as the car.
@@ -188,10 +177,10 @@ TEST(CloseCombat, TheCreatureKeepsAwayFromDoorsThatTheCheshyreOpens)
         level.WalledRoom();
         level.Fill(11, 1, 11, 62, 1);
         level.Fill(12, 1, 62, 62, AREA(1));
-        level.Wall(11, 10) = VERTICAL_DOOR;
+        level.Wall(11, 10) = DoorCode(0, true);
         level.Wall(10, 9) = level.Wall(10, 11) = 1; // the door is the way on
         level.Object(10, 10) = creature ? OBJ_FAKEGORVATH : OBJ_CHESHYRE;
-        level.Object(20, 10) = 19;
+        level.Object(20, 10) = OBJ_START_NORTH;
         BuildFromFixedStart(level);
         tics = 1;
         objstruct* ob = player->next;

@@ -20,12 +20,6 @@
 namespace
 {
 
-constexpr uint16_t OBJ_FAT = 179;
-constexpr uint16_t OBJ_SCHABBS = 196;
-constexpr uint16_t OBJ_GIFT = 215;
-constexpr uint16_t OBJ_QUEEN = 343;
-constexpr uint16_t OBJ_MISTY = 351;
-
 // Back at the centre of (10, 10) in its first chase state, heading east
 // and just arrived, so that its next step chooses a direction.
 void ReadyToChoose(objstruct* ob, statestruct* chase)

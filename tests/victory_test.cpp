@@ -22,8 +22,6 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_NORTH = 19;
-
 // A walled room with the trigger at (30, 39) and the player started below
 // it on (30, 40), then stepping onto it.
 struct VictoryRun : ::testing::Test
@@ -33,8 +31,8 @@ struct VictoryRun : ::testing::Test
     void SetUp() override
     {
         level.WalledRoom();
-        level.Object(30, 40) = PLAYER_NORTH;
-        level.Object(30, 39) = EXITTILE_CODE;
+        level.Object(30, 40) = OBJ_START_NORTH;
+        level.Object(30, 39) = OBJ_EXITTILE;
         BuildFromFixedStart(level);
         BuildTables();
         gamestate.health = 100;
@@ -162,9 +160,9 @@ TEST(VictoryRunEdge, ATriggerNearTheTopOfAnOpenMapKeepsTheViewOnIt)
 {
     TestLevel level;
     level.Fill(0, 0, MAP_TILES - 1, MAP_TILES - 1, AREA(0)); // no walls at all
-    level.Object(5, 3) = PLAYER_NORTH;
-    level.Object(5, 2) = EXITTILE_CODE;
-    level.Object(9, 63) = EXITTILE_CODE;
+    level.Object(5, 3) = OBJ_START_NORTH;
+    level.Object(5, 2) = OBJ_EXITTILE;
+    level.Object(9, 63) = OBJ_EXITTILE;
     BuildFromFixedStart(level);
     tics = 10;
     PutPlayerOnTile(5, 2);
@@ -192,7 +190,7 @@ TEST(DeathCameraBox, ASpotIsFreeWhenTheViewsBoxTouchesNoWallDoorOrBlockingStatic
     TestLevel level;
     level.WalledRoom();
     level.Wall(20, 20) = 1;
-    level.Object(10, 10) = PLAYER_NORTH;
+    level.Object(10, 10) = OBJ_START_NORTH;
     BuildFromFixedStart(level);
     objstruct probe{};
     struct Case

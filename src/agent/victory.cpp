@@ -44,7 +44,6 @@ constexpr int32_t BACKSHORT = 0x3000; // ... and a little more
 constexpr uint32_t GAMEOVER_PAUSE_MS = 800;
 constexpr unsigned HAILFIZZLE = 70; // frames of the fizzle onto the border colour
 constexpr uint32_t HAILWAIT = 300;  // tics the line stays unless a key is pressed
-constexpr int MENUFONT = STARTFONT + 1;
 constexpr int HAILCOLOR = 15;
 constexpr int HAILX = 68, HAILY = 45;      // in the menu font
 constexpr int HAILCOLUMN = 0, HAILROW = 7; // in the large lettering
@@ -67,10 +66,10 @@ void HailTheQueen()
     {
         // The menu font, loaded for this line unless something else holds
         // it, and let go again only then.
-        const bool loaded = grsegs[MENUFONT] != nullptr;
-        CA_CacheGrChunk(MENUFONT);
+        const bool loaded = grsegs[MENUFONT_CHUNK] != nullptr;
+        CA_CacheGrChunk(MENUFONT_CHUNK);
         const int oldfont = fontnumber;
-        fontnumber = 1;
+        fontnumber = MENUFONT_CHUNK - STARTFONT;
         fontcolor = HAILCOLOR;
         backcolor = bordercol;
         PrintX = HAILX;
@@ -78,7 +77,7 @@ void HailTheQueen()
         US_Print(HAILTEXT);
         fontnumber = oldfont;
         if (!loaded)
-            CA_UnCacheGrChunk(MENUFONT);
+            CA_UnCacheGrChunk(MENUFONT_CHUNK);
     }
     else
     {

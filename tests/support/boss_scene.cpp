@@ -12,16 +12,11 @@
 #include "support/actor_scene.h"
 #include "support/level_fixture.h"
 
-namespace
-{
-constexpr uint16_t PLAYER_NORTH = 19;
-} // namespace
-
 objstruct* PlaceBoss(TestLevel& level, uint16_t code, int difficulty)
 {
     level.WalledRoom();
     level.Object(10, 10) = code;
-    level.Object(14, 10) = PLAYER_NORTH;
+    level.Object(14, 10) = OBJ_START_NORTH;
     level.Wall(12, 10) = 1; // no line between them until the test gives one
     gamestate.difficulty = static_cast<int16_t>(difficulty);
     BuildFromFixedStart(level);
