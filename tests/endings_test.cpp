@@ -13,7 +13,7 @@
 #include "draw/draw.h"
 #include "game/game.h"
 #include "game/playscreen.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "state/state.h"
 #include "support/actor_scene.h"
 #include "support/boss_scene.h"

@@ -8,7 +8,6 @@
 
 #include "act2/act2.h"
 #include "game/demo.h"
-#include "game/game.h"
 #include "state/state.h"
 
 int DifficultyIndex()

@@ -13,7 +13,7 @@
 #include "act2/states.h"
 #include "agent/agent.h"
 #include "audio/sd.h"
-#include "draw/draw.h"
+#include "draw/tables.h"
 #include "state/state.h"
 #include "us_1/us.h"
 

@@ -8,7 +8,6 @@
 #include "act2/act2.h"
 #include "act2/family.h"
 #include "act2/states.h"
-#include "game/game.h"
 #include "state/state.h"
 #include "us_1/us.h"
 

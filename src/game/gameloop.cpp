@@ -14,7 +14,7 @@
 #include "in/in.h"
 #include "inter/inter.h"
 #include "main/codes_levels.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "menu/menu.h"
 #include "play/play.h"
@@ -23,9 +23,6 @@
 #include "vh/vh.h"
 #include "vl/vl.h"
 
-bool loadedgame;
-bool startgame;
-bool ingame;
 int32_t lastgamemusicoffset;
 
 namespace
