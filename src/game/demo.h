@@ -42,6 +42,10 @@ extern uint8_t* demobuffer;
 extern uint8_t* demoptr;
 extern uint8_t* lastdemoptr;
 
+// The game module's demo part, as the program was loaded: nothing recorded
+// or played, the buffer freed.
+void GameL_ResetDemos();
+
 // While a demo is recorded or played, random starts, the player's
 // movement and some actor choices follow the rules a demo was made with,
 // so that it plays back from a known point to the same end; and the

@@ -272,9 +272,7 @@ demoinfo LoadDemo(const char* filename)
 
 void FreeDemo()
 {
-    demoplayback = demotimed = false;
-    std::free(demobuffer);
-    demobuffer = demoptr = lastdemoptr = nullptr;
+    GameL_ResetDemos();
 }
 
 demoresult PlayDemo(const char* filename, bool timed)

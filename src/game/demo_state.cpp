@@ -5,9 +5,18 @@
 // playback runs belong to the game flow (demo_run.cpp).
 #include "game/demo.h"
 
+#include <cstdlib>
+
 bool demorecord;
 bool demoplayback;
 bool demotimed;
 uint8_t* demobuffer;
 uint8_t* demoptr;
 uint8_t* lastdemoptr;
+
+void GameL_ResetDemos()
+{
+    demorecord = demoplayback = demotimed = false;
+    std::free(demobuffer);
+    demobuffer = demoptr = lastdemoptr = nullptr;
+}

@@ -51,6 +51,41 @@ bool CanOpen(int door)
     return lock == 0;
 }
 
+// The classes that fight the player: the soldiers, the dogs, the mutants,
+// the bosses and the creatures.
+bool IsFoe(const objstruct* ob)
+{
+    switch (ob->objclass)
+    {
+        case cls_grd:
+        case cls_ofc:
+        case cls_ss:
+        case cls_dog:
+        case cls_boss:
+        case cls_schabb:
+        case cls_fake:
+        case cls_mecha:
+        case cls_mut:
+        case cls_bb:
+        case cls_dude:
+        case cls_fakecar:
+        case cls_cheshyre:
+        case cls_blob:
+        case cls_queen:
+        case cls_parasite:
+        case cls_misty:
+        case cls_mask:
+        case cls_final:
+        case cls_gorvath:
+        case cls_gretel:
+        case cls_gift:
+        case cls_fat:
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool Passable(int x, int y)
 {
     if (x < 0 || y < 0 || x >= MAP_TILES || y >= MAP_TILES)
@@ -59,7 +94,12 @@ bool Passable(int x, int y)
         return CanOpen(DoorAt(x, y));
     if (tilemap[x][y])
         return false;
-    return ActorMarkerValue(actorat[x][y]) != BLOCKSTATIC;
+    const objstruct* there = actorat[x][y];
+    // Scenery that stands in the way as the player's moves find it: a
+    // foe moves on, a piece of scenery that can be shot at does not.
+    if (ActorIsPointer(there))
+        return there == player || !(there->flags & OBF_SHOOTABLE) || IsFoe(there);
+    return ActorMarkerValue(there) != BLOCKSTATIC;
 }
 
 // The shortest way over passable tiles, the start left out; empty when
@@ -152,13 +192,6 @@ void Tap(int key, int& phase)
         Want(key);
 }
 
-// The classes that fight: the soldiers, the dogs, the mutants and the
-// bosses, grd to dude in the class numbers.
-bool IsSoldier(const objstruct* ob)
-{
-    return ob->objclass >= cls_grd && ob->objclass <= cls_dude;
-}
-
 bool HasAmmo()
 {
     switch (gamestate.weapon)
@@ -182,7 +215,7 @@ objstruct* Target()
     double bestd = 1e9;
     for (objstruct* ob = player->next; ob; ob = ob->next)
     {
-        if (!IsSoldier(ob) || !(ob->flags & OBF_SHOOTABLE) || ob->hitpoints <= 0)
+        if (!IsFoe(ob) || !(ob->flags & OBF_SHOOTABLE) || ob->hitpoints <= 0)
             continue;
         const double d = DistanceTo(ob->x / 65536.0, ob->y / 65536.0);
         const bool awake = ob->flags & OBF_ATTACKMODE;
