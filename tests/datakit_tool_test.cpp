@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,33 @@ void WriteText(const std::string& path, const std::string& text)
 }
 
 // The first line (counted from 1) of text that holds needle, or 0.
+// A map character that neither the shared legend nor the level source's
+// legend and grid use.
+char UnusedCharacter(const std::string& text, const std::string& sharedLegend)
+{
+    std::string used = ";";
+    std::istringstream shared(sharedLegend);
+    for (std::string line; std::getline(shared, line);)
+        if (!line.empty())
+            used += line[0];
+    std::istringstream in(text);
+    std::string line, section;
+    while (std::getline(in, line))
+    {
+        if (line == "legend" || line == "map" || line == "end")
+            section = line;
+        else if (section == "legend" && !line.empty())
+            used += line[0];
+        else if (section == "map")
+            used += line;
+    }
+    for (char c = '!'; c <= '~'; c++)
+        if (used.find(c) == std::string::npos)
+            return c;
+    ADD_FAILURE() << "the level source uses every character the test could pick";
+    return 'Z';
+}
+
 int LineOf(const std::string& text, const std::string& needle)
 {
     size_t at = text.find(needle);
@@ -289,14 +317,15 @@ TEST(DataKitTool, TheCampaignSourcesPackToTheDefaultMapsAndAnEditChangesOnlyItsL
     // pack still succeeds.
     const std::string path = out + "/levels/level03.txt";
     std::string text = ReadFileText(path);
+    const char z = UnusedCharacter(text, ReadFileText(out + "/levels/legend.txt"));
     size_t legend = text.find("\nlegend\n");
     ASSERT_NE(legend, std::string::npos);
-    text.insert(legend + 8, "Z floor obj=1000\n");
+    text.insert(legend + 8, std::string(1, z) + " floor obj=1000\n");
     const size_t start = text.find(".@.");
     ASSERT_NE(start, std::string::npos);
     text.replace(start, 3, "..@");
     const size_t rowStart = text.rfind('\n', start) + 1, rowEnd = text.find('\n', start);
-    text[rowEnd - 3] = 'Z'; // a floor tile near the east end of the row
+    text[rowEnd - 3] = z; // a floor tile near the east end of the row
     WriteText(path, text);
     const int row = 1 + static_cast<int>(std::count(text.begin(),
                                                     text.begin() + static_cast<long>(start), '\n'));
@@ -353,6 +382,7 @@ TEST(DataKitTool, PackRefusesBrokenLevelSourcesAndNamesTheLine)
     const int startRow = LineOf(text, ".@.");
     const int startCol = static_cast<int>(text.find(".@.") - text.rfind('\n', text.find(".@.")));
     const int lines = Lines(text);
+    const std::string unknown(1, UnusedCharacter(text, legendText));
 
     auto replaced = [](std::string s, const std::string& from, const std::string& to)
     { return s.replace(s.find(from), from.size(), to); };
@@ -362,9 +392,10 @@ TEST(DataKitTool, PackRefusesBrokenLevelSourcesAndNamesTheLine)
         std::function<void()> change;
         std::string where, message;
     } cases[] = {
-        {"unknown map character", [&] { WriteText(level3, replaced(text, ".@.", ".Z.")); },
+        {"unknown map character",
+         [&] { WriteText(level3, replaced(text, ".@.", "." + unknown + ".")); },
          level3 + ":" + std::to_string(startRow) + ":" + std::to_string(startCol + 1) + ": ",
-         "unknown map character 'Z'"},
+         "unknown map character '" + unknown + "'"},
         {"no end line", [&] { WriteText(level3, replaced(text, "\nend\n", "\n")); },
          level3 + ":" + std::to_string(lines - 1) + ": ", "the map has no 'end' line"},
         {"a second start, found by the checker",
