@@ -35,6 +35,35 @@ TEST(LevelCampaign, EveryLevelBuildsAndPassesTheChecker)
     EXPECT_EQ(r.Warnings(), 0) << r.Format(&set);
 }
 
+// Every level source reads with the shared legend: no level gives one of
+// its characters a meaning of its own.
+TEST(LevelCampaign, NoLevelRedefinesTheSharedLegend)
+{
+    const EmbeddedFile* legend = FindEmbeddedLevelSource("legend.txt");
+    const EmbeddedFile* themes = FindEmbeddedLevelSource("themes.txt");
+    ASSERT_TRUE(legend && themes);
+    auto text = [](const EmbeddedFile& f) {
+        return SourceFile{f.name, std::string(reinterpret_cast<const char*>(f.data), f.size)};
+    };
+    Kit kit;
+    std::string error;
+    ASSERT_TRUE(ParseKit(text(*legend), text(*themes), &kit, &error)) << error;
+    int levels = 0;
+    for (const EmbeddedFile& f : EmbeddedLevelSources())
+    {
+        if (std::string(f.name).rfind("level", 0) != 0)
+            continue;
+        datakit::Level level;
+        LevelInfo info;
+        ASSERT_TRUE(BuildLevel(kit, text(f), &level, &info, &error)) << error;
+        Report r;
+        CheckLegend(info.levelnum, info, &r);
+        EXPECT_EQ(r.findings.size(), 0u) << f.name << "\n" << r.Format();
+        levels++;
+    }
+    EXPECT_EQ(levels, kCampaignLevels);
+}
+
 TEST(LevelCampaign, TheCampaignUsesTheGame)
 {
     datakit::DataSet set;

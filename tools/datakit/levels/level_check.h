@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../dataset.h"
+#include "level_source.h"
 
 namespace datakit::levels
 {
@@ -22,6 +23,7 @@ struct Finding
     std::string rule;
     std::string message;
     bool error = true; // false: a warning
+    int line = -1;     // the line of the level source, for what only the source shows
 };
 
 struct Report
@@ -36,6 +38,11 @@ struct Report
 
 // Checks one level as level number `levelnum` of the campaign.
 void CheckLevel(int levelnum, const datakit::Level& level, Report* report);
+
+// Checks what only a level's source shows: legend lines that give a
+// character of the shared legend another meaning, so that a map reader (or
+// the level's maker) who knows the shared legend misreads the map.
+void CheckLegend(int levelnum, const LevelInfo& info, Report* report);
 
 // Checks every level of a data set and the campaign as a whole: levels 0..24
 // present and every exit leading to a level that exists.
