@@ -53,15 +53,21 @@ Buffer Explosion(uint32_t seed, double seconds, double size)
     Apply(burst, Filter::LowPass, Glide(4000.0 * size, 150.0, seconds * 0.7), 0.9);
     Env(burst, Perc(0.004, seconds * 0.22));
     Buffer deep = Rumble(seconds, seed + 7);
+    Apply(deep, Filter::HighPass, 45.0); // brown noise drifts: keep only what is heard
     Apply(deep, Filter::LowPass, 180.0);
     Env(deep, Perc(0.01, seconds * 0.35));
-    Buffer boom = Osc(seconds, Glide(70.0, 28.0, seconds * 0.5), Wave::Sine);
+    Buffer boom = Osc(seconds, Glide(80.0, 45.0, seconds * 0.5), Wave::Sine);
     Env(boom, Perc(0.003, seconds * 0.18));
     Buffer out;
     Mix(out, burst, 0.0, 1.0);
     Mix(out, deep, 0.0, 1.2);
     Mix(out, boom, 0.0, 0.9);
-    Drive(out, 2.5);
+    // Saturated gently, and centred again: hard drive of a lopsided blast
+    // squared its top off and pushed it off zero.
+    Apply(out, Filter::HighPass, 35.0);
+    Normalize(out, 1.0);
+    Drive(out, 1.6);
+    Apply(out, Filter::HighPass, 35.0);
     Declick(out, 0.001, seconds * 0.2);
     return out;
 }
@@ -902,36 +908,90 @@ Buffer RocketLaunch()
 
 // --- The table -----------------------------------------------------------------
 
+// The mix: every effect belongs to a family whose loudness (the RMS of its
+// loudest 50 ms) is set here, so that what matters in a fight is heard over
+// what does not. The player's guns and explosions are the loudest sounds,
+// enemy shots and the knife a little below them, voices below those, and
+// doors, the locked-door buzz, pickups and signals under the voices.
+enum class Family
+{
+    Gun,       // the player's guns (the guard's pistol and the mutant's shotgun share them)
+    Blast,     // explosions, wrecks and the heaviest machine steps
+    EnemyShot, // shots only enemies fire
+    Melee,     // the knife
+    Voice,     // shouts, cries, laughs, barks
+    Machine,   // the bosses' machinery, the heartbeat
+    Impact,    // hits, ricochets, glass
+    Pickup,    // items taken
+    Door,      // doors sliding, push walls grinding
+    Refusal,   // the locked-door buzz
+    Signal,    // menu shots, the exit switch, the tally fanfare
+    Quiet,     // footsteps and ticks
+};
+
+double FamilyLoudness(Family f)
+{
+    switch (f)
+    {
+        case Family::Gun:
+        case Family::Blast:
+            return 0.42;
+        case Family::EnemyShot:
+            return 0.32;
+        case Family::Melee:
+            return 0.30;
+        case Family::Voice:
+            return 0.28;
+        case Family::Machine:
+            return 0.26;
+        case Family::Impact:
+        case Family::Pickup:
+            return 0.24;
+        case Family::Door:
+            return 0.22;
+        case Family::Refusal:
+        case Family::Signal:
+            return 0.20;
+        case Family::Quiet:
+            return 0.13;
+    }
+    return 0.2;
+}
+
+// No effect reaches full scale: the mixer adds several at once.
+constexpr double kCeiling = 0.89;
+
 struct Effect
 {
     const char* file;
     Buffer (*make)();
-    double peak; // loudness of the finished effect, 0..1
+    Family family;
 };
 
 const Effect kEffects[kNumEffects] = {
-    {"HITWALLSND.wav", CreatureDeath, 0.9},
-    {"SELECTWPNSND.wav", CryoBow, 0.85},
-    {"SELECTITEMSND.wav", EnergyZap, 0.8},
-    {"HEARTBEATSND.wav", Heartbeat, 0.95},
-    {"MOVEGUN2SND.wav", NeedleThrow, 0.8},
-    {"MOVEGUN1SND.wav", MechSwing, 0.85},
-    {"NOWAYSND.wav", Denied, 0.7},
-    {"NAZIHITPLAYERSND.wav", [] { return Shout(71, kMan, 150.0, 0.35, "aei", 0.2); }, 0.9},
-    {"SCHABBSTHROWSND.wav", ThrowGrunt, 0.85},
+    {"HITWALLSND.wav", CreatureDeath, Family::Voice},
+    {"SELECTWPNSND.wav", CryoBow, Family::Gun},
+    {"SELECTITEMSND.wav", EnergyZap, Family::Gun},
+    {"HEARTBEATSND.wav", Heartbeat, Family::Machine},
+    {"MOVEGUN2SND.wav", NeedleThrow, Family::Machine},
+    {"MOVEGUN1SND.wav", MechSwing, Family::Machine},
+    {"NOWAYSND.wav", Denied, Family::Refusal},
+    {"NAZIHITPLAYERSND.wav", [] { return Shout(71, kMan, 150.0, 0.35, "aei", 0.2); },
+     Family::Voice},
+    {"SCHABBSTHROWSND.wav", ThrowGrunt, Family::Voice},
     {"PLAYERDEATHSND.wav", [] { return DeathCry(91, kWoman, 420.0, 180.0, 1.1, "aaao", 0.35); },
-     0.9},
-    {"DOGDEATHSND.wav", DogDeath, 0.85},
-    {"ATKGATLINGSND.wav", NailGun, 0.95},
-    {"GETKEYSND.wav", KeyJingle, 0.75},
-    {"NOITEMSND.wav", MechaAlert, 0.85},
-    {"WALK1SND.wav", Footstep, 0.6},
+     Family::Voice},
+    {"DOGDEATHSND.wav", DogDeath, Family::Voice},
+    {"ATKGATLINGSND.wav", NailGun, Family::Gun},
+    {"GETKEYSND.wav", KeyJingle, Family::Pickup},
+    {"NOITEMSND.wav", MechaAlert, Family::Machine},
+    {"WALK1SND.wav", Footstep, Family::Quiet},
     {"WALK2SND.wav",
      [] {
          return Sparkle(151, {1046.5, 1318.5, 1568.0, 2093.0}, 0.07, 0.15);
      },
-     0.75},
-    {"TAKEDAMAGESND.wav", [] { return Pain(161, kWoman, 300.0, 0.18, "yu", 0.2); }, 0.85},
+     Family::Pickup},
+    {"TAKEDAMAGESND.wav", [] { return Pain(161, kWoman, 300.0, 0.18, "yu", 0.2); }, Family::Voice},
     {"GAMEOVERSND.wav",
      []
      {
@@ -939,57 +999,65 @@ const Effect kEffects[kNumEffects] = {
          Mix(out, Explosion(172, 1.8, 1.2), 0.5, 0.9);
          return out;
      },
-     1.0},
-    {"OPENDOORSND.wav", DoorOpen, 0.85},
-    {"CLOSEDOORSND.wav", DoorClose, 0.9},
-    {"DONOTHINGSND.wav", SoftTick, 0.4},
-    {"HALTSND.wav", [] { return DeathCry(211, kMan, 190.0, 90.0, 0.8, "aao", 0.4); }, 0.9},
+     Family::Blast},
+    {"OPENDOORSND.wav", DoorOpen, Family::Door},
+    {"CLOSEDOORSND.wav", DoorClose, Family::Door},
+    {"DONOTHINGSND.wav", SoftTick, Family::Quiet},
+    {"HALTSND.wav", [] { return DeathCry(211, kMan, 190.0, 90.0, 0.8, "aao", 0.4); },
+     Family::Voice},
     {"DEATHSCREAM2SND.wav", [] { return DeathCry(221, kMan, 230.0, 100.0, 0.9, "eaa", 0.35); },
-     0.9},
-    {"ATKKNIFESND.wav", KnifeSwish, 0.75},
-    {"ATKPISTOLSND.wav", [] { return Gunshot(241, 170.0, 7000.0, 0.04, 0.25); }, 0.95},
-    {"DEATHSCREAM3SND.wav", [] { return DeathCry(251, kMan, 170.0, 80.0, 0.7, "ooa", 0.5); }, 0.9},
-    {"ATKMACHINEGUNSND.wav", RifleShot, 0.95},
-    {"HITENEMYSND.wav", FleshHit, 0.8},
-    {"SHOOTDOORSND.wav", Chomp, 0.8},
-    {"DEATHSCREAM1SND.wav", [] { return DeathCry(291, kMan, 210.0, 120.0, 0.9, "aaa", 0.3); }, 0.9},
-    {"GETMACHINESND.wav", [] { return Cocking(301, 0.7); }, 0.85},
-    {"GETAMMOSND.wav", ClipIn, 0.8},
-    {"SHOOTSND.wav", MenuShot, 0.8},
-    {"HEALTH1SND.wav", Gulp, 0.8},
+     Family::Voice},
+    {"ATKKNIFESND.wav", KnifeSwish, Family::Melee},
+    {"ATKPISTOLSND.wav", [] { return Gunshot(241, 170.0, 7000.0, 0.04, 0.25); }, Family::Gun},
+    {"DEATHSCREAM3SND.wav", [] { return DeathCry(251, kMan, 170.0, 80.0, 0.7, "ooa", 0.5); },
+     Family::Voice},
+    {"ATKMACHINEGUNSND.wav", RifleShot, Family::Gun},
+    {"HITENEMYSND.wav", FleshHit, Family::Impact},
+    {"SHOOTDOORSND.wav", Chomp, Family::Impact},
+    {"DEATHSCREAM1SND.wav", [] { return DeathCry(291, kMan, 210.0, 120.0, 0.9, "aaa", 0.3); },
+     Family::Voice},
+    {"GETMACHINESND.wav", [] { return Cocking(301, 0.7); }, Family::Pickup},
+    {"GETAMMOSND.wav", ClipIn, Family::Pickup},
+    {"SHOOTSND.wav", MenuShot, Family::Signal},
+    {"HEALTH1SND.wav", Gulp, Family::Pickup},
     {"HEALTH2SND.wav",
      [] {
          return Arpeggio({523.25, 659.25, 783.99, 1046.5}, 0.08, Wave::Triangle, 0.12, 5000.0);
      },
-     0.75},
-    {"BONUS1SND.wav", CashRegister, 0.8},
-    {"BONUS2SND.wav", [] { return Pain(361, kWoman, 330.0, 0.22, "ay", 0.25); }, 0.85},
-    {"BONUS3SND.wav", [] { return Pain(371, kWoman, 420.0, 0.35, "aay", 0.4); }, 0.9},
-    {"GETGATLINGSND.wav", Ratchet, 0.85},
-    {"ESCPRESSEDSND.wav", [] { return Gunshot(391, 210.0, 8000.0, 0.03, 0.2); }, 0.9},
-    {"LEVELDONESND.wav", ExitSwitch, 0.8},
-    {"DOGBARKSND.wav", DoubleBark, 0.9},
-    {"ENDBONUS1SND.wav", [] { return Tone(1318.5, 0.05, Wave::Square, 0.015, 5000.0); }, 0.55},
-    {"ENDBONUS2SND.wav", [] { return Bell(1568.0, 0.5, 0.15); }, 0.75},
-    {"BONUS1UPSND.wav", Cat, 0.85},
-    {"BONUS4SND.wav", [] { return Pain(451, kWoman, 360.0, 0.25, "ou", 0.3); }, 0.85},
-    {"PUSHWALLSND.wav", StoneGrind, 0.85},
-    {"NOBONUSSND.wav", [] { return DeathCry(471, kMan, 160.0, 90.0, 0.8, "oa", 0.3); }, 0.85},
+     Family::Pickup},
+    {"BONUS1SND.wav", CashRegister, Family::Pickup},
+    {"BONUS2SND.wav", [] { return Pain(361, kWoman, 330.0, 0.22, "ay", 0.25); }, Family::Voice},
+    {"BONUS3SND.wav", [] { return Pain(371, kWoman, 420.0, 0.35, "aay", 0.4); }, Family::Voice},
+    {"GETGATLINGSND.wav", Ratchet, Family::Pickup},
+    {"ESCPRESSEDSND.wav", [] { return Gunshot(391, 210.0, 8000.0, 0.03, 0.2); }, Family::EnemyShot},
+    {"LEVELDONESND.wav", ExitSwitch, Family::Signal},
+    {"DOGBARKSND.wav", DoubleBark, Family::Voice},
+    {"ENDBONUS1SND.wav", [] { return Tone(1318.5, 0.05, Wave::Square, 0.015, 5000.0); },
+     Family::Quiet},
+    {"ENDBONUS2SND.wav", [] { return Bell(1568.0, 0.5, 0.15); }, Family::Pickup},
+    {"BONUS1UPSND.wav", Cat, Family::Voice},
+    {"BONUS4SND.wav", [] { return Pain(451, kWoman, 360.0, 0.25, "ou", 0.3); }, Family::Voice},
+    {"PUSHWALLSND.wav", StoneGrind, Family::Door},
+    {"NOBONUSSND.wav", [] { return DeathCry(471, kMan, 160.0, 90.0, 0.8, "oa", 0.3); },
+     Family::Voice},
     {"PERCENT100SND.wav",
      [] {
          return Arpeggio({659.25, 783.99, 1046.5, 1318.5}, 0.1, Wave::Square, 0.15, 3000.0);
      },
-     0.7},
-    {"BOSSACTIVESND.wav", [] { return DeathCry(491, kMan, 200.0, 95.0, 0.85, "eaw", 0.4); }, 0.85},
-    {"MUTTISND.wav", BossDeath, 1.0},
-    {"SCHUTZADSND.wav", [] { return Shout(511, kWoman, 300.0, 0.3, "ei", 0.1); }, 0.9},
-    {"AHHHGSND.wav", [] { return DeathCry(521, 0.8, 160.0, 70.0, 1.0, "aar", 0.8); }, 0.9},
-    {"DIESND.wav", Shriek, 0.95},
-    {"EVASND.wav", [] { return Laugh(541, kWoman, 340.0, 2, 0.16); }, 0.8},
-    {"GUTENTAGSND.wav", [] { return Shout(551, 0.85, 110.0, 0.6, "aae", 0.3); }, 0.95},
-    {"LEBENSND.wav", [] { return DeathCry(561, kWoman, 450.0, 200.0, 0.8, "aaa", 0.3); }, 0.9},
-    {"SCHEISTSND.wav", [] { return Pain(571, kMan, 140.0, 0.35, "yu", 0.4); }, 0.85},
-    {"NAZIFIRESND.wav", RobotVoice, 0.85},
+     Family::Signal},
+    {"BOSSACTIVESND.wav", [] { return DeathCry(491, kMan, 200.0, 95.0, 0.85, "eaw", 0.4); },
+     Family::Voice},
+    {"MUTTISND.wav", BossDeath, Family::Voice},
+    {"SCHUTZADSND.wav", [] { return Shout(511, kWoman, 300.0, 0.3, "ei", 0.1); }, Family::Voice},
+    {"AHHHGSND.wav", [] { return DeathCry(521, 0.8, 160.0, 70.0, 1.0, "aar", 0.8); },
+     Family::Voice},
+    {"DIESND.wav", Shriek, Family::Voice},
+    {"EVASND.wav", [] { return Laugh(541, kWoman, 340.0, 2, 0.16); }, Family::Voice},
+    {"GUTENTAGSND.wav", [] { return Shout(551, 0.85, 110.0, 0.6, "aae", 0.3); }, Family::Voice},
+    {"LEBENSND.wav", [] { return DeathCry(561, kWoman, 450.0, 200.0, 0.8, "aaa", 0.3); },
+     Family::Voice},
+    {"SCHEISTSND.wav", [] { return Pain(571, kMan, 140.0, 0.35, "yu", 0.4); }, Family::Voice},
+    {"NAZIFIRESND.wav", RobotVoice, Family::Voice},
     {"BOSSFIRESND.wav",
      []
      {
@@ -997,48 +1065,52 @@ const Effect kEffects[kNumEffects] = {
          Mix(out, Thud(592, 85.0, 0.09, 0.8), 0.0, 1.0); // the heavy kick of a shotgun
          return out;
      },
-     1.0},
-    {"SSFIRESND.wav", [] { return Gunshot(601, 150.0, 7500.0, 0.05, 0.3); }, 0.95},
-    {"SLURPIESND.wav", Strap, 0.8},
-    {"TOT_HUNDSND.wav", CarBlast, 1.0},
+     Family::Gun},
+    {"SSFIRESND.wav", [] { return Gunshot(601, 150.0, 7500.0, 0.05, 0.3); }, Family::EnemyShot},
+    {"SLURPIESND.wav", Strap, Family::Pickup},
+    {"TOT_HUNDSND.wav", CarBlast, Family::Blast},
     {"MEINGOTTSND.wav",
      [] {
          return Sparkle(631, {1568.0, 2093.0}, 0.08, 0.14);
      },
-     0.75},
-    {"SCHABBSHASND.wav", [] { return Laugh(641, 0.9, 180.0, 4, 0.15); }, 0.9},
-    {"GORVATHHASND.wav", BikeBurn, 0.95},
-    {"SPIONSND.wav", [] { return Shout(661, kMan, 140.0, 0.5, "eiu", 0.15); }, 0.85},
-    {"NEINSOVASSND.wav", [] { return DeathCry(671, kMan, 180.0, 85.0, 0.9, "ouaa", 0.3); }, 0.9},
-    {"DOGATTACKSND.wav", Snarl, 0.9},
-    {"FLAMETHROWERSND.wav", [] { return Cocking(691, 1.0); }, 0.85},
-    {"MECHSTEPSND.wav", MetalCrash, 1.0},
-    {"GOOBSSND.wav", Squelch, 0.85},
-    {"YEAHSND.wav", Yeah, 0.9},
-    {"DEATHSCREAM4SND.wav", [] { return DeathCry(731, kMan, 200.0, 85.0, 0.8, "arr", 0.6); }, 0.9},
+     Family::Pickup},
+    {"SCHABBSHASND.wav", [] { return Laugh(641, 0.9, 180.0, 4, 0.15); }, Family::Voice},
+    {"GORVATHHASND.wav", BikeBurn, Family::Blast},
+    {"SPIONSND.wav", [] { return Shout(661, kMan, 140.0, 0.5, "eiu", 0.15); }, Family::Voice},
+    {"NEINSOVASSND.wav", [] { return DeathCry(671, kMan, 180.0, 85.0, 0.9, "ouaa", 0.3); },
+     Family::Voice},
+    {"DOGATTACKSND.wav", Snarl, Family::Voice},
+    {"FLAMETHROWERSND.wav", [] { return Cocking(691, 1.0); }, Family::Pickup},
+    {"MECHSTEPSND.wav", MetalCrash, Family::Blast},
+    {"GOOBSSND.wav", Squelch, Family::Impact},
+    {"YEAHSND.wav", Yeah, Family::Voice},
+    {"DEATHSCREAM4SND.wav", [] { return DeathCry(731, kMan, 200.0, 85.0, 0.8, "arr", 0.6); },
+     Family::Voice},
     {"DEATHSCREAM5SND.wav", [] { return DeathCry(741, kWoman, 480.0, 220.0, 0.8, "eaa", 0.3); },
-     0.9},
-    {"DEATHSCREAM6SND.wav", Growl, 0.9},
+     Family::Voice},
+    {"DEATHSCREAM6SND.wav", Growl, Family::Voice},
     {"DEATHSCREAM7SND.wav", [] { return DeathCry(761, kMan, 280.0, 130.0, 0.85, "iaa", 0.4); },
-     0.9},
+     Family::Voice},
     {"DEATHSCREAM8SND.wav",
      [] {
          return Sparkle(771, {1760.0, 2349.3}, 0.09, 0.12);
      },
-     0.75},
-    {"DEATHSCREAM9SND.wav", [] { return DeathCry(781, kMan, 180.0, 85.0, 0.8, "uar", 0.45); }, 0.9},
-    {"DONNERSND.wav", MechStomp, 0.95},
-    {"EINESND.wav", EnergyPickup, 0.75},
-    {"ERLAUBENSND.wav", PowerUp, 0.8},
-    {"KEINSND.wav", BossCall, 0.95},
-    {"MEINSND.wav", [] { return DeathCry(831, 0.85, 200.0, 60.0, 1.6, "aaaow", 0.5); }, 1.0},
-    {"ROSESND.wav", [] { return Explosion(841, 1.3, 1.0); }, 1.0},
-    {"MISSILEFIRESND.wav", RocketLaunch, 0.9},
-    {"MISSILEHITSND.wav", [] { return Explosion(861, 0.9, 0.9); }, 1.0},
-    {"RICOCHET1.wav", [] { return Ricochet(871, 2800.0, 1400.0, 0.35, 0.01); }, 0.7},
-    {"RICOCHET2.wav", [] { return Ricochet(881, 2200.0, 900.0, 0.4, 0.02); }, 0.7},
-    {"RICOCHET3.wav", [] { return Ricochet(891, 3400.0, 2000.0, 0.3, 0.04); }, 0.7},
-    {"SHATTERSND.wav", [] { return GlassShatter(901, 0.7); }, 0.85},
+     Family::Pickup},
+    {"DEATHSCREAM9SND.wav", [] { return DeathCry(781, kMan, 180.0, 85.0, 0.8, "uar", 0.45); },
+     Family::Voice},
+    {"DONNERSND.wav", MechStomp, Family::Blast},
+    {"EINESND.wav", EnergyPickup, Family::Pickup},
+    {"ERLAUBENSND.wav", PowerUp, Family::Pickup},
+    {"KEINSND.wav", BossCall, Family::Voice},
+    {"MEINSND.wav", [] { return DeathCry(831, 0.85, 200.0, 60.0, 1.6, "aaaow", 0.5); },
+     Family::Voice},
+    {"ROSESND.wav", [] { return Explosion(841, 1.3, 1.0); }, Family::Blast},
+    {"MISSILEFIRESND.wav", RocketLaunch, Family::EnemyShot},
+    {"MISSILEHITSND.wav", [] { return Explosion(861, 0.9, 0.9); }, Family::Blast},
+    {"RICOCHET1.wav", [] { return Ricochet(871, 2800.0, 1400.0, 0.35, 0.01); }, Family::Impact},
+    {"RICOCHET2.wav", [] { return Ricochet(881, 2200.0, 900.0, 0.4, 0.02); }, Family::Impact},
+    {"RICOCHET3.wav", [] { return Ricochet(891, 3400.0, 2000.0, 0.3, 0.04); }, Family::Impact},
+    {"SHATTERSND.wav", [] { return GlassShatter(901, 0.7); }, Family::Impact},
 };
 
 } // namespace
@@ -1055,7 +1127,17 @@ Buffer MakeEffect(int i)
     if (i < 0 || i >= kNumEffects)
         return {};
     Buffer b = kEffects[i].make();
-    Normalize(b, kEffects[i].peak);
+    // No offset and no rumble below hearing: they only eat the headroom.
+    Apply(b, Filter::HighPass, 30.0);
+    // Brought to its family's loudness, with the peaks that would pass the
+    // ceiling turned down; further passes make up what the limiter took.
+    for (int pass = 0; pass < 6; ++pass)
+    {
+        double loud = Loudness(b);
+        if (loud > 0.0)
+            Gain(b, FamilyLoudness(kEffects[i].family) / loud);
+        Limit(b, kCeiling);
+    }
     Declick(b, 0.0005, 0.005);
     return b;
 }
