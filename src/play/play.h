@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
+#include "play/songs.h"
 #include "vl/gamepal.h"
 
 constexpr int NUMREDSHIFTS = 6;
 constexpr int NUMWHITESHIFTS = 3;
-constexpr int NUMSONGS = 32;
 
 // Palettes derived from the game palette at start-up: toward red for
 // damage, toward yellow-white for pickups and shots.
@@ -19,8 +19,6 @@ extern palcolor whiteshifts[NUMWHITESHIFTS][256];
 extern int32_t damagecount, bonuscount;
 extern bool palshifted;
 
-// Music number of each level (levelnum + 10 * episode).
-extern const int32_t songs[NUMSONGS];
 extern int32_t lastmusicchunk;
 
 extern int32_t DebugOk; // the debug keys are unlocked
