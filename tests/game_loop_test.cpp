@@ -3,6 +3,9 @@
 // the equipment a level restarts with), and whole games from the level-test
 // start played with scripted input: the exit switch to the next level and
 // its banner, the secret exit, the level music, game over.
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -13,6 +16,7 @@
 #include "game/game.h"
 #include "in/in.h"
 #include "in/in_events.h"
+#include "inter/inter.h"
 #include "main/demoloop.h"
 #include "main/main.h"
 #include "play/controls.h"
@@ -31,8 +35,9 @@ constexpr uint16_t AREA1 = AREA_CODE0 + 1;
 
 // The scripted source, with the clock moving on a millisecond whenever the
 // game looks for input and finds none, so that a game runs on through its
-// frames however fast they are. Getting a level going (the fades) takes
-// about half a second of the clock; scripts start well after that.
+// frames however fast they are. Getting a level going (the fades and the
+// get-ready page) takes about a second and a half of the clock; scripts
+// start well after that.
 int (*scripted)(SDL_Event*);
 int PollMovingTheClock(SDL_Event* event)
 {
@@ -48,6 +53,40 @@ void StartScript()
     scripted = INL_PollEvent;
     INL_PollEvent = PollMovingTheClock;
 }
+
+// A game's script: keys held over spans of the clock and the window closed
+// at the end, with Return pressed every quarter second throughout, which
+// play ignores and which turns the pages between levels (the get-ready
+// page, the count-up of a completed level and its wait).
+struct Script
+{
+    struct Key
+    {
+        uint32_t at;
+        int sym;
+        bool down;
+    };
+    std::vector<Key> keys;
+
+    void Press(uint32_t at, int sym, uint32_t hold)
+    {
+        keys.push_back({at, sym, true});
+        keys.push_back({at + hold, sym, false});
+    }
+    void Down(uint32_t at, int sym) { keys.push_back({at, sym, true}); }
+    void Up(uint32_t at, int sym) { keys.push_back({at, sym, false}); }
+    // Adds everything to the scripted source in the order of time.
+    void Run(uint32_t quitAt)
+    {
+        for (uint32_t t = 250; t < quitAt; t += 250)
+            Press(t, sc_Return, 20);
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const Key& a, const Key& b) { return a.at < b.at; });
+        for (const Key& k : keys)
+            (k.down ? FakeKeyDown : FakeKeyUp)(k.at, k.sym, KMOD_NONE);
+        FakeQuitEvent(quitAt);
+    }
+};
 
 // Plays from the level-test start until the game ends the program; true
 // when it ended normally.
@@ -217,7 +256,7 @@ TEST_F(GameLoop, TheLevelTestStartPlaysTheChosenMapAtTheChosenDifficulty)
 {
     AddLevel(set, 23, SwitchRoom(), "TwentyThree");
     Start();
-    FakeQuitEvent(2000);
+    Script().Run(3000);
     EXPECT_TRUE(PlayTedLevel(23, 3));
     // The number is the map: level 23 of the one campaign run, not level 3
     // of a third episode.
@@ -240,8 +279,9 @@ TEST_F(GameLoop, TheExitSwitchLeadsToTheNextLevelAndItsBanner)
     second.Object(30, 30) = 21; // facing south
     AddLevel(set, 1, second, "Second");
     Start();
-    FakeKeyPress(1500, sc_Space, 200);
-    FakeQuitEvent(5000);
+    Script script;
+    script.Press(2500, sc_Space, 200);
+    script.Run(8000);
     EXPECT_TRUE(PlayTedLevel(0, 1));
     EXPECT_EQ(gamestate.levelnum, 1);
     EXPECT_EQ(player->tilex, 30);
@@ -258,9 +298,10 @@ TEST_F(GameLoop, TheSecretExitOfLevelSixLeadsToLevel23AndBackTo7)
     AddLevel(set, 23, SwitchRoom(), "TwentyThree");
     AddLevel(set, 7, SwitchRoom(), "Seven");
     Start();
-    FakeKeyPress(1500, sc_Space, 200);
-    FakeKeyPress(4000, sc_Space, 200);
-    FakeQuitEvent(7000);
+    Script script;
+    script.Press(2500, sc_Space, 200);
+    script.Press(7500, sc_Space, 200);
+    script.Run(12000);
     EXPECT_TRUE(PlayTedLevel(6, 1));
     EXPECT_EQ(gamestate.levelnum, 7);
     EXPECT_STREQ(gamestate.bannertitle, "Nuclear Refinery");
@@ -277,7 +318,7 @@ TEST_F(GameLoop, LosingTheLastLifeEndsTheGame)
     plan.Object(8, 12) = 126;  // an SS to the south-west, looking east
     AddLevel(set, 0, plan, "Ambush");
     Start();
-    FakeQuitEvent(600000);
+    Script().Run(600000);
     EXPECT_TRUE(PlayTedLevel(0, 3));
     EXPECT_EQ(gamestate.lives, -1) << "the game ended by death, not by the window closing";
     EXPECT_EQ(gamestate.health, 0);
@@ -299,16 +340,23 @@ TEST_F(GameLoop, WalkingOverItemsTakesThemAndTheUseButtonTakesTheRest)
     AddLevel(set, 0, plan, "Items");
     AddLevel(set, 1, SwitchRoom(), "Next");
     Start();
-    FakeKeyDown(1500, sc_UpArrow);
-    FakeKeyDown(1500, sc_Space);
-    FakeKeyUp(2700, sc_Space);
-    FakeKeyUp(3200, sc_UpArrow);
-    FakeKeyPress(3300, sc_Space, 150);
-    FakeQuitEvent(6000);
+    Script script;
+    script.Down(2500, sc_UpArrow);
+    script.Down(2500, sc_Space);
+    script.Up(3700, sc_Space);
+    script.Up(4200, sc_UpArrow);
+    script.Press(4300, sc_Space, 150);
+    script.Run(9000);
     EXPECT_TRUE(PlayTedLevel(0, 1));
     EXPECT_TRUE(gamestate.hasomega);
     EXPECT_EQ(gamestate.ammo, 5 + 12);
     EXPECT_EQ(gamestate.weapon, wpn_omega);
-    EXPECT_EQ(gamestate.score, 1000);
     EXPECT_EQ(gamestate.levelnum, 1) << "and on through the exit switch";
+    // The treasure, and the level's bonus: every treasure taken, and the
+    // seconds left under the par of 2:30.
+    const levelratio& done = LevelRatios[0];
+    EXPECT_EQ(done.treasure, 100);
+    EXPECT_EQ(done.kill, 0);
+    EXPECT_GT(done.time, 0);
+    EXPECT_EQ(gamestate.score, 1000 + (150 - done.time) * 500 + 10000);
 }

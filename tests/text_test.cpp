@@ -10,6 +10,7 @@
 #include "ca/ca.h"
 #include "in/in.h"
 #include "support/fake_input.h"
+#include "support/print_record.h"
 #include "support/screen_support.h"
 #include "support/test_support.h"
 #include "us_1/us.h"
@@ -19,26 +20,6 @@
 
 namespace
 {
-
-// What the print routines were asked to draw, and where.
-struct Drawn
-{
-    std::string text;
-    int x, y;
-};
-std::vector<Drawn> drawn;
-
-// Every character 3 wide and 4 high.
-void MeasureFixed(const char* s, uint16_t* w, uint16_t* h)
-{
-    *w = static_cast<uint16_t>(3 * std::strlen(s));
-    *h = 4;
-}
-void RecordDraw(const char* s)
-{
-    drawn.push_back({s, px, py});
-    px += static_cast<int32_t>(3 * std::strlen(s));
-}
 
 class Printing : public ::testing::Test
 {

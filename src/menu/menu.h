@@ -6,6 +6,13 @@
 void SetupSaveGames();
 // Keyboard, mouse and joystick reading of the menu cursor.
 void ReadAnyControl(CursorInfo* ci);
+// Waits up to `tics`, returning early once no direction is held.
+void TicDelay(int tics);
+// Loads or frees the graphics chunks first .. last.
+void CacheLump(int first, int last);
+void UnCacheLump(int first, int last);
+// Switches to a menu song; returns what SD_MusicOff returned.
+int StartCPMusic(int song);
 
 // Opens the control panel; scan is the key that opened it (0 from the title
 // loop, Escape or a function key during play).

@@ -14,12 +14,14 @@
 #include "ca/ca.h"
 #include "draw/draw.h"
 #include "in/in.h"
+#include "inter/inter.h"
 #include "main/records.h"
 #include "main/main.h"
 #include "play/play.h"
 #include "pm/pm.h"
 #include "support/play_scene.h"
 #include "support/screen_support.h"
+#include "text/text.h"
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/gamepal.h"
@@ -32,6 +34,7 @@ namespace
 constexpr int WALLCODES = 89;
 constexpr int SPRITES = 780;
 constexpr uint8_t CLEAR = 255;
+constexpr int MENU_BACKDROP_PIC = 31; // the menus' own picture
 
 // The palette entry nearest to a colour (never the transparent one).
 uint8_t Colour(int r, int g, int b)
@@ -285,6 +288,24 @@ datakit::DataSet PlayDataSet()
     for (int p = 113; p <= 136; p++)
         size(p, 24, 32);
     size(137, 64, 16);
+    // The article frame, the menu backdrop, the pages between levels and
+    // the high-score table.
+    size(ARTFRAME_TOP_PIC, 320, 8);
+    size(ARTFRAME_LEFT_PIC, 8, 192);
+    size(ARTFRAME_RIGHT_PIC, 8, 192);
+    size(ARTFRAME_BOTTOM_PIC, 304, 24);
+    size(MENU_BACKDROP_PIC, 320, 200);
+    size(INTER_BACKDROP_PIC, 320, 160);
+    size(INTER_COLON_PIC, 8, 16);
+    for (int p = INTER_DIGIT0_PIC; p < INTER_LETTERA_PIC + 26; p++)
+        size(p, 16, 16);
+    size(INTER_EXCLAIM_PIC, 8, 16);
+    size(INTER_APOSTROPHE_PIC, 8, 16);
+    size(INTER_ALTBACKDROP_PIC, 320, 160);
+    size(INTER_VICTORY_PIC, 96, 88);
+    size(RATING_PIC, 320, 200);
+    size(HIGHSCORES_PIC, 320, 72);
+    size(GETREADY_PIC, 320, 160);
     set.chunks[0] = datakit::EncodePicTable(sizes);
     set.chunks[1] = Font(7);
     set.chunks[2] = Font(7);
@@ -303,8 +324,24 @@ datakit::DataSet PlayDataSet()
         set.chunks[static_cast<size_t>(p)] = Face(p);
     Canvas paused(64, 16, Colour(200, 40, 40));
     set.chunks[137] = paused.Picture();
-    for (int p = 138; p <= 158; p++)
+    for (int p = 139; p <= 158; p++)
         set.chunks[static_cast<size_t>(p)] = Canvas(8, 8, Colour(0, 0, 0)).Picture();
+    // Plain boxes in colours of their own, so a test can tell them apart.
+    for (int p : {ARTFRAME_TOP_PIC, ARTFRAME_LEFT_PIC, ARTFRAME_RIGHT_PIC, ARTFRAME_BOTTOM_PIC,
+                  MENU_BACKDROP_PIC, INTER_BACKDROP_PIC, INTER_COLON_PIC, INTER_EXCLAIM_PIC,
+                  INTER_APOSTROPHE_PIC, INTER_ALTBACKDROP_PIC, INTER_VICTORY_PIC, RATING_PIC,
+                  HIGHSCORES_PIC, GETREADY_PIC})
+    {
+        const datakit::PicSize& ps = sizes[static_cast<size_t>(p - 3)];
+        set.chunks[static_cast<size_t>(p)] =
+            Canvas(ps.width, ps.height, Colour(40 + p, 200 - p, (p * 37) % 256)).Picture();
+    }
+    for (int p = INTER_DIGIT0_PIC; p < INTER_LETTERA_PIC + 26; p++)
+    {
+        Canvas c(16, 16, 0);
+        c.Box(2, 2, 12, 12, Colour(250, 220, 40));
+        set.chunks[static_cast<size_t>(p)] = c.Picture();
+    }
     set.chunks[159] = datakit::EncodeTiles({});
     return set;
 }

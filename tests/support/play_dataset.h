@@ -1,9 +1,10 @@
 // A data set to play in, for the tests that run the game loop: painted wall
 // pages for every wall code and the door pages, a small sprite for every
 // sprite number, two fonts, the tiles, the status bar's background and all
-// its pictures (readable digits, faces by health band, weapons, keys) - and
-// the levels a test gives. Also the start-up of the game in such a folder,
-// headless.
+// its pictures (readable digits, faces by health band, weapons, keys), plain
+// boxes for the article frame, the menu backdrop and the pages between
+// levels and their lettering - and the levels a test gives. Also the start-up of the game in such a
+// folder, headless.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // brenmoor-fuzz-seeds OUTDIR: writes a small seed corpus for every fuzz
-// target, made by the data kit from a tiny data set, into OUTDIR/<target>/.
+// target, made by the data kit from a tiny data set (and a few small
+// articles), into OUTDIR/<target>/.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -135,6 +136,23 @@ int main(int argc, char** argv)
         huff.insert(huff.end(), bits.begin(), bits.end());
         Write(out / "huff" / ("seed" + tag), huff);
     }
+
+    // Articles: each layout command, a picture at each side and off the
+    // page, a page that runs full, a page break and no end.
+    const char* articles[] = {
+        "^P\n^C0Fwords on a row\n\tand a tab ^> right\n^E\n",
+        "^P\n^G 16,16,10\n^G 40,200,11\n^C47text beside them\n^P\n^T 20,20,10,5\n^E",
+        "^P\n^B 10,10,50,50\n^L 60,100\nhere ^; a note\n^Xy ^CZ5 ^G 180,290,12\n^E",
+        "^P\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n^P\nnext\n^E",
+        "^P\nno end, a picture that does not fit ^G 0,0,13\n",
+    };
+    int n = 0;
+    for (const char* a : articles)
+    {
+        std::string s(a);
+        Write(out / "article" / ("seed" + std::to_string(n++)), Bytes(s.begin(), s.end()));
+    }
+
     std::error_code ec;
     fs::remove_all(scratch, ec);
     return 0;
