@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds an optimised game, makes the default data
 # set and starts the game in that data folder. Arguments are passed to the
-# game (see ./build/play/brenmoor --help); with none, the game starts on the
-# first level (--tedlevel 0).
+# game (see ./build/play/brenmoor --help); with none, the game starts at the
+# title pages and the menu.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
@@ -26,7 +26,4 @@ if [ ! -e "$data/vswap.kq6" ] && [ ! -e "$data/vswap.kq3" ] && [ ! -e "$data/vsw
 fi
 
 cd "$data"
-if [ "$#" -eq 0 ]; then
-  set -- --tedlevel 0
-fi
 exec "$root/build/play/brenmoor" "$@"

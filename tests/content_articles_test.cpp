@@ -14,6 +14,7 @@
 #include "default_graphics.h"
 #include "in/in.h"
 #include "inter/inter.h"
+#include "menu/menu.h"
 #include "main/bytes.h"
 #include "support/fake_input.h"
 #include "support/screen_support.h"
@@ -108,6 +109,9 @@ TEST_F(DefaultTexts, TheQuotationAndTheBuiltInNamesFitWhereTheyArePrinted)
     for (const Printed& p : printed)
         EXPECT_LE(p.x + p.width, 320) << p.text;
 
+    // The backdrop is let go as soon as it is drawn; the cache has no file
+    // to load it from again here.
+    CacheCopy(BACKDROP_PIC, *datakit::DefaultGraphicsChunk(BACKDROP_PIC));
     printed.clear();
     DrawHighScores();
     for (const Printed& p : printed)

@@ -1,7 +1,7 @@
 // The play loop and its keys: play runs until something ends the level, the
 // level clock counts, the palette comes back; the compass key, the pause,
 // the quick keys that return to play without a fade, and Escape, which
-// fades out for the control panel.
+// fades out for the control panel over the game.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -16,6 +16,7 @@
 #include "in/in.h"
 #include "in/in_events.h"
 #include "main/main.h"
+#include "menu/menu.h"
 #include "play/controls.h"
 #include "play/play.h"
 #include "support/fake_input.h"
@@ -60,6 +61,12 @@ struct PlayLoopTest : ::testing::Test
         DrawPlayScreen();
         VL_FadeIn(0, 255, gamepal, 1);
         ingame = true;
+        // Nothing left over from a game run before in the same process.
+        MenuReset();
+        playstate = ps_playing;
+        Paused = false;
+        for (bool& b : buttonstate)
+            b = false;
     }
     ~PlayLoopTest() override
     {
@@ -158,8 +165,15 @@ TEST_F(PlayLoopTest, PauseShowsTheStatusAndWaitsForAKey)
 
 TEST_F(PlayLoopTest, QuickKeysReturnToPlayWithoutAFade)
 {
+    // F7 and F10 ask their question over the play view (answered no here);
+    // F8 saves into the slot chosen before and F9 asks about loading it.
+    pickquick = true;
+    SaveGamesAvail[LSItems.cursor] = 1;
     for (int key = sc_F7; key <= sc_F10; key++)
     {
+        SCOPED_TRACE(key);
+        if (key != sc_F8)
+            FakeKeyPress(FakeNow() + 500, sc_N, 50);
         LastScan = key;
         fontcolor = 9;
         CheckKeys();
@@ -167,6 +181,7 @@ TEST_F(PlayLoopTest, QuickKeysReturnToPlayWithoutAFade)
         EXPECT_EQ(LastScan, 0);
         EXPECT_EQ(fontcolor, 0);
         EXPECT_EQ(backcolor, 15);
+        EXPECT_EQ(playstate, ps_playing) << "nothing was ended";
     }
     // Nothing at all while the screen is faded out.
     VL_FadeOut(0, 255, 0, 0, 0, 1);
@@ -178,14 +193,24 @@ TEST_F(PlayLoopTest, QuickKeysReturnToPlayWithoutAFade)
 
 TEST_F(PlayLoopTest, EscapeAndTheEscapeButtonFadeOutForTheControlPanel)
 {
-    // Until the menus exist the control panel leaves the program.
-    LastScan = sc_Escape;
-    EXPECT_QUIT(CheckKeys(), "");
-    EXPECT_TRUE(screenfaded);
-
-    VL_FadeIn(0, 255, gamepal, 1);
-    LastScan = 0;
-    buttonstate[cb_escape] = true;
-    EXPECT_QUIT(CheckKeys(), "");
-    EXPECT_TRUE(screenfaded);
+    // The main menu opens over the game; "Back To Game" (the quick key B
+    // from the help entry, then Return; the next time the menu opens on it)
+    // goes back to play, faded out for the play loop to fade in.
+    for (bool button : {false, true})
+    {
+        SCOPED_TRACE(button);
+        if (!button)
+            FakeKeyPress(FakeNow() + 500, sc_B, 50);
+        FakeKeyPress(FakeNow() + 800, sc_Return, 50);
+        LastScan = button ? 0 : sc_Escape;
+        buttonstate[cb_escape] = button;
+        CheckKeys();
+        EXPECT_TRUE(screenfaded);
+        EXPECT_GE(FakeNow(), 800u) << "the menu waited for its keys";
+        EXPECT_STREQ(MainMenu[mi_backtodemo].text, "Back To Game");
+        EXPECT_EQ(MainItems.cursor, mi_backtodemo);
+        EXPECT_EQ(playstate, ps_playing);
+        EXPECT_FALSE(startgame);
+        VL_FadeIn(0, 255, gamepal, 1);
+    }
 }

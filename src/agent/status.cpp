@@ -22,8 +22,6 @@ int32_t facecount;
 namespace
 {
 
-constexpr int FULLSCREEN_VIEW = 21;
-
 void DrawCounter(int32_t value)
 {
     LatchNumber(26, 16, 3, value);

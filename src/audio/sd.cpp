@@ -12,6 +12,9 @@
 SDMode SoundMode = sound_on;
 SMMode MusicMode = music_on;
 
+uint8_t soundvol = 100, musicvol = 100;
+bool reversestereo;
+
 const char* const sounddir = "snddata/";
 const char* const musicdir = "snddata/";
 
@@ -206,6 +209,16 @@ void SD_StopSound()
 {
     if (ASM_IsOpen())
         ASM_HaltSound();
+}
+
+uint8_t SD_MixerVolume(uint8_t percent)
+{
+    return static_cast<uint8_t>(static_cast<int>(percent * 1.28));
+}
+
+void SD_ApplyVolumes()
+{
+    ASM_ChangeVolume(SD_MixerVolume(soundvol), SD_MixerVolume(musicvol));
 }
 
 void SD_StartMusic(int music)

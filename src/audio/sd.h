@@ -25,6 +25,11 @@ constexpr int NUMMUSICS = 37;
 extern SDMode SoundMode;
 extern SMMode MusicMode;
 
+// The player's volumes in percent (0..100) and whether left and right are
+// swapped; the audio settings screen and the configuration file keep them.
+extern uint8_t soundvol, musicvol;
+extern bool reversestereo;
+
 // The sound folder beside the working directory; music lives there too.
 extern const char* const sounddir;
 extern const char* const musicdir;
@@ -67,6 +72,11 @@ int SD_PlayDigitized(int sound, int left, int right);
 void SD_SetPosition(int channel, int left, int right);
 void SD_StopSound();
 
+// Hands the two volumes to the mixer, whose scale is 0..128: each
+// percentage times 1.28, cut to a whole number (100 gives 128, 99 gives 126).
+void SD_ApplyVolumes();
+uint8_t SD_MixerVolume(uint8_t percent);
+
 void SD_StartMusic(int music);
 void SD_MusicOn();
 int SD_MusicOff();
@@ -79,4 +89,3 @@ void SD_SetChannelSoundPos(int channel, int32_t x, int32_t y);
 // Positional sound; lives with the world code (game/positional_sound.cpp).
 // Plays an effect placed left and right by its 16.16 world position.
 void PlaySoundLocGlobal(soundnames sound, int32_t gx, int32_t gy);
-

@@ -22,7 +22,9 @@ extern int32_t* costable; // sintable + 90
 extern int32_t focallength;
 extern int32_t scale;
 extern int32_t heightnumerator;
-extern int32_t viewsize; // 20: view above the status bar; 21: whole screen
+extern int32_t viewsize;                // 20: view above the status bar; 21: whole screen
+constexpr int32_t STATUSBAR_VIEW = 20;  // the smallest view size, above the status bar
+constexpr int32_t FULLSCREEN_VIEW = 21; // the largest, the whole screen
 extern int32_t viewwidth, viewheight;
 extern int16_t centerx;
 extern int32_t viewscreenx, viewscreeny;

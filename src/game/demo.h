@@ -12,3 +12,7 @@ extern bool demorecord;
 // is nearly full.
 extern uint8_t* demoptr;
 extern uint8_t* lastdemoptr;
+
+// Records a demo of one level, from the title loop (Tab with the debug
+// option).
+void RecordDemo();

@@ -4,3 +4,5 @@
 bool demorecord = false;
 uint8_t* demoptr = nullptr;
 uint8_t* lastdemoptr = nullptr;
+
+void RecordDemo() {}

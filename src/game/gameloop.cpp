@@ -31,7 +31,6 @@ int32_t lastgamemusicoffset;
 namespace
 {
 
-constexpr int FULLSCREEN_VIEW = 21;
 constexpr float TWOPI = 6.283185314f;
 constexpr int DEATHFLASH_COLOR = 4;
 

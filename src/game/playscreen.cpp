@@ -18,7 +18,6 @@ uint8_t bordercol;
 namespace
 {
 
-constexpr int FULLSCREEN_VIEW = 21;
 constexpr int FRAME_LIGHT = 106; // top and left edges
 constexpr int FRAME_DARK = 104;  // bottom and right edges
 constexpr int FRAME_CORNER = 103;

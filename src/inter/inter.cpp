@@ -420,16 +420,21 @@ void PreloadGraphics()
     VH_UpdateScreen();
 }
 
-void PG13()
+bool PicturePage(int chunk, uint32_t waittics)
 {
     FadeOut();
     VWB_Bar(0, 0, 320, 200, 0);
-    CA_CacheGrChunk(RATING_PIC);
-    VWB_DrawPic(0, 0, RATING_PIC);
+    CA_CacheGrChunk(chunk);
+    VWB_DrawPic(0, 0, chunk);
     VH_UpdateScreen();
-    CA_UnCacheGrChunk(RATING_PIC);
+    CA_UnCacheGrChunk(chunk);
     FadeIn();
-    IN_UserInput(RATING_WAIT);
+    return IN_UserInput(waittics);
+}
+
+void PG13()
+{
+    PicturePage(RATING_PIC, RATING_WAIT);
     FadeOut();
 }
 

@@ -97,6 +97,10 @@ int PreloadUpdate(unsigned current, unsigned total);
 void DrawHighScores();
 // Enters a finished game into the high-score table and shows it.
 void CheckHighScore(int32_t score, uint16_t completed);
+// A page of one full-screen picture: faded out, the screen cleared to
+// black, the picture at (0, 0), faded in, then a wait of at most waittics;
+// true when a key or button cut it short.
+bool PicturePage(int chunk, uint32_t waittics);
 // The rating page and the quotation page of the title sequence.
 void PG13();
 void NonShareware();

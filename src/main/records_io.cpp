@@ -6,62 +6,9 @@
 
 #include "main/bytes.h"
 
-namespace
-{
-
-// Sequential little-endian writer over a fixed record buffer.
-struct Out
-{
-    uint8_t* p;
-    void u8(uint32_t v) { *p++ = static_cast<uint8_t>(v); }
-    void u16(uint32_t v)
-    {
-        WriteLE16(p, static_cast<uint16_t>(v));
-        p += 2;
-    }
-    void u32(uint32_t v)
-    {
-        WriteLE32(p, v);
-        p += 4;
-    }
-    void text(const char* s, size_t n)
-    {
-        std::memcpy(p, s, n);
-        p += n;
-    }
-};
-
-struct In
-{
-    const uint8_t* p;
-    uint8_t u8() { return *p++; }
-    uint16_t u16()
-    {
-        uint16_t v = ReadLE16(p);
-        p += 2;
-        return v;
-    }
-    int16_t s16() { return static_cast<int16_t>(u16()); }
-    uint32_t u32()
-    {
-        uint32_t v = ReadLE32(p);
-        p += 4;
-        return v;
-    }
-    int32_t s32() { return static_cast<int32_t>(u32()); }
-    void text(char* s, size_t n)
-    {
-        std::memcpy(s, p, n);
-        s[n - 1] = 0;
-        p += n;
-    }
-};
-
-} // namespace
-
 void PackObj(const objstruct& o, const objlinks& links, uint8_t out[OBJSTRUCT_BYTES])
 {
-    Out w{out};
+    ByteWriter w{out};
     w.u32(static_cast<uint32_t>(o.activity));
     w.u16(static_cast<uint16_t>(o.tickcount));
     w.u32(static_cast<uint32_t>(o.objclass));
@@ -90,7 +37,7 @@ void PackObj(const objstruct& o, const objlinks& links, uint8_t out[OBJSTRUCT_BY
 
 void UnpackObj(const uint8_t in[OBJSTRUCT_BYTES], objstruct& o, objlinks& links)
 {
-    In r{in};
+    ByteReader r{in};
     o.activity = static_cast<activitymode>(r.s32());
     o.tickcount = r.s16();
     o.objclass = static_cast<actorclass>(r.s32());
@@ -120,7 +67,7 @@ void UnpackObj(const uint8_t in[OBJSTRUCT_BYTES], objstruct& o, objlinks& links)
 void PackState(const statestruct& s, uint32_t think, uint32_t action, uint32_t next,
                uint8_t out[STATESTRUCT_BYTES])
 {
-    Out w{out};
+    ByteWriter w{out};
     w.u8(s.rotation);
     w.u16(static_cast<uint16_t>(s.shape));
     w.u16(static_cast<uint16_t>(s.duration));
@@ -131,7 +78,7 @@ void PackState(const statestruct& s, uint32_t think, uint32_t action, uint32_t n
 
 void PackStatic(const statstruct& s, uint32_t spot, uint8_t out[STATSTRUCT_BYTES])
 {
-    Out w{out};
+    ByteWriter w{out};
     w.u8(s.tilex);
     w.u8(s.tiley);
     w.u16(static_cast<uint16_t>(s.shape));
@@ -142,7 +89,7 @@ void PackStatic(const statstruct& s, uint32_t spot, uint8_t out[STATSTRUCT_BYTES
 
 uint32_t UnpackStatic(const uint8_t in[STATSTRUCT_BYTES], statstruct& s)
 {
-    In r{in};
+    ByteReader r{in};
     s.tilex = r.u8();
     s.tiley = r.u8();
     s.shape = r.s16();
@@ -154,7 +101,7 @@ uint32_t UnpackStatic(const uint8_t in[STATSTRUCT_BYTES], statstruct& s)
 
 void PackDoor(const doorrecord& d, uint8_t out[DOORRECORD_BYTES])
 {
-    Out w{out};
+    ByteWriter w{out};
     w.u8(d.tilex);
     w.u8(d.tiley);
     w.u8(d.vertical);
@@ -165,7 +112,7 @@ void PackDoor(const doorrecord& d, uint8_t out[DOORRECORD_BYTES])
 
 void UnpackDoor(const uint8_t in[DOORRECORD_BYTES], doorrecord& d)
 {
-    In r{in};
+    ByteReader r{in};
     d.tilex = r.u8();
     d.tiley = r.u8();
     d.vertical = r.u8();
@@ -176,7 +123,7 @@ void UnpackDoor(const uint8_t in[DOORRECORD_BYTES], doorrecord& d)
 
 void PackGameState(const gamestruct& g, uint8_t out[GAMESTATE_BYTES])
 {
-    Out w{out};
+    ByteWriter w{out};
     w.u16(static_cast<uint16_t>(g.difficulty));
     w.u16(static_cast<uint16_t>(g.levelnum));
     w.u32(static_cast<uint32_t>(g.levelstartscore));
@@ -205,7 +152,7 @@ void PackGameState(const gamestruct& g, uint8_t out[GAMESTATE_BYTES])
 
 void UnpackGameState(const uint8_t in[GAMESTATE_BYTES], gamestruct& g)
 {
-    In r{in};
+    ByteReader r{in};
     g.difficulty = r.s16();
     g.levelnum = r.s16();
     g.levelstartscore = r.s32();
@@ -234,7 +181,7 @@ void UnpackGameState(const uint8_t in[GAMESTATE_BYTES], gamestruct& g)
 
 void PackScore(const scorerecord& s, uint8_t out[SCORERECORD_BYTES])
 {
-    Out w{out};
+    ByteWriter w{out};
     w.text(s.name, sizeof s.name);
     w.u32(static_cast<uint32_t>(s.score));
     w.u16(s.completed);
@@ -243,7 +190,7 @@ void PackScore(const scorerecord& s, uint8_t out[SCORERECORD_BYTES])
 
 void UnpackScore(const uint8_t in[SCORERECORD_BYTES], scorerecord& s)
 {
-    In r{in};
+    ByteReader r{in};
     r.text(s.name, sizeof s.name);
     s.score = r.s32();
     s.completed = r.u16();

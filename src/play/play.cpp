@@ -38,7 +38,6 @@ int32_t funnyticount;
 namespace
 {
 
-constexpr int FULLSCREEN_VIEW = 21;
 constexpr int MENUFONT_CHUNK = 2;
 constexpr int SMALLFONT_CHUNK = 1;
 
@@ -106,6 +105,22 @@ void CenterWindow(uint16_t w, uint16_t h)
     US_DrawWindow(static_cast<uint16_t>((40 - w) / 2), static_cast<uint16_t>((20 - h) / 2), w, h);
 }
 
+void ReturnFromMenu(int32_t musicoffset)
+{
+    TextColours();
+    IN_ClearKeysDown();
+    VL_FadeOut(0, 255, 0, 0, 0, 30);
+    if (viewsize != FULLSCREEN_VIEW)
+        DrawPlayScreen();
+    if (!startgame && !loadedgame)
+        ContinueMusic(musicoffset);
+    // A game loaded in the menu restarts the game loop with it.
+    if (loadedgame)
+        playstate = ps_abort;
+    ResetClock();
+    CenterMouseIfGrabbed();
+}
+
 void CheckKeys()
 {
     if (screenfaded)
@@ -169,17 +184,7 @@ void CheckKeys()
         SD_StopSound();
         VL_FadeOut(0, 255, 0, 0, 0, 30);
         US_ControlPanel(buttonstate[cb_escape] ? sc_Escape : scan);
-        TextColours();
-        IN_ClearKeysDown();
-        VL_FadeOut(0, 255, 0, 0, 0, 30);
-        if (viewsize != FULLSCREEN_VIEW)
-            DrawPlayScreen();
-        if (!startgame && !loadedgame)
-            ContinueMusic(offset);
-        if (loadedgame)
-            playstate = ps_abort;
-        ResetClock();
-        CenterMouseIfGrabbed();
+        ReturnFromMenu(offset);
         return;
     }
 

@@ -31,6 +31,10 @@ extern int32_t funnyticount;
 void PlayLoop();
 // Pause, compass, the menu and quick keys, the debug keys.
 void CheckKeys();
+// Back to play from a menu screen opened over the game: faded out, the play
+// screen drawn again, the level's music resumed unless another game was
+// started or loaded (a loaded one ends this level), the frame clock reset.
+void ReturnFromMenu(int32_t musicoffset);
 // A text window of w x h cells centred in the 40 x 20 cells of the view.
 void CenterWindow(uint16_t w, uint16_t h);
 

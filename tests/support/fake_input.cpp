@@ -23,6 +23,8 @@ uint32_t base;
 uint32_t lastDue;
 int modState;
 int mouseButtons;
+int mouseX, mouseY;
+bool clockRuns;
 
 void Add(uint32_t atMs, const SDL_Event& e)
 {
@@ -49,6 +51,8 @@ int ScriptedPoll(SDL_Event* event)
     }
     if (script.empty() && now > lastDue + 600000)
         throw std::runtime_error("the game waited for input that the test never scripted");
+    if (clockRuns)
+        PL_AdvanceClock(1);
     return 0;
 }
 
@@ -60,9 +64,9 @@ SDLMod ScriptedModState()
 Uint8 ScriptedMouseState(int* x, int* y)
 {
     if (x)
-        *x = 0;
+        *x = mouseX;
     if (y)
-        *y = 0;
+        *y = mouseY;
     return static_cast<Uint8>(mouseButtons);
 }
 
@@ -96,9 +100,16 @@ void FakeInputStart()
     base = lastDue = PL_GetTicks();
     modState = 0;
     mouseButtons = 0;
+    mouseX = mouseY = 0;
+    clockRuns = false;
     INL_PollEvent = ScriptedPoll;
     INL_GetModState = ScriptedModState;
     INL_GetMouseState = ScriptedMouseState;
+}
+
+void FakeClockRunsWhenIdle(bool on)
+{
+    clockRuns = on;
 }
 
 void FakeInputStop()
@@ -143,6 +154,12 @@ void FakeQuitEvent(uint32_t atMs)
 void FakeSetMouseButtons(int mask)
 {
     mouseButtons = mask;
+}
+
+void FakeSetMousePosition(int x, int y)
+{
+    mouseX = x;
+    mouseY = y;
 }
 
 int FakePendingEvents()

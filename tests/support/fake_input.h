@@ -12,6 +12,10 @@
 void FakeInputStart();
 // Puts SDL's sources and the real clock back.
 void FakeInputStop();
+// When on, a look for input that finds nothing due moves the clock on a
+// millisecond, so that code which polls without waiting still sees time
+// pass.
+void FakeClockRunsWhenIdle(bool on);
 
 // Events due atMs after the start, in the order they are added. A key event
 // carries the modifier keys held from its arrival on (SDL_GetModState).
@@ -25,6 +29,8 @@ void FakeQuitEvent(uint32_t atMs);
 
 // Mouse buttons held now, as SDL_GetMouseState reports (SDL_BUTTON masks).
 void FakeSetMouseButtons(int mask);
+// Where the pointer is (0, 0 until set).
+void FakeSetMousePosition(int x, int y);
 
 // How many scripted events have not been delivered yet.
 int FakePendingEvents();

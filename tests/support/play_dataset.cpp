@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "audio/sd.h"
+#include "datakit/catalogue.h"
 #include "ca/ca.h"
 #include "draw/draw.h"
 #include "in/in.h"
 #include "inter/inter.h"
 #include "main/records.h"
 #include "main/main.h"
+#include "menu/menu.h"
 #include "play/play.h"
 #include "pm/pm.h"
 #include "support/play_scene.h"
@@ -34,7 +36,6 @@ namespace
 constexpr int WALLCODES = 89;
 constexpr int SPRITES = 780;
 constexpr uint8_t CLEAR = 255;
-constexpr int MENU_BACKDROP_PIC = 31; // the menus' own picture
 
 // The palette entry nearest to a colour (never the transparent one).
 uint8_t Colour(int r, int g, int b)
@@ -288,14 +289,27 @@ datakit::DataSet PlayDataSet()
     for (int p = 113; p <= 136; p++)
         size(p, 24, 32);
     size(137, 64, 16);
-    // The article frame, the menu backdrop, the pages between levels and
-    // the high-score table.
+    // The control panel's pictures and the title pages, each one plain
+    // colour so a test can tell which is on the screen.
+    for (int p = 3; p <= 42; p++)
+        size(p, 16, 16);
+    size(MAINTITLE_PIC, 320, 48);
+    size(POINTER1_PIC, 24, 16);
+    size(POINTER2_PIC, 24, 16);
+    size(KEYHINT_PIC, 96, 12);
+    for (int p = CONTROLTITLE_PIC; p <= SAVETITLE_PIC; p++)
+        size(p, 320, 40);
+    size(BACKDROP_PIC, 320, 200);
+    size(PLAY_TITLE_PIC, 320, 200);
+    size(88, 320, 200);
+    size(PLAY_TITLE2_SCREEN, 320, 200);
+    // The article frame, the pages between levels and the high-score
+    // table.
     size(ARTFRAME_TOP_PIC, 320, 8);
     size(ARTFRAME_LEFT_PIC, 8, 192);
     size(ARTFRAME_RIGHT_PIC, 8, 192);
     size(ARTFRAME_BOTTOM_PIC, 304, 24);
-    size(MENU_BACKDROP_PIC, 320, 200);
-    size(INTER_BACKDROP_PIC, 320, 160);
+        size(INTER_BACKDROP_PIC, 320, 160);
     size(INTER_COLON_PIC, 8, 16);
     for (int p = INTER_DIGIT0_PIC; p < INTER_LETTERA_PIC + 26; p++)
         size(p, 16, 16);
@@ -308,7 +322,21 @@ datakit::DataSet PlayDataSet()
     size(GETREADY_PIC, 320, 160);
     set.chunks[0] = datakit::EncodePicTable(sizes);
     set.chunks[1] = Font(7);
-    set.chunks[2] = Font(7);
+    set.chunks[2] = Font(13); // the menu font's lines are 13 pixels high
+    for (int p = 3; p <= 90; p++)
+    {
+        if (p == 35 || p == 86)
+            continue;
+        const datakit::PicSize& ps = sizes[static_cast<size_t>(p - 3)];
+        uint8_t c = p == BACKDROP_PIC         ? PLAY_BACKDROP_COLOUR
+                    : p == MAINTITLE_PIC      ? PLAY_MAINTITLE_COLOUR
+                    : p == POINTER1_PIC       ? PLAY_POINTER_COLOUR
+                    : p == POINTER2_PIC       ? PLAY_POINTER_COLOUR
+                    : p == PLAY_TITLE_PIC     ? PLAY_TITLE_COLOUR
+                    : p == PLAY_TITLE2_SCREEN ? PLAY_TITLE2_COLOUR
+                                              : static_cast<uint8_t>(32 + p);
+        set.chunks[static_cast<size_t>(p)] = Canvas(ps.width, ps.height, c).Picture();
+    }
 
     Canvas bar(320, 40, Colour(90, 90, 100));
     bar.Box(9, 4, 302, 33, Colour(60, 60, 70));
@@ -328,7 +356,7 @@ datakit::DataSet PlayDataSet()
         set.chunks[static_cast<size_t>(p)] = Canvas(8, 8, Colour(0, 0, 0)).Picture();
     // Plain boxes in colours of their own, so a test can tell them apart.
     for (int p : {ARTFRAME_TOP_PIC, ARTFRAME_LEFT_PIC, ARTFRAME_RIGHT_PIC, ARTFRAME_BOTTOM_PIC,
-                  MENU_BACKDROP_PIC, INTER_BACKDROP_PIC, INTER_COLON_PIC, INTER_EXCLAIM_PIC,
+                  INTER_BACKDROP_PIC, INTER_COLON_PIC, INTER_EXCLAIM_PIC,
                   INTER_APOSTROPHE_PIC, INTER_ALTBACKDROP_PIC, INTER_VICTORY_PIC, RATING_PIC,
                   HIGHSCORES_PIC, GETREADY_PIC})
     {
@@ -344,6 +372,25 @@ datakit::DataSet PlayDataSet()
     }
     set.chunks[159] = datakit::EncodeTiles({});
     return set;
+}
+
+void AddFloorPages(datakit::DataSet& set)
+{
+    std::vector<Bytes> floors;
+    for (int f = 0; f < datakit::kFloorPageCount; f++)
+    {
+        // A checkerboard of two shades, a colour of its own on each page.
+        uint8_t light = Colour(90 + (f * 41) % 150, 90 + (f * 67) % 150, 90 + (f * 23) % 150);
+        uint8_t dark = Colour(40 + (f * 41) % 100, 40 + (f * 67) % 100, 40 + (f * 23) % 100);
+        Canvas c(128, 128, light);
+        for (int y = 0; y < 128; y += 32)
+            for (int x = (y / 32 % 2) * 32; x < 128; x += 64)
+                c.Box(x, y, 32, 32, dark);
+        floors.push_back(datakit::EncodeWall(c.px.data()));
+    }
+    set.pages.insert(set.pages.begin() + datakit::kFloorPageFirst, floors.begin(), floors.end());
+    set.spriteStart += datakit::kFloorPageCount;
+    set.soundStart += datakit::kFloorPageCount;
 }
 
 void AddLevel(datakit::DataSet& set, int slot, const LevelPlan& plan, const std::string& name)

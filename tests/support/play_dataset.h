@@ -24,8 +24,21 @@ struct LevelPlan
     void Fill(int x1, int y1, int x2, int y2, uint16_t code);
 };
 
-// Everything but the levels.
+// Everything but the levels. The menu backdrop, the main menu's title
+// strip, the pointer, the title picture and the second title screen are each
+// one plain colour of their own.
 datakit::DataSet PlayDataSet();
+constexpr int PLAY_TITLE_PIC = 87;
+constexpr int PLAY_TITLE2_SCREEN = 89;
+constexpr uint8_t PLAY_BACKDROP_COLOUR = 41;
+constexpr uint8_t PLAY_MAINTITLE_COLOUR = 150;
+constexpr uint8_t PLAY_POINTER_COLOUR = 250;
+constexpr uint8_t PLAY_TITLE_COLOUR = 120;
+constexpr uint8_t PLAY_TITLE2_COLOUR = 200;
+// Puts floor and ceiling pages between the walls and the doors, where the
+// default data set has them, so that the default levels' third plane
+// finds a texture on every page it names.
+void AddFloorPages(datakit::DataSet& set);
 void AddLevel(datakit::DataSet& set, int slot, const LevelPlan& plan, const std::string& name);
 // Writes the set into dir; fails the calling test when it cannot.
 void WritePlayDataSet(const datakit::DataSet& set, const std::string& dir);

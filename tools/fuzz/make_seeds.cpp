@@ -8,6 +8,8 @@
 
 #include "datakit/codec.h"
 #include "datakit/dataset.h"
+#include "main/config.h"
+#include "main/main.h"
 
 namespace fs = std::filesystem;
 using datakit::Bytes;
@@ -151,6 +153,20 @@ int main(int argc, char** argv)
     {
         std::string s(a);
         Write(out / "article" / ("seed" + std::to_string(n++)), Bytes(s.begin(), s.end()));
+    }
+
+    // The configuration file as the game writes it with its built-in
+    // settings.
+    fs::create_directories(out / "config");
+    const fs::path here = fs::current_path();
+    fs::current_path(out / "config");
+    std::snprintf(configname, sizeof configname, "seed");
+    const bool written = WriteConfig() == 0;
+    fs::current_path(here);
+    if (!written)
+    {
+        std::fprintf(stderr, "brenmoor-fuzz-seeds: cannot write the configuration seed\n");
+        return 1;
     }
 
     std::error_code ec;

@@ -18,7 +18,7 @@ mkdir -p "$corpus" "$artifacts"
 "$bin/brenmoor-fuzz-seeds" "$seeds" || { echo "cannot write the seed corpus" >&2; exit 1; }
 
 failed=0
-for target in dorrick rlew huff mapfile grfile pagefile article; do
+for target in dorrick rlew huff mapfile grfile pagefile article config; do
   mkdir -p "$corpus/$target"
   log="$build/fuzz-$target.log"
   if "$bin/fuzz_$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
