@@ -114,13 +114,13 @@ void SpawnGhosts(int kind, int x, int y)
 {
     switch (kind)
     {
-        case 13:
+        case GHOST_FIRE:
             Place(x, y, s_blinkychase1, cls_ghost, OBF_FULLBRIGHT | OBF_AMBUSH, false);
             break;
-        case 14:
+        case GHOST_DANCER:
             Place(x, y, s_clydechase1, cls_clyde, SHOOT_AMBUSH, false);
             break;
-        case 15:
+        case GHOST_LIGHT:
             Place(x, y, s_light1, cls_ghost, OBF_AMBUSH, false);
             break;
         default:

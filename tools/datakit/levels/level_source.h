@@ -21,7 +21,7 @@ struct SourceFile
 };
 
 // One legend entry: what a grid character puts on its tile.
-struct CellSpec
+struct LegendEntry
 {
     enum Tile
     {
@@ -44,12 +44,12 @@ struct CellSpec
     bool headerFacing = false; // the player start, facing from the header's 'start'
     int tex = -1;              // third-plane value, -1 = the level's default
 
-    bool operator==(const CellSpec&) const = default;
+    bool operator==(const LegendEntry&) const = default;
 };
 
 // A legend entry as a legend line writes it ("floor key2", "wall 82",
 // "door 1", "ambush ss.stand.e").
-std::string DescribeCell(const CellSpec& spec);
+std::string DescribeEntry(const LegendEntry& spec);
 
 struct Theme
 {
@@ -58,7 +58,7 @@ struct Theme
 
 struct Kit
 {
-    std::map<char, CellSpec> legend;
+    std::map<char, LegendEntry> legend;
     std::map<std::string, Theme> themes;
     std::map<std::string, int> texNames; // named third-plane values
 };

@@ -963,36 +963,35 @@ constexpr double kCeiling = 0.89;
 
 struct Effect
 {
-    const char* file;
+    soundnames sound; // the game's number of the effect, in order
     Buffer (*make)();
     Family family;
 };
 
-const Effect kEffects[kNumEffects] = {
-    {"HITWALLSND.wav", CreatureDeath, Family::Voice},
-    {"SELECTWPNSND.wav", CryoBow, Family::Gun},
-    {"SELECTITEMSND.wav", EnergyZap, Family::Gun},
-    {"HEARTBEATSND.wav", Heartbeat, Family::Machine},
-    {"MOVEGUN2SND.wav", NeedleThrow, Family::Machine},
-    {"MOVEGUN1SND.wav", MechSwing, Family::Machine},
-    {"NOWAYSND.wav", Denied, Family::Refusal},
-    {"NAZIHITPLAYERSND.wav", [] { return Shout(71, kMan, 150.0, 0.35, "aei", 0.2); },
+constexpr Effect kEffects[kNumEffects] = {
+    {HITWALLSND, CreatureDeath, Family::Voice},
+    {SELECTWPNSND, CryoBow, Family::Gun},
+    {SELECTITEMSND, EnergyZap, Family::Gun},
+    {HEARTBEATSND, Heartbeat, Family::Machine},
+    {MOVEGUN2SND, NeedleThrow, Family::Machine},
+    {MOVEGUN1SND, MechSwing, Family::Machine},
+    {NOWAYSND, Denied, Family::Refusal},
+    {NAZIHITPLAYERSND, [] { return Shout(71, kMan, 150.0, 0.35, "aei", 0.2); }, Family::Voice},
+    {SCHABBSTHROWSND, ThrowGrunt, Family::Voice},
+    {PLAYERDEATHSND, [] { return DeathCry(91, kWoman, 420.0, 180.0, 1.1, "aaao", 0.35); },
      Family::Voice},
-    {"SCHABBSTHROWSND.wav", ThrowGrunt, Family::Voice},
-    {"PLAYERDEATHSND.wav", [] { return DeathCry(91, kWoman, 420.0, 180.0, 1.1, "aaao", 0.35); },
-     Family::Voice},
-    {"DOGDEATHSND.wav", DogDeath, Family::Voice},
-    {"ATKGATLINGSND.wav", NailGun, Family::Gun},
-    {"GETKEYSND.wav", KeyJingle, Family::Pickup},
-    {"NOITEMSND.wav", MechaAlert, Family::Machine},
-    {"WALK1SND.wav", Footstep, Family::Quiet},
-    {"WALK2SND.wav",
+    {DOGDEATHSND, DogDeath, Family::Voice},
+    {ATKGATLINGSND, NailGun, Family::Gun},
+    {GETKEYSND, KeyJingle, Family::Pickup},
+    {NOITEMSND, MechaAlert, Family::Machine},
+    {WALK1SND, Footstep, Family::Quiet},
+    {WALK2SND,
      [] {
          return Sparkle(151, {1046.5, 1318.5, 1568.0, 2093.0}, 0.07, 0.15);
      },
      Family::Pickup},
-    {"TAKEDAMAGESND.wav", [] { return Pain(161, kWoman, 300.0, 0.18, "yu", 0.2); }, Family::Voice},
-    {"GAMEOVERSND.wav",
+    {TAKEDAMAGESND, [] { return Pain(161, kWoman, 300.0, 0.18, "yu", 0.2); }, Family::Voice},
+    {GAMEOVERSND,
      []
      {
          Buffer out = DeathCry(171, 0.6, 95.0, 38.0, 2.0, "aawou", 0.85);
@@ -1000,65 +999,60 @@ const Effect kEffects[kNumEffects] = {
          return out;
      },
      Family::Blast},
-    {"OPENDOORSND.wav", DoorOpen, Family::Door},
-    {"CLOSEDOORSND.wav", DoorClose, Family::Door},
-    {"DONOTHINGSND.wav", SoftTick, Family::Quiet},
-    {"HALTSND.wav", [] { return DeathCry(211, kMan, 190.0, 90.0, 0.8, "aao", 0.4); },
+    {OPENDOORSND, DoorOpen, Family::Door},
+    {CLOSEDOORSND, DoorClose, Family::Door},
+    {DONOTHINGSND, SoftTick, Family::Quiet},
+    {HALTSND, [] { return DeathCry(211, kMan, 190.0, 90.0, 0.8, "aao", 0.4); }, Family::Voice},
+    {DEATHSCREAM2SND, [] { return DeathCry(221, kMan, 230.0, 100.0, 0.9, "eaa", 0.35); },
      Family::Voice},
-    {"DEATHSCREAM2SND.wav", [] { return DeathCry(221, kMan, 230.0, 100.0, 0.9, "eaa", 0.35); },
+    {ATKKNIFESND, KnifeSwish, Family::Melee},
+    {ATKPISTOLSND, [] { return Gunshot(241, 170.0, 7000.0, 0.04, 0.25); }, Family::Gun},
+    {DEATHSCREAM3SND, [] { return DeathCry(251, kMan, 170.0, 80.0, 0.7, "ooa", 0.5); },
      Family::Voice},
-    {"ATKKNIFESND.wav", KnifeSwish, Family::Melee},
-    {"ATKPISTOLSND.wav", [] { return Gunshot(241, 170.0, 7000.0, 0.04, 0.25); }, Family::Gun},
-    {"DEATHSCREAM3SND.wav", [] { return DeathCry(251, kMan, 170.0, 80.0, 0.7, "ooa", 0.5); },
+    {ATKMACHINEGUNSND, RifleShot, Family::Gun},
+    {HITENEMYSND, FleshHit, Family::Impact},
+    {SHOOTDOORSND, Chomp, Family::Impact},
+    {DEATHSCREAM1SND, [] { return DeathCry(291, kMan, 210.0, 120.0, 0.9, "aaa", 0.3); },
      Family::Voice},
-    {"ATKMACHINEGUNSND.wav", RifleShot, Family::Gun},
-    {"HITENEMYSND.wav", FleshHit, Family::Impact},
-    {"SHOOTDOORSND.wav", Chomp, Family::Impact},
-    {"DEATHSCREAM1SND.wav", [] { return DeathCry(291, kMan, 210.0, 120.0, 0.9, "aaa", 0.3); },
-     Family::Voice},
-    {"GETMACHINESND.wav", [] { return Cocking(301, 0.7); }, Family::Pickup},
-    {"GETAMMOSND.wav", ClipIn, Family::Pickup},
-    {"SHOOTSND.wav", MenuShot, Family::Signal},
-    {"HEALTH1SND.wav", Gulp, Family::Pickup},
-    {"HEALTH2SND.wav",
+    {GETMACHINESND, [] { return Cocking(301, 0.7); }, Family::Pickup},
+    {GETAMMOSND, ClipIn, Family::Pickup},
+    {SHOOTSND, MenuShot, Family::Signal},
+    {HEALTH1SND, Gulp, Family::Pickup},
+    {HEALTH2SND,
      [] {
          return Arpeggio({523.25, 659.25, 783.99, 1046.5}, 0.08, Wave::Triangle, 0.12, 5000.0);
      },
      Family::Pickup},
-    {"BONUS1SND.wav", CashRegister, Family::Pickup},
-    {"BONUS2SND.wav", [] { return Pain(361, kWoman, 330.0, 0.22, "ay", 0.25); }, Family::Voice},
-    {"BONUS3SND.wav", [] { return Pain(371, kWoman, 420.0, 0.35, "aay", 0.4); }, Family::Voice},
-    {"GETGATLINGSND.wav", Ratchet, Family::Pickup},
-    {"ESCPRESSEDSND.wav", [] { return Gunshot(391, 210.0, 8000.0, 0.03, 0.2); }, Family::EnemyShot},
-    {"LEVELDONESND.wav", ExitSwitch, Family::Signal},
-    {"DOGBARKSND.wav", DoubleBark, Family::Voice},
-    {"ENDBONUS1SND.wav", [] { return Tone(1318.5, 0.05, Wave::Square, 0.015, 5000.0); },
-     Family::Quiet},
-    {"ENDBONUS2SND.wav", [] { return Bell(1568.0, 0.5, 0.15); }, Family::Pickup},
-    {"BONUS1UPSND.wav", Cat, Family::Voice},
-    {"BONUS4SND.wav", [] { return Pain(451, kWoman, 360.0, 0.25, "ou", 0.3); }, Family::Voice},
-    {"PUSHWALLSND.wav", StoneGrind, Family::Door},
-    {"NOBONUSSND.wav", [] { return DeathCry(471, kMan, 160.0, 90.0, 0.8, "oa", 0.3); },
-     Family::Voice},
-    {"PERCENT100SND.wav",
+    {BONUS1SND, CashRegister, Family::Pickup},
+    {BONUS2SND, [] { return Pain(361, kWoman, 330.0, 0.22, "ay", 0.25); }, Family::Voice},
+    {BONUS3SND, [] { return Pain(371, kWoman, 420.0, 0.35, "aay", 0.4); }, Family::Voice},
+    {GETGATLINGSND, Ratchet, Family::Pickup},
+    {ESCPRESSEDSND, [] { return Gunshot(391, 210.0, 8000.0, 0.03, 0.2); }, Family::EnemyShot},
+    {LEVELDONESND, ExitSwitch, Family::Signal},
+    {DOGBARKSND, DoubleBark, Family::Voice},
+    {ENDBONUS1SND, [] { return Tone(1318.5, 0.05, Wave::Square, 0.015, 5000.0); }, Family::Quiet},
+    {ENDBONUS2SND, [] { return Bell(1568.0, 0.5, 0.15); }, Family::Pickup},
+    {BONUS1UPSND, Cat, Family::Voice},
+    {BONUS4SND, [] { return Pain(451, kWoman, 360.0, 0.25, "ou", 0.3); }, Family::Voice},
+    {PUSHWALLSND, StoneGrind, Family::Door},
+    {NOBONUSSND, [] { return DeathCry(471, kMan, 160.0, 90.0, 0.8, "oa", 0.3); }, Family::Voice},
+    {PERCENT100SND,
      [] {
          return Arpeggio({659.25, 783.99, 1046.5, 1318.5}, 0.1, Wave::Square, 0.15, 3000.0);
      },
      Family::Signal},
-    {"BOSSACTIVESND.wav", [] { return DeathCry(491, kMan, 200.0, 95.0, 0.85, "eaw", 0.4); },
+    {BOSSACTIVESND, [] { return DeathCry(491, kMan, 200.0, 95.0, 0.85, "eaw", 0.4); },
      Family::Voice},
-    {"MUTTISND.wav", BossDeath, Family::Voice},
-    {"SCHUTZADSND.wav", [] { return Shout(511, kWoman, 300.0, 0.3, "ei", 0.1); }, Family::Voice},
-    {"AHHHGSND.wav", [] { return DeathCry(521, 0.8, 160.0, 70.0, 1.0, "aar", 0.8); },
-     Family::Voice},
-    {"DIESND.wav", Shriek, Family::Voice},
-    {"EVASND.wav", [] { return Laugh(541, kWoman, 340.0, 2, 0.16); }, Family::Voice},
-    {"GUTENTAGSND.wav", [] { return Shout(551, 0.85, 110.0, 0.6, "aae", 0.3); }, Family::Voice},
-    {"LEBENSND.wav", [] { return DeathCry(561, kWoman, 450.0, 200.0, 0.8, "aaa", 0.3); },
-     Family::Voice},
-    {"SCHEISTSND.wav", [] { return Pain(571, kMan, 140.0, 0.35, "yu", 0.4); }, Family::Voice},
-    {"NAZIFIRESND.wav", RobotVoice, Family::Voice},
-    {"BOSSFIRESND.wav",
+    {MUTTISND, BossDeath, Family::Voice},
+    {SCHUTZADSND, [] { return Shout(511, kWoman, 300.0, 0.3, "ei", 0.1); }, Family::Voice},
+    {AHHHGSND, [] { return DeathCry(521, 0.8, 160.0, 70.0, 1.0, "aar", 0.8); }, Family::Voice},
+    {DIESND, Shriek, Family::Voice},
+    {EVASND, [] { return Laugh(541, kWoman, 340.0, 2, 0.16); }, Family::Voice},
+    {GUTENTAGSND, [] { return Shout(551, 0.85, 110.0, 0.6, "aae", 0.3); }, Family::Voice},
+    {LEBENSND, [] { return DeathCry(561, kWoman, 450.0, 200.0, 0.8, "aaa", 0.3); }, Family::Voice},
+    {SCHEISTSND, [] { return Pain(571, kMan, 140.0, 0.35, "yu", 0.4); }, Family::Voice},
+    {NAZIFIRESND, RobotVoice, Family::Voice},
+    {BOSSFIRESND,
      []
      {
          Buffer out = Gunshot(591, 90.0, 4000.0, 0.12, 0.35);
@@ -1066,52 +1060,60 @@ const Effect kEffects[kNumEffects] = {
          return out;
      },
      Family::Gun},
-    {"SSFIRESND.wav", [] { return Gunshot(601, 150.0, 7500.0, 0.05, 0.3); }, Family::EnemyShot},
-    {"SLURPIESND.wav", Strap, Family::Pickup},
-    {"TOT_HUNDSND.wav", CarBlast, Family::Blast},
-    {"MEINGOTTSND.wav",
+    {SSFIRESND, [] { return Gunshot(601, 150.0, 7500.0, 0.05, 0.3); }, Family::EnemyShot},
+    {SLURPIESND, Strap, Family::Pickup},
+    {TOT_HUNDSND, CarBlast, Family::Blast},
+    {MEINGOTTSND,
      [] {
          return Sparkle(631, {1568.0, 2093.0}, 0.08, 0.14);
      },
      Family::Pickup},
-    {"SCHABBSHASND.wav", [] { return Laugh(641, 0.9, 180.0, 4, 0.15); }, Family::Voice},
-    {"GORVATHHASND.wav", BikeBurn, Family::Blast},
-    {"SPIONSND.wav", [] { return Shout(661, kMan, 140.0, 0.5, "eiu", 0.15); }, Family::Voice},
-    {"NEINSOVASSND.wav", [] { return DeathCry(671, kMan, 180.0, 85.0, 0.9, "ouaa", 0.3); },
+    {SCHABBSHASND, [] { return Laugh(641, 0.9, 180.0, 4, 0.15); }, Family::Voice},
+    {GORVATHHASND, BikeBurn, Family::Blast},
+    {SPIONSND, [] { return Shout(661, kMan, 140.0, 0.5, "eiu", 0.15); }, Family::Voice},
+    {NEINSOVASSND, [] { return DeathCry(671, kMan, 180.0, 85.0, 0.9, "ouaa", 0.3); },
      Family::Voice},
-    {"DOGATTACKSND.wav", Snarl, Family::Voice},
-    {"FLAMETHROWERSND.wav", [] { return Cocking(691, 1.0); }, Family::Pickup},
-    {"MECHSTEPSND.wav", MetalCrash, Family::Blast},
-    {"GOOBSSND.wav", Squelch, Family::Impact},
-    {"YEAHSND.wav", Yeah, Family::Voice},
-    {"DEATHSCREAM4SND.wav", [] { return DeathCry(731, kMan, 200.0, 85.0, 0.8, "arr", 0.6); },
+    {DOGATTACKSND, Snarl, Family::Voice},
+    {FLAMETHROWERSND, [] { return Cocking(691, 1.0); }, Family::Pickup},
+    {MECHSTEPSND, MetalCrash, Family::Blast},
+    {GOOBSSND, Squelch, Family::Impact},
+    {YEAHSND, Yeah, Family::Voice},
+    {DEATHSCREAM4SND, [] { return DeathCry(731, kMan, 200.0, 85.0, 0.8, "arr", 0.6); },
      Family::Voice},
-    {"DEATHSCREAM5SND.wav", [] { return DeathCry(741, kWoman, 480.0, 220.0, 0.8, "eaa", 0.3); },
+    {DEATHSCREAM5SND, [] { return DeathCry(741, kWoman, 480.0, 220.0, 0.8, "eaa", 0.3); },
      Family::Voice},
-    {"DEATHSCREAM6SND.wav", Growl, Family::Voice},
-    {"DEATHSCREAM7SND.wav", [] { return DeathCry(761, kMan, 280.0, 130.0, 0.85, "iaa", 0.4); },
+    {DEATHSCREAM6SND, Growl, Family::Voice},
+    {DEATHSCREAM7SND, [] { return DeathCry(761, kMan, 280.0, 130.0, 0.85, "iaa", 0.4); },
      Family::Voice},
-    {"DEATHSCREAM8SND.wav",
+    {DEATHSCREAM8SND,
      [] {
          return Sparkle(771, {1760.0, 2349.3}, 0.09, 0.12);
      },
      Family::Pickup},
-    {"DEATHSCREAM9SND.wav", [] { return DeathCry(781, kMan, 180.0, 85.0, 0.8, "uar", 0.45); },
+    {DEATHSCREAM9SND, [] { return DeathCry(781, kMan, 180.0, 85.0, 0.8, "uar", 0.45); },
      Family::Voice},
-    {"DONNERSND.wav", MechStomp, Family::Blast},
-    {"EINESND.wav", EnergyPickup, Family::Pickup},
-    {"ERLAUBENSND.wav", PowerUp, Family::Pickup},
-    {"KEINSND.wav", BossCall, Family::Voice},
-    {"MEINSND.wav", [] { return DeathCry(831, 0.85, 200.0, 60.0, 1.6, "aaaow", 0.5); },
-     Family::Voice},
-    {"ROSESND.wav", [] { return Explosion(841, 1.3, 1.0); }, Family::Blast},
-    {"MISSILEFIRESND.wav", RocketLaunch, Family::EnemyShot},
-    {"MISSILEHITSND.wav", [] { return Explosion(861, 0.9, 0.9); }, Family::Blast},
-    {"RICOCHET1.wav", [] { return Ricochet(871, 2800.0, 1400.0, 0.35, 0.01); }, Family::Impact},
-    {"RICOCHET2.wav", [] { return Ricochet(881, 2200.0, 900.0, 0.4, 0.02); }, Family::Impact},
-    {"RICOCHET3.wav", [] { return Ricochet(891, 3400.0, 2000.0, 0.3, 0.04); }, Family::Impact},
-    {"SHATTERSND.wav", [] { return GlassShatter(901, 0.7); }, Family::Impact},
+    {DONNERSND, MechStomp, Family::Blast},
+    {EINESND, EnergyPickup, Family::Pickup},
+    {ERLAUBENSND, PowerUp, Family::Pickup},
+    {KEINSND, BossCall, Family::Voice},
+    {MEINSND, [] { return DeathCry(831, 0.85, 200.0, 60.0, 1.6, "aaaow", 0.5); }, Family::Voice},
+    {ROSESND, [] { return Explosion(841, 1.3, 1.0); }, Family::Blast},
+    {MISSILEFIRESND, RocketLaunch, Family::EnemyShot},
+    {MISSILEHITSND, [] { return Explosion(861, 0.9, 0.9); }, Family::Blast},
+    {RICOCHET1, [] { return Ricochet(871, 2800.0, 1400.0, 0.35, 0.01); }, Family::Impact},
+    {RICOCHET2, [] { return Ricochet(881, 2200.0, 900.0, 0.4, 0.02); }, Family::Impact},
+    {RICOCHET3, [] { return Ricochet(891, 3400.0, 2000.0, 0.3, 0.04); }, Family::Impact},
+    {SHATTERSND, [] { return GlassShatter(901, 0.7); }, Family::Impact},
 };
+
+constexpr bool InSoundOrder()
+{
+    for (int i = 0; i < kNumEffects; i++)
+        if (kEffects[i].sound != i)
+            return false;
+    return true;
+}
+static_assert(InSoundOrder(), "one effect a sound, in the game's order");
 
 } // namespace
 
@@ -1119,7 +1121,7 @@ const char* EffectFileName(int i)
 {
     if (i < 0 || i >= kNumEffects)
         return nullptr;
-    return kEffects[i].file;
+    return ASM_Soundnames[kEffects[i].sound];
 }
 
 Buffer MakeEffect(int i)
