@@ -370,6 +370,34 @@ TEST(DataKitTool, TheCampaignSourcesPackToTheDefaultMapsAndAnEditChangesOnlyItsL
     EXPECT_EQ(now.planes[1][static_cast<size_t>(y * 64 + zX)], 1000);
 }
 
+// validate on an unpacked set checks its level sources as pack would: the
+// campaign's pass clean, and level 22 as it was when its legend made K a
+// wall is caught twice - the blue-locked door with no blue key on the
+// level, and the legend line that redefined the shared K - by file and line.
+TEST(DataKitTool, ValidateChecksTheLevelSourcesOfAnUnpackedSet)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out");
+    WriteCampaignDataSet(data);
+    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+    ASSERT_EQ(Kit({"sources", out}).exitCode, 0);
+    ToolResult r = Kit({"validate", out});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("25 levels checked: 0 errors, 0 warnings"), std::string::npos)
+        << r.output;
+
+    const std::string level22 = out + "/levels/level22.txt";
+    WriteText(level22, ReadFileText(std::string(BRENMOOR_SOURCE_DIR) +
+                                    "/tests/fixtures/level22_key_never_placed.txt"));
+    r = Kit({"validate", out});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find(level22 + ":"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("error: tile (31,9) [door-key]"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("warning: [legend-override] 'K' means \"floor key2\""),
+              std::string::npos)
+        << r.output;
+}
+
 TEST(DataKitTool, PackRefusesBrokenLevelSourcesAndNamesTheLine)
 {
     TempDir work;
