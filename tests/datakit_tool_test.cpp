@@ -105,6 +105,17 @@ void WriteCampaignDataSet(const std::string& dir)
     ASSERT_TRUE(datakit::WriteDataSet(set, dir, &error)) << error;
 }
 
+// The default campaign written, unpacked into work/out and its level
+// sources written there: the folder pack and validate read. Returns it.
+std::string UnpackedCampaignSources(const TempDir& work)
+{
+    const std::string data = work.file("data"), out = work.file("out");
+    WriteCampaignDataSet(data);
+    EXPECT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+    EXPECT_EQ(Kit({"sources", out}).exitCode, 0);
+    return out;
+}
+
 } // namespace
 
 TEST(DataKitTool, HelpForTheToolAndEachCommand)
@@ -377,10 +388,7 @@ TEST(DataKitTool, TheCampaignSourcesPackToTheDefaultMapsAndAnEditChangesOnlyItsL
 TEST(DataKitTool, ValidateChecksTheLevelSourcesOfAnUnpackedSet)
 {
     TempDir work;
-    const std::string data = work.file("data"), out = work.file("out");
-    WriteCampaignDataSet(data);
-    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
-    ASSERT_EQ(Kit({"sources", out}).exitCode, 0);
+    const std::string out = UnpackedCampaignSources(work);
     ToolResult r = Kit({"validate", out});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("25 levels checked: 0 errors, 0 warnings"), std::string::npos)
@@ -401,10 +409,7 @@ TEST(DataKitTool, ValidateChecksTheLevelSourcesOfAnUnpackedSet)
 TEST(DataKitTool, PackRefusesBrokenLevelSourcesAndNamesTheLine)
 {
     TempDir work;
-    const std::string data = work.file("data"), out = work.file("out");
-    WriteCampaignDataSet(data);
-    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
-    ASSERT_EQ(Kit({"sources", out}).exitCode, 0);
+    const std::string out = UnpackedCampaignSources(work);
     const std::string level3 = out + "/levels/level03.txt", legend = out + "/levels/legend.txt";
     const std::string text = ReadFileText(level3), legendText = ReadFileText(legend);
     const int startRow = LineOf(text, ".@.");

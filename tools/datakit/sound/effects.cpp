@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace datakit
 {
@@ -929,34 +930,22 @@ enum class Family
     Quiet,     // footsteps and ticks
 };
 
-double FamilyLoudness(Family f)
-{
-    switch (f)
-    {
-        case Family::Gun:
-        case Family::Blast:
-            return 0.42;
-        case Family::EnemyShot:
-            return 0.32;
-        case Family::Melee:
-            return 0.30;
-        case Family::Voice:
-            return 0.28;
-        case Family::Machine:
-            return 0.26;
-        case Family::Impact:
-        case Family::Pickup:
-            return 0.24;
-        case Family::Door:
-            return 0.22;
-        case Family::Refusal:
-        case Family::Signal:
-            return 0.20;
-        case Family::Quiet:
-            return 0.13;
-    }
-    return 0.2;
-}
+// Each family's loudness, in the order of the families above.
+constexpr double kFamilyLoudness[] = {
+    0.42, // Gun
+    0.42, // Blast
+    0.32, // EnemyShot
+    0.30, // Melee
+    0.28, // Voice
+    0.26, // Machine
+    0.24, // Impact
+    0.24, // Pickup
+    0.22, // Door
+    0.20, // Refusal
+    0.20, // Signal
+    0.13, // Quiet
+};
+static_assert(std::size(kFamilyLoudness) == static_cast<size_t>(Family::Quiet) + 1);
 
 // No effect reaches full scale: the mixer adds several at once.
 constexpr double kCeiling = 0.89;
@@ -1137,7 +1126,7 @@ Buffer MakeEffect(int i)
     {
         double loud = Loudness(b);
         if (loud > 0.0)
-            Gain(b, FamilyLoudness(kEffects[i].family) / loud);
+            Gain(b, kFamilyLoudness[static_cast<int>(kEffects[i].family)] / loud);
         Limit(b, kCeiling);
     }
     Declick(b, 0.0005, 0.005);
