@@ -2,9 +2,12 @@
 // keep for the game to run it well — one player start, doors between two
 // floors with walls beside them, area codes on every floor, the door,
 // static and actor limits, an exit that can be reached from the start with
-// every locked door passed only after its key, secret exits where the level
-// sequence expects them, and a boss where a level is won by its death.
-// Findings name the level, the tile and the rule so a modder can fix a map.
+// every locked door passed only after its key (and no door locked by a key
+// the level lacks), secret exits where the level sequence expects them, and
+// a boss where a level is won by its death; and, from a level's source, no
+// legend line that gives a shared character another meaning. Findings name
+// the level, the tile (or the source line) and the rule so a modder can fix
+// a map.
 #pragma once
 
 #include <string>
