@@ -10,7 +10,6 @@
 
 #include "act2/states.h"
 #include "game/demo.h"
-#include "game/game.h"
 #include "state/state.h"
 
 namespace
