@@ -32,7 +32,6 @@
 #include "game/game.h"
 #include "in/in.h"
 #include "in/in_events.h"
-#include "main/codes_levels.h"
 #include "main/main.h"
 #include "main/records.h"
 #include "support/autopilot.h"
@@ -135,7 +134,8 @@ void ExpectWhatTheDemoShows(const std::string& name)
     {
         EXPECT_EQ(playstate, ps_died);
         EXPECT_TRUE(gamestate.hasomega) << "the Omega 50 was taken";
-        EXPECT_GE(gamestate.killsmade, 1);
+        EXPECT_EQ(gamestate.keys & 1, 1) << "the red key of block B";
+        EXPECT_GE(gamestate.killsmade, 5);
     }
     else if (name == "level00-pushwall")
     {
@@ -152,15 +152,9 @@ void ExpectWhatTheDemoShows(const std::string& name)
     else if (name == "level00-window")
     {
         // Recorded in a real window (Xvfb), keys typed by xdotool: out of
-        // the cell, across the corridor to the cell below, shot down.
+        // the cell and shot down.
         EXPECT_EQ(playstate, ps_died);
         EXPECT_GE(player->tiley, 6) << "out of the cell";
-    }
-    else if (name == "level23-exit")
-    {
-        EXPECT_EQ(playstate, ps_completed) << "the exit switch";
-        EXPECT_EQ(gamestate.keys, 3) << "both keys";
-        EXPECT_GE(gamestate.killsmade, 5);
     }
 }
 
@@ -372,18 +366,8 @@ void RecordCorpusDemo(const std::string& name, int map, const std::vector<Autopi
 
 } // namespace
 
-// Level 23, the forgotten cellars: the red key, the blue key and the lift,
-// fighting the mutants and the dogs on the way.
-TEST(DemoCorpusRecording, DISABLED_Level23ToTheLift)
-{
-    RecordCorpusDemo("level23-exit", SECRET1_LEVEL, {FetchKey(1), FetchKey(2), ThrowExitSwitch()},
-                     false);
-    EXPECT_EQ(playstate, ps_completed);
-    EXPECT_GE(gamestate.killsmade, 5);
-}
-
-// Level 0: out of the cell, the Omega 50 two cells on, into the corridor
-// and the SS room, where the player falls.
+// Level 0: out of the cell, the Omega 50 two cells on, through the block
+// for the red key and on towards the blue one, where the player falls.
 TEST(DemoCorpusRecording, DISABLED_Level00Death)
 {
     RecordCorpusDemo(

@@ -44,7 +44,7 @@ const char kUsage[] =
     "ceiling, textured floor and ceiling, sprites, the rest: messages and weapon).\n"
     "--best prints the fastest run of each figure instead of the median.\n"
     "--demo FILE times a recorded demo at each size as --timedemo does (default: the\n"
-    "corpus demo tests/demos/level23-exit.kq6 of the source tree; --demo none skips it).\n";
+    "corpus demo tests/demos/level00-pushwall.kq6 of the source tree; --demo none skips it).\n";
 
 struct Scene
 {
@@ -182,7 +182,7 @@ int main(int argc, char** argv)
     std::string data;
     int reps = 31, threads = 0, viewsizearg = FULLSCREEN_VIEW;
     bool passes = false;
-    std::string demo = BRENMOOR_SOURCE_DIR "/tests/demos/level23-exit.kq6";
+    std::string demo = BRENMOOR_SOURCE_DIR "/tests/demos/level00-pushwall.kq6";
     std::vector<Size> sizes = {{640, 400}, {1920, 1200}, {3840, 2400}};
     for (int i = 1; i < argc; i++)
     {
