@@ -370,6 +370,36 @@ TEST_F(Demos, TheTwoPromptsOfTheRecorder)
     }
 }
 
+// A recording ended by a new game chosen in the menu notes the world its
+// last frame left, not the new game's: the checksum in the game's log is
+// the one its playback ends with.
+TEST_F(Demos, ARecordingEndedInTheMenuNotesTheWorldItsPlaybackEndsIn)
+{
+    RecorderScript s;
+    s.levelKeys = {sc_1, sc_Return};
+    // A turn, then Escape; "Begin Anarchy" is two B's away from the first
+    // entry and the difficulty menu takes its first choice.
+    s.playKeys = {{200, sc_LeftArrow, 300}, {900, sc_Escape, 40},  {1600, sc_B, 40},
+                  {2300, sc_B, 40},         {3000, sc_Return, 40}, {3700, sc_Return, 40}};
+    s.numberKeys = {sc_5, sc_Return};
+    testing::internal::CaptureStdout();
+    Record(s);
+    std::fflush(stdout);
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(startgame) << "the menu began a new game";
+    ASSERT_TRUE(FileExists(DemoPath(5)));
+    const size_t at = log.find("Recorded DEMO5.kq6: map 0, ");
+    ASSERT_NE(at, std::string::npos) << log;
+    const size_t sum = log.find("checksum ", at);
+    ASSERT_NE(sum, std::string::npos) << log;
+    const uint32_t noted = static_cast<uint32_t>(std::stoul(log.substr(sum + 9, 8), nullptr, 16));
+
+    startgame = false;
+    const demoresult r = PlayDemo(DemoPath(5).c_str(), true);
+    EXPECT_GT(r.frames, 10);
+    EXPECT_EQ(r.checksum, noted);
+}
+
 // A demo written over a longer file keeps the old tail; the player reads
 // only what the length says.
 TEST_F(Demos, AShorterDemoOverALongerFileKeepsTheTailAndPlaysByItsLength)

@@ -99,6 +99,10 @@ void StartDemoLevel(bool fades)
     }
 }
 
+// The checksum NoteRecordedFrame took at the end of the last recorded
+// frame.
+uint32_t recordedchecksum;
+
 int16_t StateIndex(const objstruct* ob)
 {
     return ob->state ? static_cast<int16_t>(ob->state - statetable) : -1;
@@ -116,7 +120,17 @@ void StartDemoRecord(int mapnumber)
     // The length and the zero byte are filled in at the end.
     demoptr[1] = demoptr[2] = demoptr[3] = 0;
     demoptr += DEMO_HEADER_BYTES;
+    recordedchecksum = 0;
     demorecord = true;
+}
+
+void NoteRecordedFrame()
+{
+    const int32_t was = playstate;
+    if (playstate == ps_playing)
+        playstate = ps_completed;
+    recordedchecksum = EndStateChecksum();
+    playstate = was;
 }
 
 void FinishDemoRecord()
@@ -126,8 +140,9 @@ void FinishDemoRecord()
     WriteLE16(demobuffer + 1, static_cast<uint16_t>(length));
     demobuffer[3] = 0;
 
-    // The world the recording ended in, for comparing a playback with.
-    const uint32_t checksum = EndStateChecksum();
+    // The world the last recorded frame left, for comparing a playback
+    // with.
+    const uint32_t checksum = recordedchecksum;
     FadeIn();
     DrawPrompt(24, " Demo number (0-9): ");
     char entry[LINE_CHARS] = "";

@@ -17,9 +17,16 @@ void RecordDemo();
 // Allocates and prepares the buffer for map `mapnumber` and sets
 // demorecord.
 void StartDemoRecord(int mapnumber);
+// Called at the end of every recorded frame, before the keys of play:
+// notes the checksum of the world as a playback would leave it were this
+// frame the demo's last (its last frame ends the level as completed,
+// unless the frame ended it otherwise). A recording that the menu or a
+// key ends after its last frame - a new game, a loaded game - must not
+// note the world those replaced.
+void NoteRecordedFrame();
 // Completes the header, asks for the demo's number and writes
 // "DEMO<n>." + extension, noting in the game's standard output the frames
-// and the checksum of the world the recording ended in (what --timedemo
+// and the checksum of the world its last frame left (what --timedemo
 // prints for the file); frees the buffer.
 void FinishDemoRecord();
 

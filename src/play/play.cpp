@@ -16,6 +16,7 @@
 #include "debug/debugkeys.h"
 #include "draw/draw.h"
 #include "game/demo.h"
+#include "game/demo_run.h"
 #include "game/game.h"
 #include "game/playscreen.h"
 #include "game/positional_sound.h"
@@ -237,6 +238,8 @@ void PlayLoop()
         if (screenfaded)
             VL_FadeIn(0, 255, gamepal, 30);
 
+        if (demorecord)
+            NoteRecordedFrame();
         // A demo being played back has no keys of play: any key ends it.
         if (demoplayback)
         {
