@@ -9,10 +9,11 @@
 //
 // The demos themselves are the recorder's files. level00-window was
 // recorded in the game's own window on an X server (Xvfb), the keys typed
-// with xdotool; the others by the recorder driven by the autopilot
-// (support/autopilot.h) through the input seam, and the disabled tests of
-// DemoCorpusRecording record those anew (BRENMOOR_RECORD_DEMOS=<folder>,
-// then --gtest_also_run_disabled_tests).
+// with xdotool, and ended by a new game from the menu (the recorder's log
+// noted the checksum its playback ends with); the others by the recorder
+// driven by the autopilot (support/autopilot.h) through the input seam,
+// and the disabled tests of DemoCorpusRecording record those anew
+// (BRENMOOR_RECORD_DEMOS=<folder>, then --gtest_also_run_disabled_tests).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -151,10 +152,13 @@ void ExpectWhatTheDemoShows(const std::string& name)
     }
     else if (name == "level00-window")
     {
-        // Recorded in a real window (Xvfb), keys typed by xdotool: out of
-        // the cell and shot down.
-        EXPECT_EQ(playstate, ps_died);
-        EXPECT_GE(player->tiley, 6) << "out of the cell";
+        // Recorded in a real window (Xvfb), keys typed by xdotool: the
+        // cell door opened, a walk round the cell, two swings of the knife,
+        // then a new game from the menu, which ends the recording; its
+        // playback ends with the last frame.
+        EXPECT_EQ(playstate, ps_completed);
+        EXPECT_LE(player->tiley, 4) << "in the cell; at " << player->tilex << "," << player->tiley;
+        EXPECT_EQ(gamestate.health, 100);
     }
 }
 
