@@ -110,8 +110,9 @@ constexpr int DRAW_MAXPARTS = 8;
 // own (strips of columns, or bands of rows, dealt out in turn), so the
 // result is the same for any number of parts.
 void DrawL_RunParallel(void (*fn)(int part, int parts));
-// Starts the drawing threads ahead of the frame's first pass when they are
-// not there yet (the first frame); the call returns at once.
+// Wakes the drawing threads ahead of the frame's first pass, so that they
+// are ready when it comes; they watch for the frame's passes until it is
+// presented (VL_RestThreads). The call returns at once.
 void DrawL_WakeThreads();
 // Stops the drawing threads (at exit).
 void DrawL_StopThreads();

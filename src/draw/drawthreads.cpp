@@ -34,11 +34,11 @@ void DrawL_RunParallel(void (*fn)(int part, int parts))
 
 void DrawL_WakeThreads()
 {
-    // Only the first frame, or one after the thread count grew, has threads
-    // to start; the running ones sleep until the first pass wakes them.
+    // They wake while the calling thread casts, and are ready for the
+    // frame's first pass.
     const int parts = PartsForView();
     if (parts > 1)
-        VL_StartThreads(parts);
+        VL_WakeThreads(parts);
 }
 
 void DrawInParts(void (*fn)(int part, int parts))

@@ -111,6 +111,9 @@ void ThreeDRefresh()
         VH_UpdateScreen();
     }
 
+    // The frame is on the display: the drawing threads sleep until the next.
+    VL_RestThreads();
+
     if (fpscounter)
     {
         fps_frames++;

@@ -5,10 +5,11 @@
 // thread that wakes late finds fewer parts, or none, and sleeps again. So
 // no thread waits for a slow one to start, and the work of a part never
 // depends on which thread took it. Sleeping is a wait on the word itself
-// (a futex on Linux): a thread with nothing to do uses no processor time
-// between frames, nor between the passes of a frame. The workers only run
-// the parts they are given; they never allocate and never stop the
-// program.
+// (a futex on Linux): a thread with nothing to do uses no processor time.
+// Only while a frame is drawn do the threads watch for its next pass on
+// the processor, for at most a millisecond; when the frame is presented
+// they sleep until the next. The workers only run the parts they are
+// given; they never allocate and never stop the program.
 #include "vl/vl_threads.h"
 
 #include <atomic>
@@ -50,6 +51,8 @@ std::atomic<void (*)(int, int)> jobfn{nullptr};
 // Parts of the current job not yet finished.
 std::atomic<int> remaining{0};
 std::atomic<bool> stopping{false};
+// A frame's passes are under way (VL_WakeThreads .. VL_RestThreads).
+std::atomic<bool> watching{false};
 
 std::mutex poolmutex; // starting and stopping threads
 std::thread* workers[VL_MAXTHREADS - 1];
@@ -61,6 +64,11 @@ bool atexitset;
 // sleeping thread can be woken.
 constexpr auto FINISHWATCH = std::chrono::microseconds(500);
 
+// The longest a thread watches for the next pass of a frame: longer than
+// the calling thread's work between two passes (casting, collecting the
+// sprites), far shorter than the time between frames.
+constexpr auto WATCHLIMIT = std::chrono::microseconds(1000);
+
 inline void Pause()
 {
 #if defined(__SSE2__)
@@ -68,6 +76,29 @@ inline void Pause()
 #else
     std::this_thread::yield();
 #endif
+}
+
+// While a frame's passes are under way, a thread between two of them
+// watches for the next on the processor rather than sleep: a sleeping
+// thread takes the system a tenth of a millisecond or more to wake, several
+// times a frame. True when a job after `seen` came; false when the frame
+// ended or the watch ran out (the frame has gone on without passes), and
+// the thread is to sleep.
+bool WatchForJob(uint32_t seen)
+{
+    const auto until = std::chrono::steady_clock::now() + WATCHLIMIT;
+    while (watching.load(std::memory_order_relaxed))
+    {
+        for (int i = 0; i < 64; i++)
+        {
+            if (Number(jobword.load(std::memory_order_relaxed)) != seen)
+                return true;
+            Pause();
+        }
+        if (std::chrono::steady_clock::now() >= until)
+            break;
+    }
+    return false;
 }
 
 // Takes and runs the parts of job `number` until none is left.
@@ -96,10 +127,16 @@ void WorkerLoop(uint32_t seen)
     for (;;)
     {
         uint32_t word = jobword.load(std::memory_order_acquire);
-        while (Number(word) == seen)
+        if (Number(word) == seen)
         {
-            jobword.wait(word, std::memory_order_acquire);
-            word = jobword.load(std::memory_order_acquire);
+            if (!WatchForJob(seen))
+            {
+                jobword.wait(word, std::memory_order_acquire);
+                // Woken: the next sleeper is woken by this thread in turn,
+                // so the calling thread pays for one wake, not for all.
+                jobword.notify_one();
+            }
+            continue;
         }
         if (stopping.load(std::memory_order_acquire))
             return;
@@ -184,9 +221,26 @@ void VL_RunParts(void (*fn)(int part, int parts), int parts)
     remaining.store(parts, std::memory_order_relaxed);
     const uint32_t word = NextJob(jobword.load(std::memory_order_relaxed), parts);
     jobword.store(word, std::memory_order_release);
-    jobword.notify_all();
+    jobword.notify_one();
     RunParts(Number(word));
     WaitForParts();
+}
+
+void VL_WakeThreads(int threads)
+{
+    watching.store(true, std::memory_order_relaxed);
+    const bool started = threads - 1 > numworkers;
+    VL_StartThreads(threads);
+    if (started || !numworkers)
+        return;
+    // A job of no parts wakes the sleepers, to watch for the passes.
+    jobword.store(NextJob(jobword.load(std::memory_order_relaxed), 0), std::memory_order_release);
+    jobword.notify_one();
+}
+
+void VL_RestThreads()
+{
+    watching.store(false, std::memory_order_relaxed);
 }
 
 void VL_StopThreads()

@@ -3,7 +3,8 @@
 // parts that each write only pixels of their own; the calling thread and
 // the pool's threads take the parts one by one until none is left, so the
 // result is the same whichever thread runs which part. Threads with nothing
-// to do sleep and cost no processor time.
+// to do sleep and cost no processor time; only between the passes of a
+// frame do they watch for the next.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,11 @@ void VL_RunParts(void (*fn)(int part, int parts), int parts);
 // Starts the pool's threads for jobs shared by `threads` threads, so that
 // the first job does not wait for them; nothing when they run already.
 void VL_StartThreads(int threads);
+// A frame's passes begin: the pool's threads wake (started if need be) and
+// watch for the passes, ready when the first comes, until VL_RestThreads.
+void VL_WakeThreads(int threads);
+// The frame is done: the threads sleep at once, until the next job.
+void VL_RestThreads();
 // Stops the pool's threads (at exit; tests too). The next job starts them
 // again.
 void VL_StopThreads();

@@ -139,6 +139,7 @@ void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
         // presentation and the clear leave the caches as a game's frame
         // finds them.
         VH_UpdateScreen();
+        VL_RestThreads();
         std::memset(VL_LockSurface(screenBuffer), r & 0xFF, static_cast<size_t>(bufferPitch) * h);
         VL_UnlockSurface(screenBuffer);
     }
@@ -263,6 +264,7 @@ int main(int argc, char** argv)
                     ours = Present();
                     theirs = SdlBlit();
                 }
+                VL_RestThreads(); // as the frame refresh does once it presented
                 auto t2 = std::chrono::steady_clock::now();
                 std::memset(pixels, r & 0xFF, bytes);
                 auto t3 = std::chrono::steady_clock::now();
