@@ -119,6 +119,7 @@ TEST_F(FakeClock, AClockBehindTheConsumedTimeIsCaughtUpWith)
 
 TEST_F(FakeClock, FpsBoxShowsTheRateOfTheLastHalfSecond)
 {
+    ForgetTestChunksAtExit lent;
     TestPages pages;
     TestLevel level;
     OpenTestView(640, 400, STATUSBAR_VIEW);
@@ -157,7 +158,6 @@ TEST_F(FakeClock, FpsBoxShowsTheRateOfTheLastHalfSecond)
             text += BufferAt(x, y) == 7;
     EXPECT_GT(text, 0);
     fpscounter = false;
-    ForgetTestChunks();
 }
 
 TEST_F(FakeClock, AFizzledFrameDoesNotCountItsFadingTime)
@@ -291,6 +291,7 @@ FrameState Capture()
 
 TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
 {
+    ForgetTestChunksAtExit lent;
     TestPages pages;
     TestLevel level;
     OpenTestView(1280, 800, FULLSCREEN_VIEW);
@@ -327,7 +328,6 @@ TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
             EXPECT_TRUE(frames[i] == frames[0]) << "thread setting " << i;
     }
     compass = false;
-    ForgetTestChunks();
 }
 
 namespace
@@ -426,6 +426,7 @@ TEST(Threads, ABonusUnderThePlayerIsTakenOnceWhateverTheThreads)
     for (int threads : {1, 4})
     {
         SCOPED_TRACE(threads);
+        ForgetTestChunksAtExit lent;
         TestPages pages;
         TestLevel level;
         OpenTestView(1280, 800, FULLSCREEN_VIEW);
@@ -444,7 +445,6 @@ TEST(Threads, ABonusUnderThePlayerIsTakenOnceWhateverTheThreads)
         RenderTestFrame(threads);
         EXPECT_EQ(gamestate.ammo, after) << "only once";
         frames.push_back(ViewPixels());
-        ForgetTestChunks();
     }
     EXPECT_TRUE(frames[0] == frames[1]);
 }

@@ -146,6 +146,11 @@ int BorderKey()
 
 } // namespace
 
+void Debug_ResetState()
+{
+    std::memset(str, 0, sizeof(str));
+}
+
 void ScreenshotName(int n, char* name)
 {
     std::snprintf(name, 13, "WSHOT%03d.BMP", n < 0 ? 0 : n > 999 ? 999 : n);

@@ -84,7 +84,6 @@ void DrawPlayerWeapon();
 // ---------------------------------------------------------------------------
 // Frame refresh and timing
 
-extern bool fizzlein;   // the next frame fizzles in
 extern bool fpscounter; // show the frames-per-second box
 extern int32_t fps_frames, fps_time, fps;
 
@@ -104,3 +103,8 @@ void ThreeDRefresh();
 // (rows or columns dealt out by part), and must neither allocate nor stop
 // the program. Small views run as a single part.
 void DrawInParts(void (*fn)(int part, int parts));
+
+// Puts the 3D view back as the program was loaded: the drawing threads
+// stopped, the column records and scratch freed, every table, view and
+// message variable at its first value.
+void Draw_ResetState();

@@ -50,3 +50,10 @@ void DrawL_StopThreads()
 {
     VL_StopThreads();
 }
+
+void DrawL_ResetThreads()
+{
+    // The pool itself is the platform's (VL_ResetState); the view's part is
+    // that no worker draws while the view's tables go.
+    VL_StopThreads();
+}

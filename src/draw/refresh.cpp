@@ -18,7 +18,6 @@
 #include "vh/vh.h"
 #include "vl/vl.h"
 
-bool fizzlein;
 bool fpscounter;
 int32_t fps_frames, fps_time, fps;
 
@@ -125,4 +124,23 @@ void ThreeDRefresh()
             fps_frames = 0;
         }
     }
+}
+
+void Draw_ResetState()
+{
+    DrawL_ResetThreads(); // first: no worker may be drawing while the rest goes
+    DrawL_ResetWalls();
+    DrawL_ResetSprites();
+    DrawL_ResetTables();
+    viewx = viewy = 0;
+    viewcos = viewsin = 0;
+    viewangle = 0;
+    midangle = 0;
+    focaltx = focalty = 0;
+    viewtx = viewty = 0;
+    lasttimecount = 0;
+    fizzlein = false;
+    fpscounter = false;
+    fps_frames = fps_time = fps = 0;
+    messagetime = message2time = message3time = message4time = message5time = message6time = 0;
 }

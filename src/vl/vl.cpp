@@ -13,6 +13,7 @@
 
 #include "main/params.h"
 #include "main/quit.h"
+#include "vl/vl_threads.h"
 #include "winmain/clock.h"
 
 bool screenfaded;
@@ -325,4 +326,13 @@ void VL_LatchToScreen(SDL_Surface* source, int x, int y)
 {
     VL_LatchToScreenScaledCoord(source, 0, 0, VL_SurfaceWidth(source), VL_SurfaceHeight(source),
                                 scaleFactor * x, scaleFactor * y);
+}
+
+void VL_ResetState()
+{
+    VLL_ResetThreads(); // first: no thread may be presenting while the surfaces go
+    VLL_ResetVideo();
+    screenfaded = false;
+    std::memset(palette1, 0, sizeof(palette1));
+    std::memset(palette2, 0, sizeof(palette2));
 }

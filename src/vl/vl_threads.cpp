@@ -22,7 +22,8 @@
 #include <emmintrin.h>
 #endif
 
-int32_t drawthreads = 0;
+constexpr int32_t DRAWTHREADS_AT_LOAD = 0; // as many as the machine has cores
+int32_t drawthreads = DRAWTHREADS_AT_LOAD;
 
 namespace
 {
@@ -260,4 +261,16 @@ void VL_StopThreads()
     }
     numworkers = 0;
     stopping.store(false, std::memory_order_release);
+}
+
+void VLL_ResetThreads()
+{
+    VL_StopThreads();
+    drawthreads = DRAWTHREADS_AT_LOAD;
+    jobword.store(0, std::memory_order_relaxed);
+    jobfn.store(nullptr, std::memory_order_relaxed);
+    remaining.store(0, std::memory_order_relaxed);
+    stopping.store(false, std::memory_order_relaxed);
+    watching.store(false, std::memory_order_relaxed);
+    // atexitset stays: the stop at exit is registered once for the process.
 }

@@ -42,3 +42,6 @@ void VL_RestThreads();
 // Stops the pool's threads (at exit; tests too). The next job starts them
 // again.
 void VL_StopThreads();
+// The pool's part of VL_ResetState: the threads stopped, the job word and
+// drawthreads as at load.
+void VLL_ResetThreads();
