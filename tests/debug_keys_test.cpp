@@ -468,6 +468,15 @@ TEST_F(DebugKeysTest, ScreenshotsTakeTheFirstFreeNumber)
     EXPECT_EQ(kept, "taken") << "earlier shots are left alone";
 }
 
+TEST_F(DebugKeysTest, AScreenshotThatCannotBeWrittenIsNotAnnouncedAsTaken)
+{
+    // A free name that leads nowhere: it cannot be opened, nor written.
+    std::filesystem::create_symlink("no/such/folder/shot", "WSHOT000.BMP");
+    Press(sc_P);
+    EXPECT_FALSE(Printed("Screenshot taken"));
+    EXPECT_FALSE(std::filesystem::exists("WSHOT001.BMP"));
+}
+
 TEST_F(DebugKeysTest, ThePlayLoopRunsTheKeysOnlyOnceUnlocked)
 {
     DebugOk = 0;

@@ -190,9 +190,10 @@ void PictureGrabber()
         std::fclose(f);
     }
     ScreenshotName(n, name);
-    // A shot that cannot be written is not reported.
-    VL_SaveBufferBMP(name);
-    Notice(18, 2, "Screenshot taken");
+    // A shot that cannot be written is not reported (and not announced as
+    // taken either).
+    if (VL_SaveBufferBMP(name))
+        Notice(18, 2, "Screenshot taken");
 }
 
 void BasicOverhead()
