@@ -104,7 +104,11 @@ struct WavSpec
 std::vector<unsigned char> WavBytes(const WavSpec& w)
 {
     std::vector<unsigned char> b;
-    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    auto tag = [&](const char* t)
+    {
+        for (int i = 0; i < 4; i++)
+            b.push_back(static_cast<unsigned char>(t[i]));
+    };
     auto u16 = [&](uint32_t v)
     {
         b.push_back(static_cast<unsigned char>(v));

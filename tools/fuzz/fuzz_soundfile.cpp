@@ -9,6 +9,7 @@
 // for more memory than the fuzzer allows.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -41,6 +42,10 @@ void OpenAt(int rate)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzSetUp(true);
+    // The log's line for every refused file is not wanted here (libFuzzer
+    // reports on standard error).
+    if (!std::freopen("/dev/null", "w", stdout))
+        std::abort();
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_NOPARACHUTE) < 0)
         std::abort();
