@@ -31,6 +31,9 @@ bool ASM_Open(int frequency, int origchannels, int maxchannels, int chunksize, u
 void ASM_Close();
 // The rate the open device runs at; 0 while it is closed.
 int ASM_DeviceRate();
+// Closes the device and puts the channels, volumes and panning back as the
+// program was loaded.
+void ASM_ResetState();
 
 // Channel pool. The mixer holds ASM_CurChannels() + 1 channels once the pool
 // has grown.

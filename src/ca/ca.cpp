@@ -29,6 +29,13 @@ void CA_Shutdown()
     CAL_ShutdownGrFile();
 }
 
+void CA_ResetState()
+{
+    CAL_ResetMapFile();
+    CAL_ResetGrFile();
+    std::memset(bufferseg, 0, sizeof(bufferseg));
+}
+
 void CA_CannotOpen(const char* name)
 {
     // A folder (or anything else) in place of a data file is named for what

@@ -231,6 +231,17 @@ void PL_RedirectOutputInto(const char* dir)
     }
 }
 
+void WinL_ResetStreamCopies()
+{
+    OutputCopy* copies[] = {&outcopy, &errcopy};
+    for (OutputCopy* c : copies)
+    {
+        c->lost = false;
+        c->kept = 0;
+        c->text[0] = 0;
+    }
+}
+
 void cleanup_output()
 {
     std::fflush(stdout);
