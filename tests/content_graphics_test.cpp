@@ -11,6 +11,7 @@
 
 #include "act1/act1.h"
 #include "act2/states.h"
+#include "art_palette.h"
 #include "datakit/catalogue.h"
 #include "datakit/dataset.h"
 #include "default_graphics.h"
@@ -264,6 +265,48 @@ TEST(DefaultGraphics, SameBytesEveryTime)
     for (int c = 0; c < NUMCHUNKS; c++)
         EXPECT_EQ(again.chunks[c], first.chunks[c]) << "chunk " << c;
     EXPECT_EQ(DefaultGraphicsPage(kSpriteStart + 50), first.pages[kSpriteStart + 50]);
+}
+
+// The road's centre line is a tile of its own for each direction, drawn on
+// the plain asphalt: away from the line each line tile is the asphalt tile
+// texel for texel (so they join without a seam), the east-west line crosses
+// the tile along x and the north-south one along y, and plain asphalt has
+// no line at all.
+TEST(DefaultGraphics, RoadLineTilesRunTheirOwnWayOnThePlainAsphalt)
+{
+    const DataSet& set = Generated();
+    const Bytes& asphalt = set.pages[kFloorPageAsphalt];
+    // Floor pages are stored column by column: texel (x, y) is byte x * 128 + y.
+    auto differs = [&](int page, int x, int y)
+    { return set.pages[page][x * 128 + y] != asphalt[x * 128 + y]; };
+    for (int page : {kFloorPageRoadLineEW, kFloorPageRoadLineNS})
+    {
+        ASSERT_EQ(set.pages[page].size(), asphalt.size());
+        bool ew = page == kFloorPageRoadLineEW;
+        int painted = 0;
+        for (int x = 0; x < 128; x++)
+            for (int y = 0; y < 128; y++)
+            {
+                int across = ew ? y : x; // distance across the line
+                if (!differs(page, x, y))
+                    continue;
+                painted++;
+                EXPECT_TRUE(across >= 56 && across < 72)
+                    << DescribePage(page) << ": paint at (" << x << ", " << y << ")";
+            }
+        // A dash at least half the tile long and a few texels wide.
+        EXPECT_GT(painted, 64 * 4) << DescribePage(page);
+        int along = 0;
+        for (int a = 0; a < 128; a++)
+            along += ew ? differs(page, a, 64) : differs(page, 64, a);
+        EXPECT_GE(along, 56) << DescribePage(page) << " does not run its own way";
+    }
+    // Plain asphalt: no yellow anywhere.
+    for (uint8_t texel : asphalt)
+    {
+        art::Rgb c = art::PaletteRgb(texel);
+        EXPECT_FALSE(c.r > 150 && c.g > 120 && c.b < 90) << "asphalt has paint on it";
+    }
 }
 
 TEST(DefaultGraphics, ToolWritesASetTheSheetCommandReads)
