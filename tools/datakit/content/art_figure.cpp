@@ -512,8 +512,12 @@ void BuildHuman(Scene& sc, const HumanStyle& s, const HumanPose& p)
     };
     AddEllipsoid(sc, TorsoPoint(f, {0, 0.735f * H, 0}, restPelvisY),
                  {chestW, 0.095f * H, 0.07f * H * (0.9f + 0.1f * bulk)}, shirt, f.torso);
+    // A heavy belly grows forward and down rather than out to the sides, so
+    // the heaviest build is round, not a disc about the waist.
+    float wide = bulk <= 1.45f ? bulk : 1.45f - (bulk - 1.45f) * 0.2f;
+    float deep = bulk <= 1.45f ? 1.0f : 1.0f + (bulk - 1.45f) * 0.9f;
     AddEllipsoid(sc, TorsoPoint(f, {0, 0.63f * H, 0.005f * H * bulk}, restPelvisY),
-                 {chestW * 0.82f * bulk, 0.085f * H, 0.065f * H * bulk}, shirt, f.torso);
+                 {chestW * 0.82f * wide, 0.085f * H * deep, 0.065f * H * bulk}, shirt, f.torso);
     if (female)
     {
         for (int i = -1; i <= 1; i += 2)
@@ -522,7 +526,7 @@ void BuildHuman(Scene& sc, const HumanStyle& s, const HumanPose& p)
     }
     // Belt and hips.
     AddEllipsoid(sc, TorsoPoint(f, {0, 0.56f * H, 0}, restPelvisY),
-                 {hipW * 1.02f * std::max(1.0f, bulk * 0.95f), 0.02f * H, 0.062f * H * bulk},
+                 {hipW * 1.02f * std::max(1.0f, wide * 0.95f), 0.02f * H, 0.062f * H * bulk},
                  Part(belt, kTorso, 0.2f), f.torso);
     AddEllipsoid(sc, f.pelvis + f.body * Vec3{0, 0.01f * H, 0}, {hipW, 0.055f * H, 0.06f * H},
                  Part(s.skirt ? s.shirt : pantsCol, kTorso), f.body);

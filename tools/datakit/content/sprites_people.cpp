@@ -4,6 +4,7 @@
 // shared poses, plus the few touches that make it unmistakable.
 #include "sprites.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art_figure.h"
@@ -1117,6 +1118,17 @@ Canvas JunkerFrame(const SpriteEntry& e)
     return RenderSprite(sc, 0, e.frame == kStand ? Place::Stand : Place::Centre, 0, -15);
 }
 
+// A figure drawn standing, lifted off the floor by up to `lift` rows for a
+// leap, never so far that the raised hands leave the top of the frame.
+Canvas Leaping(Canvas c, int lift)
+{
+    int x0, y0, x1, y1;
+    if (!OpaqueBounds(c, &x0, &y0, &x1, &y1))
+        return c;
+    Ground(c, 127 - std::clamp(y0 - 1, 0, lift));
+    return c;
+}
+
 Canvas RunnerFrame(const SpriteEntry& e)
 {
     HumanStyle s = Heroine();
@@ -1153,13 +1165,13 @@ Canvas RunnerFrame(const SpriteEntry& e)
             p.headPitch = -15;
             p.hip[0] = 20;
             p.knee[0] = 30;
-            return Draw(s, p, 0, -10, Place::Float, 0);
+            return Leaping(Draw(s, p, 0, -10), 14);
         case kAttack3:
             p = PoseHandsUp(s);
             p.hip[0] = p.hip[1] = 40;
             p.knee[0] = p.knee[1] = 80;
             p.mouthOpen = 0.6f;
-            return Draw(s, p, 0, -10, Place::Float, 0);
+            return Leaping(Draw(s, p, 0, -10), 22);
         default:
             p = PoseStand(s);
             p.shoulder[0] = 10;
