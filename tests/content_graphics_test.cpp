@@ -267,6 +267,27 @@ TEST(DefaultGraphics, SameBytesEveryTime)
     EXPECT_EQ(DefaultGraphicsPage(kSpriteStart + 50), first.pages[kSpriteStart + 50]);
 }
 
+// The middle row of a sprite is the player's eye line (a sprite spans a
+// wall's height and the view's horizon halves it). A dog on its feet, in
+// any view, walking, standing or biting, stays below it; only its leap may
+// rise to the player's face.
+TEST(DefaultGraphics, TheDogStaysBelowThePlayersEye)
+{
+    const DataSet& set = Generated();
+    int checked = 0;
+    for (const SpriteEntry& e : SpriteCatalogue())
+    {
+        if (e.fam != Fam::Dog || e.frame == kAttack2)
+            continue;
+        int top, bottom;
+        bool empty;
+        ASSERT_TRUE(SpriteRows(set.pages[kSpriteStart + e.number], &top, &bottom, &empty));
+        EXPECT_GT(top, 64) << "sprite " << e.number << " (" << e.what << ") reaches row " << top;
+        checked++;
+    }
+    EXPECT_GE(checked, 4 * NUMVIEWS) << "the walking dog in every view";
+}
+
 // The road's centre line is a tile of its own for each direction, drawn on
 // the plain asphalt: away from the line each line tile is the asphalt tile
 // texel for texel (so they join without a seam), the east-west line crosses
