@@ -29,14 +29,25 @@ void T_DogChase(objstruct* ob);
 // One close attack (a bite or a blow).
 void T_Bite(objstruct* ob);
 
-// Projectiles and effects.
+// Projectiles and effects (projectiles.cpp). The three throws launch one
+// projectile from the actor at the player: a needle, a rocket, a burst of
+// fire.
 void T_SchabbThrow(objstruct* ob);
 void T_GiftThrow(objstruct* ob);
 void T_FakeFire(objstruct* ob);
+// One step of a projectile's flight, or the end of it at a wall or at the
+// player.
 void T_Projectile(objstruct* ob);
+// True when the projectile's square touches no wall, door that is not fully
+// open, or blocking static.
+bool ProjectileTryMove(objstruct* ob);
+// A puff of smoke where a rocket flies.
 void A_Smoke(objstruct* ob);
+// The blast of an explosion: it hurts a player within a tile and a bit.
 void A_Explode(objstruct* ob);
+// Burns a player standing on the actor's tile (a think, every frame).
 void T_Burn(objstruct* ob);
+// Lays the looping burning effect over the actor's tile.
 void A_TaxiMorph(objstruct* ob);
 // A bullet puff where a shot of the player's struck a wall; the actor is
 // not used.
@@ -123,11 +134,3 @@ void T_Surprise(objstruct* ob);
 void A_FakeMorph(objstruct* ob);
 void T_Fake(objstruct* ob);
 void T_Tentacle(objstruct* ob);
-
-// The victory run and the endings.
-void T_ToviRun(objstruct* ob);
-void T_ToviJump(objstruct* ob);
-void T_ToviYell(objstruct* ob);
-void T_ToviDone(objstruct* ob);
-void A_GameOver(objstruct* ob);
-void A_StartDeathCam(objstruct* ob);

@@ -4,7 +4,6 @@
 // shared poses, plus the few touches that make it unmistakable.
 #include "sprites.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "art_figure.h"
@@ -395,11 +394,11 @@ Canvas Corpse(const HumanStyle& s, HumanPose p, bool blood = true, float pitch =
 }
 
 Canvas Draw(const HumanStyle& s, const HumanPose& p, int view = 0, float yaw = 0,
-            Place place = Place::Stand, float pitch = 0)
+            Place place = Place::Stand, float pitch = 0, float floatRow = 64)
 {
     Scene sc;
     BuildHuman(sc, s, p);
-    return RenderSprite(sc, view, place, pitch, yaw);
+    return RenderSprite(sc, view, place, pitch, yaw, 1.0f, floatRow);
 }
 
 HumanPose Pain2(const HumanStyle& s)
@@ -1120,16 +1119,10 @@ Canvas JunkerFrame(const SpriteEntry& e)
     return RenderSprite(sc, 0, e.frame == kStand ? Place::Stand : Place::Centre, 0, -15);
 }
 
-// A figure drawn standing, lifted off the floor by up to `lift` rows for a
-// leap, never so far that the raised hands leave the top of the frame.
-Canvas Leaping(Canvas c, int lift)
-{
-    int x0, y0, x1, y1;
-    if (!OpaqueBounds(c, &x0, &y0, &x1, &y1))
-        return c;
-    Ground(c, 127 - std::clamp(y0 - 1, 0, lift));
-    return c;
-}
+// Rows of the sprite her feet's level is drawn at during the leap (the
+// floor is row 127).
+constexpr float kLeapTopRow = 103;
+constexpr float kLeapFallRow = 112;
 
 Canvas RunnerFrame(const SpriteEntry& e)
 {
@@ -1161,19 +1154,21 @@ Canvas RunnerFrame(const SpriteEntry& e)
             p.shoulder[0] = p.shoulder[1] = -30;
             p.elbow[0] = p.elbow[1] = 20;
             return Draw(s, p, 0, -10);
+        // The leap: her feet off the floor, the whole of her on the sprite,
+        // at the top of it and coming down with her knees drawn up.
         case kAttack2:
             p = PoseHandsUp(s);
             p.mouthOpen = 1;
             p.headPitch = -15;
             p.hip[0] = 20;
             p.knee[0] = 30;
-            return Leaping(Draw(s, p, 0, -10), 14);
+            return Draw(s, p, 0, -10, Place::Float, 0, kLeapTopRow);
         case kAttack3:
             p = PoseHandsUp(s);
             p.hip[0] = p.hip[1] = 40;
             p.knee[0] = p.knee[1] = 80;
             p.mouthOpen = 0.6f;
-            return Leaping(Draw(s, p, 0, -10), 22);
+            return Draw(s, p, 0, -10, Place::Float, 0, kLeapFallRow);
         default:
             p = PoseStand(s);
             p.shoulder[0] = 10;
