@@ -2197,8 +2197,9 @@ Canvas ConcreteFloor()
     return c;
 }
 
-// Plain asphalt: dark aggregate, worn patches and a few tar seams, with no
-// marking, so a street many tiles wide reads as one surface. The centre line
+// Plain asphalt: dark aggregate and worn patches, with no marking and no
+// crack that would repeat on every tile, so a street many tiles wide reads as
+// one surface. The centre line
 // is a tile of its own (RoadLineFloor), laid along the road by the levels.
 Canvas AsphaltFloor()
 {
@@ -2212,7 +2213,6 @@ Canvas AsphaltFloor()
         int x = Hash(k, 1, 214) % N, y = Hash(k, 2, 214) % N;
         Set(c, x, y, Scale(Get(c, x, y), 1.35f + (Hash(k, 3, 214) % 20) / 100.0f));
     }
-    Cracks(c, 215, 2, {36, 36, 38});
     return c;
 }
 
