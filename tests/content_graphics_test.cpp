@@ -267,6 +267,46 @@ TEST(DefaultGraphics, SameBytesEveryTime)
     EXPECT_EQ(DefaultGraphicsPage(kSpriteStart + 50), first.pages[kSpriteStart + 50]);
 }
 
+// Every item the player picks up is drawn large and bright enough to read
+// from across a room: it covers a good part of its frame and its colours are
+// not so dark that the distance shading swallows them.
+TEST(DefaultGraphics, PickupsAreLargeAndBrightEnoughToReadFromAfar)
+{
+    const DataSet& set = Generated();
+    const int pickups[] = {
+        SPR_STAT_GASMASK,      SPR_STAT_AK47,        SPR_STAT_ALCOHOL,     SPR_STAT_NUKEGUN,
+        SPR_STAT_OMEGA,        SPR_STAT_PW87,        SPR_STAT_KEY1,        SPR_STAT_KEY2,
+        SPR_STAT_MEAT,         SPR_STAT_WATER,       SPR_STAT_CLIP,        SPR_STAT_CRYOBOW,
+        SPR_STAT_NAILGUN,      SPR_STAT_TREASURE100, SPR_STAT_TREASURE500, SPR_STAT_TREASURE1000,
+        SPR_STAT_TREASURE5000, SPR_STAT_MEDKIT,      SPR_STAT_NAILBELT,    SPR_STAT_CELLS,
+        SPR_STAT_AKROUNDS,     SPR_STAT_ARMOR,       SPR_STAT_DRINK,       SPR_STAT_SHELLS,
+    };
+    for (int n : pickups)
+    {
+        const Bytes& page = set.pages[kSpriteStart + n];
+        int left = ReadLE16(&page[0]), right = ReadLE16(&page[2]);
+        int top = 128, bottom = -1, texels = 0;
+        double light = 0;
+        for (int c = 0; c <= right - left; c++)
+            for (size_t pos = ReadLE16(&page[4 + 2 * c]); ReadLE16(&page[pos]) != 0; pos += 6)
+            {
+                int end = ReadLE16(&page[pos]) / 2, start = ReadLE16(&page[pos + 4]) / 2;
+                size_t at = ReadLE16(&page[pos + 2]);
+                top = std::min(top, start);
+                bottom = std::max(bottom, end - 1);
+                for (int j = start; j < end; j++, texels++)
+                {
+                    art::Rgb col = art::PaletteRgb(page[at + j]);
+                    light += 0.3 * col.r + 0.59 * col.g + 0.11 * col.b;
+                }
+            }
+        const std::string what = SpriteCatalogue()[n].what;
+        EXPECT_GE(texels, 650) << what;
+        EXPECT_GE(std::max(right - left + 1, bottom - top + 1), 36) << what;
+        EXPECT_GE(light / std::max(texels, 1), 50.0) << what << " is a dark lump";
+    }
+}
+
 // The middle row of a sprite is the player's eye line (a sprite spans a
 // wall's height and the view's horizon halves it). A dog on its feet, in
 // any view, walking, standing or biting, stays below it; only its leap may
