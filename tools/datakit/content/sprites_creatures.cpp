@@ -212,7 +212,7 @@ Canvas DogFrame(const SpriteEntry& e)
             // straight on and from behind turn a little so the body shows.
             pitch = 24;
             yaw = (view == 0 || view == 4) ? 20.0f : 0.0f;
-            p.tailUp = 45; // carried out behind, not straight up
+            p.tailUp = 70; // carried straight out behind, not up
             break;
         case kAttack1:
             p.leg[0] = p.leg[1] = 20;
