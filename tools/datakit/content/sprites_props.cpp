@@ -41,8 +41,9 @@ constexpr float kPickupGrow = 1.75f;
 
 Canvas Pickup(const Scene& sc, float yaw = -25, float scale = 1.0f, float pitch = 38)
 {
-    Canvas c;
-    for (float s = scale * kPickupGrow; s > scale * 0.5f; s *= 0.92f)
+    // Shrink step by step until the item fits; the smallest try is kept
+    // whatever its size, so an item is never left blank.
+    for (float s = scale * kPickupGrow;; s *= 0.92f)
     {
         View v;
         v.yaw = yaw;
@@ -53,7 +54,8 @@ Canvas Pickup(const Scene& sc, float yaw = -25, float scale = 1.0f, float pitch 
         v.ambient = 0.62f;
         Canvas big = Render(sc, v, 256, 256);
         int x0, y0, x1, y1;
-        if (OpaqueBounds(big, &x0, &y0, &x1, &y1) && (x1 - x0 > 118 || y1 - y0 > 64))
+        bool fits = !OpaqueBounds(big, &x0, &y0, &x1, &y1) || (x1 - x0 <= 118 && y1 - y0 <= 64);
+        if (!fits && s * 0.92f > scale * 0.5f)
             continue;
         // Brighter and a little more saturated than the model's colours.
         for (Px& p : big.px)
@@ -67,10 +69,8 @@ Canvas Pickup(const Scene& sc, float yaw = -25, float scale = 1.0f, float pitch 
                 p.b = static_cast<uint8_t>(std::clamp(col.b, 0, 255));
             }
         Outline(big, {16, 12, 10});
-        c = PlaceOnSprite(big, Place::Centre, 128, 200);
-        break;
+        return PlaceOnSprite(big, Place::Centre, 128, 200);
     }
-    return c;
 }
 
 Material M(Rgb c, int g, float shine = 0.2f)
