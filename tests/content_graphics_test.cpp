@@ -15,7 +15,10 @@
 #include "datakit/catalogue.h"
 #include "datakit/dataset.h"
 #include "default_graphics.h"
+#include "default_levels.h"
 #include "main/bytes.h"
+#include "main/codes_levels.h"
+#include "main/codes_map.h"
 #include "support/default_dataset.h"
 #include "support/test_support.h"
 
@@ -368,6 +371,53 @@ TEST(DefaultGraphics, RoadLineTilesRunTheirOwnWayOnThePlainAsphalt)
         art::Rgb c = art::PaletteRgb(texel);
         EXPECT_FALSE(c.r > 150 && c.g > 120 && c.b < 90) << "asphalt has paint on it";
     }
+}
+
+// The campaign lays the road's centre line with the tile of the way the road
+// runs: an east-west line tile has its run along the map's x, a north-south
+// one along y, with the street's plain asphalt beside it and the same sky
+// overhead (a line laid under the overcast sky takes the overcast names).
+TEST(DefaultGraphics, TheCampaignsRoadLinesRunAlongTheirStreetsUnderTheStreetsSky)
+{
+    DataSet set;
+    std::string error;
+    ASSERT_TRUE(AddDefaultLevels(set, &error)) << error;
+    constexpr int N = 64;
+    int lines = 0, beside = 0;
+    std::set<int> skies;
+    for (int n = 0; n < NUMCAMPAIGNLEVELS; n++)
+    {
+        const Level& l = *set.levels[n];
+        auto at = [&](int x, int y) { return l.planes[2][y * N + x]; };
+        auto open = [&](int x, int y) { return IsAreaCode(l.planes[0][y * N + x]); };
+        for (int y = 1; y < N - 1; y++)
+            for (int x = 1; x < N - 1; x++)
+            {
+                const int floor = at(x, y) & 0xFF, ceiling = at(x, y) >> 8;
+                if (floor != kFloorPageRoadLineEW && floor != kFloorPageRoadLineNS)
+                    continue;
+                lines++;
+                skies.insert(ceiling);
+                const bool ew = floor == kFloorPageRoadLineEW;
+                const int ax = ew ? 1 : 0, ay = ew ? 0 : 1; // along the line
+                const std::string where = "level " + std::to_string(n) + " tile " +
+                                          std::to_string(x) + "," + std::to_string(y);
+                EXPECT_TRUE((at(x - ax, y - ay) & 0xFF) == floor ||
+                            (at(x + ax, y + ay) & 0xFF) == floor)
+                    << where << ": a line tile that runs across its road";
+                for (int side : {-1, 1})
+                {
+                    const int sx = x + side * ay, sy = y + side * ax; // across the line
+                    if (!open(sx, sy))
+                        continue;
+                    EXPECT_EQ(at(sx, sy) >> 8, ceiling) << where << ": the sky changes at the line";
+                    beside += (at(sx, sy) & 0xFF) == kFloorPageAsphalt;
+                }
+            }
+    }
+    EXPECT_GT(lines, 0) << "no street has its centre line";
+    EXPECT_GE(beside, lines) << "the line is not laid on plain asphalt";
+    EXPECT_TRUE(skies.count(kFloorPageOvercastSky)) << "no line lies under the overcast sky";
 }
 
 TEST(DefaultGraphics, ToolWritesASetTheSheetCommandReads)

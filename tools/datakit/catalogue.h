@@ -33,6 +33,8 @@ constexpr int kFloorCeilingEnd = 24;
 constexpr int kFloorPageAsphalt = kFloorPageFirst + 6;
 constexpr int kFloorPageRoadLineEW = kFloorPageFirst + 24;
 constexpr int kFloorPageRoadLineNS = kFloorPageFirst + 25;
+// The overcast night sky, the ceiling of the campaign's darker streets.
+constexpr int kFloorPageOvercastSky = kFloorPageFirst + 23;
 constexpr int kDoorPageFirst = kFloorPageFirst + kFloorPageCount;
 constexpr int kSpriteStart = kDoorPageFirst + NUMDOORPAGES;
 constexpr int kSoundStart = kSpriteStart + NUMSPRITES;
