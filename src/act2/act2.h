@@ -8,6 +8,16 @@
 // Starting hit points by gamestate.difficulty and enemy kind (enemy_t);
 // every family's spawner reads its column here.
 extern const int16_t starthitpoints[4][NUMENEMIES];
+// The column's starting hit points at this game's difficulty.
+int16_t StartHitPoints(int column);
+
+// A new actor of a family on its tile (SpawnNewObj), with its class and the
+// flags added to the new record's; the spawner sets the rest.
+objstruct* SpawnActor(int tilex, int tiley, statestruct& state, actorclass cls, uint32_t flags);
+// Whether the player is within one tile plus reachx of the actor across and
+// one tile plus reachy along the y axis (the reach of a word, a rescue, a
+// claw or a blast).
+bool PlayerNear(const objstruct* ob, int32_t reachx, int32_t reachy);
 
 // Soldiers and dogs. dir is the facing 0..3 = east, north, west, south.
 void SpawnStand(enemy_t which, int tilex, int tiley, int dir);

@@ -35,6 +35,12 @@ const int16_t starthitpoints[4][NUMENEMIES] = {
 };
 // clang-format on
 
+int16_t StartHitPoints(int column)
+{
+    int difficulty = std::clamp<int>(gamestate.difficulty, skill_baby, skill_hard);
+    return starthitpoints[difficulty][column];
+}
+
 namespace
 {
 
@@ -42,12 +48,6 @@ constexpr int32_t SOLDIERSPEED = 512;
 constexpr int32_t DOGSPEED = 1500;
 constexpr int32_t RUNNINGTHRUST = 8000; // thrust from which the player counts as running
 constexpr int32_t CLOSEATTACK = 0x8400; // reach of a close attack beyond one frame's move
-
-int16_t StartHitPoints(int column)
-{
-    int difficulty = std::clamp<int>(gamestate.difficulty, skill_baby, skill_hard);
-    return starthitpoints[difficulty][column];
-}
 
 // The larger of the tile distances to the player along the two axes.
 int TileDistance(const objstruct* ob)
