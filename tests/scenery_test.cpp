@@ -1,0 +1,244 @@
+// Scenery made of actors on small maps: how every prop is spawned (inside
+// and outside a demo recording), the props that take bullets but are never
+// destroyed, the barrels' deaths and what they drop, and the bike that
+// comes back whole at the end of its burning.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "act1/act1.h"
+#include "act2/act2.h"
+#include "act2/states.h"
+#include "agent/agent.h"
+#include "game/demo.h"
+#include "game/game.h"
+#include "play/controls.h"
+#include "state/state.h"
+#include "support/actor_scene.h"
+#include "support/level_fixture.h"
+#include "support/play_scene.h"
+#include "support/sound_watch.h"
+
+namespace
+{
+
+constexpr uint16_t PLAYER_NORTH = 19;
+constexpr uint32_t SHOOT_AMBUSH = OBF_SHOOTABLE | OBF_AMBUSH;
+constexpr int16_t INDESTRUCTIBLE = static_cast<int16_t>(0x967F);
+
+// One prop at (10, 10) in a walled room of area 0, the player at (12, 12),
+// on the hardest difficulty.
+objstruct* PlaceOne(TestLevel& level, uint16_t code)
+{
+    UseTrigTables();
+    FreshGame(skill_hard);
+    level.WalledRoom();
+    level.Object(10, 10) = code;
+    level.Object(12, 12) = PLAYER_NORTH;
+    BuildFromFixedStart(level);
+    tics = 1;
+    playstate = ps_playing;
+    for (bool& b : buttonheld)
+        b = false;
+    auto actors = ActorsAfterPlayer();
+    return actors.empty() ? nullptr : actors[0];
+}
+
+int StaticsInUse()
+{
+    return static_cast<int>(laststatobj - statobjlist);
+}
+
+bool Heard(const SoundWatch& watch, soundnames s)
+{
+    auto sounds = watch.Sounds();
+    return std::find(sounds.begin(), sounds.end(), s) != sounds.end();
+}
+
+} // namespace
+
+TEST(Scenery, EveryPropIsSpawnedAsItsRulesSay)
+{
+    // flags: outside a demo recording, and while one is recorded.
+    const struct
+    {
+        uint16_t code;
+        actorclass cls;
+        statestruct* state;
+        uint32_t flags, recording;
+        int16_t hitpoints; // on the hardest difficulty
+    } props[] = {
+        {307, cls_inert, &s_brkcolumn, OBF_YIELDGRID, 0, 0},
+        {310, cls_inert, &s_shower1, OBF_YIELDGRID, 0, 0},
+        {308, cls_inert, &s_needle1, OBF_YIELDGRID | OBF_FULLBRIGHT, 0, 0},
+        {338, cls_inert, &s_rocka, OBF_YIELDGRID, 0, 0},
+        {339, cls_inert, &s_rockb, OBF_YIELDGRID, 0, 0},
+        {340, cls_inert, &s_bush, OBF_YIELDGRID, 0, 0},
+        {341, cls_inert, &s_piss, OBF_YIELDGRID, 0, 0},
+        {226, cls_inert, &s_pendulum1, OBF_YIELDGRID, OBF_YIELDGRID, 0},
+        {278, cls_inert, &s_taxi, OBF_YIELDGRID, OBF_YIELDGRID, 0},
+        {279, cls_inert, &s_taxiburn1, OBF_YIELDGRID, OBF_YIELDGRID, 0},
+        {309, cls_inert, &s_meat1, OBF_YIELDGRID, OBF_YIELDGRID, 0},
+        {281, cls_inert, &s_taxisplode4, OBF_YIELDGRID, OBF_YIELDGRID, 0},
+        {265, cls_vent, &s_ventsmoke1, 0, 0, 0},
+        {264, cls_solid, &s_carburn1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {276, cls_solid, &s_copcar1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {348, cls_solid, &s_chair, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {277, cls_brncopcar, &s_copcarburn1, SHOOT_AMBUSH | OBF_FULLBRIGHT,
+         SHOOT_AMBUSH | OBF_FULLBRIGHT, INDESTRUCTIBLE},
+        {354, cls_well, &s_well1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {349, cls_labcorpse, &s_labdead1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {350, cls_labcorpse, &s_labdead2, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {282, cls_arcadeb, &s_arcadeb1, SHOOT_AMBUSH | OBF_FULLBRIGHT,
+         SHOOT_AMBUSH | OBF_FULLBRIGHT, INDESTRUCTIBLE},
+        {260, cls_glass, &s_glass, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
+        {261, cls_soda, &s_soda, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
+        {275, cls_sodab, &s_sodab, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
+        {353, cls_synth, &s_synth1, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
+        {337, cls_bike, &s_bike1, SHOOT_AMBUSH, SHOOT_AMBUSH, 90},
+        {266, cls_barrela, &s_barrela, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
+        {267, cls_barrelb, &s_barrelb, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
+        {268, cls_barrelc, &s_barrelc, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
+        {269, cls_barreld, &s_barreld, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
+        {270, cls_barrele, &s_barrele, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
+    };
+    for (bool recording : {false, true})
+    {
+        for (const auto& p : props)
+        {
+            SCOPED_TRACE(testing::Message() << p.code << (recording ? " recording" : ""));
+            demorecord = recording;
+            TestLevel level;
+            objstruct* ob = PlaceOne(level, p.code);
+            demorecord = false;
+            ASSERT_NE(ob, nullptr);
+            EXPECT_EQ(ob->objclass, p.cls);
+            EXPECT_EQ(ob->state, p.state);
+            EXPECT_EQ(ob->flags, recording ? p.recording : p.flags);
+            EXPECT_EQ(ob->hitpoints, p.hitpoints);
+            EXPECT_EQ(ob->x, TileCentre(10));
+            EXPECT_EQ(ob->dir, dir_none);
+            EXPECT_EQ(actorat[10][10], ob);
+            EXPECT_EQ(gamestate.enemiesonlevel, 0);
+        }
+    }
+
+    // The dying steps the spawners shorten, for the rest of the run.
+    EXPECT_EQ(s_glassdie2.duration, 10);
+    EXPECT_EQ(s_sodadie2.duration, 10);
+    EXPECT_EQ(s_sodabdie2.duration, 10);
+    EXPECT_EQ(s_synth3.duration, 5);
+    EXPECT_EQ(s_bikeburn2.duration, 5);
+    for (statestruct* s : {&s_barrelasplode2, &s_barrelbsplode2, &s_barrelcsplode2,
+                           &s_barreldsplode2, &s_barrelesplode2})
+        EXPECT_EQ(s->duration, 5);
+}
+
+TEST(Scenery, CarsChairsBodiesAndTheSecondArcadeTakeBulletsAndStand)
+{
+    SoundWatch sounds;
+    for (uint16_t code : {264, 276, 348, 277, 354, 349, 350, 282})
+    {
+        SCOPED_TRACE(code);
+        TestLevel level;
+        objstruct* ob = PlaceOne(level, code);
+        sounds.Clear();
+        statestruct* state = ob->state;
+        gamestate.weapon = wpn_omega;
+        for (int i = 0; i < 20; i++)
+            DamageActor(ob, 60);
+        EXPECT_EQ(ob->state, state);
+        EXPECT_TRUE(ob->flags & OBF_SHOOTABLE) << "still in the line of fire";
+        EXPECT_EQ(actorat[10][10], ob) << "still in the way";
+        EXPECT_EQ(ActorsAfterPlayer().size(), 1u) << "no splash, no puff";
+        EXPECT_FALSE(Heard(sounds, RICOCHET2));
+        EXPECT_EQ(gamestate.score, 0);
+        RunFrames(30);
+        EXPECT_TRUE(ob->flags & OBF_SHOOTABLE);
+    }
+}
+
+TEST(Scenery, DestroyedBarrelsBlowUpAndDropTheirContents)
+{
+    SoundWatch sounds;
+    const struct
+    {
+        uint16_t code;
+        statestruct *first, *rest;
+        kq_stat_t drop;
+        int drops;
+    } barrels[] = {
+        {266, &s_barrelasplode1, &s_barrelasploded, it_dressing, 0},
+        {267, &s_barrelbsplode1, &s_barrelbsploded, it_pistolclip, 2},
+        {268, &s_barrelcsplode1, &s_barrelcsploded, it_shells, 2},
+        {269, &s_barreldsplode1, &s_barreldsploded, it_akrounds, 2},
+        {270, &s_barrelesplode1, &s_barrelesploded, it_trap, 1},
+    };
+    for (const auto& b : barrels)
+    {
+        SCOPED_TRACE(b.code);
+        TestLevel level;
+        objstruct* barrel = PlaceOne(level, b.code);
+        gamestate.score = 1000;
+        sounds.Clear();
+        barrel->hitpoints = 1;
+        DamageActor(barrel, 1);
+        EXPECT_EQ(barrel->state, b.first);
+        EXPECT_TRUE(Heard(sounds, ROSESND));
+        EXPECT_EQ(gamestate.score, 1000) << "no points, no penalty";
+        EXPECT_EQ(gamestate.killsmade, 0);
+        EXPECT_FALSE(barrel->flags & OBF_SHOOTABLE);
+        ASSERT_EQ(StaticsInUse(), b.drops);
+        for (int i = 0; i < b.drops; i++)
+        {
+            EXPECT_EQ(statobjlist[i].itemkind, b.drop);
+            EXPECT_EQ(statobjlist[i].tilex, 10);
+            EXPECT_EQ(statobjlist[i].tiley, 10);
+        }
+
+        // 10 tics of the blast, then the shortened step of 5, then 10 more.
+        RunFrames(24);
+        EXPECT_NE(barrel->state, b.rest);
+        RunFrame();
+        EXPECT_EQ(barrel->state, b.rest);
+        EXPECT_EQ(barrel->state->shape, 556);
+    }
+}
+
+TEST(Scenery, ADestroyedBikeComesBackWholeAtTheEndOfItsBurning)
+{
+    SoundWatch sounds;
+    TestLevel level;
+    objstruct* wreck = PlaceOne(level, 337);
+    wreck->x += 0x1000; // off its tile's centre
+    PutPlayerOnTile(40, 40);
+    wreck->hitpoints = 1;
+    DamageActor(wreck, 1);
+    EXPECT_EQ(wreck->state, &s_bikeburn1);
+    EXPECT_TRUE(Heard(sounds, GORVATHHASND));
+    EXPECT_FALSE(wreck->flags & OBF_SHOOTABLE);
+
+    // 10 + 5 + 10 + 120 + 120 + 10 + 10 + 10 tics.
+    RunFrames(294);
+    ASSERT_EQ(ActorsAfterPlayer().size(), 1u);
+    RunFrame();
+    auto actors = ActorsAfterPlayer();
+    ASSERT_EQ(actors.size(), 2u);
+    objstruct* bike = actors[1];
+    EXPECT_EQ(wreck->state, &s_bike5) << "the wreck rests under it";
+    EXPECT_EQ(bike->objclass, cls_bike);
+    EXPECT_EQ(bike->state, &s_bike1);
+    EXPECT_EQ(bike->flags, SHOOT_AMBUSH);
+    EXPECT_EQ(bike->hitpoints, 90);
+    EXPECT_EQ(bike->x, wreck->x);
+    EXPECT_EQ(bike->y, wreck->y);
+    EXPECT_EQ(actorat[10][10], bike);
+
+    // And again: a bike is never gone for good.
+    bike->hitpoints = 1;
+    DamageActor(bike, 1);
+    RunFrames(295);
+    EXPECT_EQ(ActorsAfterPlayer().size(), 3u);
+    EXPECT_EQ(ActorsAfterPlayer()[2]->state, &s_bike1);
+}
