@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "datakit/codec.h"
 #include "datakit/dataset.h"
 #include "main/bytes.h"
 
@@ -169,4 +170,45 @@ TEST(Encoders, FontRecord)
     EXPECT_THROW(datakit::EncodeFont(3, glyphs), std::invalid_argument);
     glyphs['C'] = {128, std::vector<uint8_t>(384)};
     EXPECT_THROW(datakit::EncodeFont(3, glyphs), std::invalid_argument);
+}
+
+TEST(Codec, RunsOfMoreThanThreeWordsAndEveryTagWordBecomeTriples)
+{
+    constexpr uint16_t tag = 0xABCD;
+    const struct
+    {
+        std::vector<uint16_t> words, coded;
+    } cases[] = {
+        {{5, 5, 5}, {5, 5, 5}},      // three stay as they are
+        {{5, 5, 5, 5}, {tag, 4, 5}}, // four are a run
+        {{7, 7, 7, 9, 9, 9, 9, 9}, {7, 7, 7, tag, 5, 9}},
+        {{tag}, {tag, 1, tag}}, // the tag itself, even alone
+        {{1, tag, tag, 2}, {1, tag, 2, tag, 2}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(datakit::RLEWCompress(c.words.data(), c.words.size(), tag), c.coded)
+            << "coding " << c.words.size() << " words";
+}
+
+TEST(Codec, BackReferencesFromTwoWordsNearAndFromThreeFar)
+{
+    auto bytes = [](const std::vector<uint16_t>& words) { return datakit::DorrickCompress(words); };
+    auto tail = [](const Bytes& b, size_t n)
+    { return Bytes(b.end() - static_cast<long>(n), b.end()); };
+
+    // Two words seen just before: a near reference (count, 0xA7, distance).
+    EXPECT_EQ(bytes({1, 2, 1, 2}), (Bytes{1, 0, 2, 0, 2, 0xA7, 2}));
+    // One word is not worth a reference.
+    EXPECT_EQ(bytes({1, 2, 1}), (Bytes{1, 0, 2, 0, 1, 0}));
+
+    // More than 255 words back only a far reference (count, 0xA8, word
+    // position) reaches, and it takes three words to be worth one.
+    std::vector<uint16_t> far = {1, 2, 3};
+    for (uint16_t i = 0; i < 300; i++)
+        far.push_back(static_cast<uint16_t>(0x1000 + i));
+    std::vector<uint16_t> two = far, three = far;
+    two.insert(two.end(), {1, 2});
+    three.insert(three.end(), {1, 2, 3});
+    EXPECT_EQ(tail(bytes(two), 4), (Bytes{1, 0, 2, 0}));
+    EXPECT_EQ(tail(bytes(three), 4), (Bytes{3, 0xA8, 0, 0}));
 }

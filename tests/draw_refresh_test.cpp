@@ -82,6 +82,31 @@ TEST_F(FakeClock, FramesAreTheirTicsAndALongPauseCountsTen)
     EXPECT_EQ(tics, 1);
 }
 
+TEST_F(FakeClock, TenTicsAFrameAreSimulatedAndTheEleventhIsDropped)
+{
+    // Tic n begins at the millisecond ceil(n * 100 / 7).
+    const struct
+    {
+        uint32_t untilMs; // the clock moved on to this reading
+        int32_t tics;     // simulated
+        int32_t consumed; // lasttimecount after the frame
+    } frames[] = {
+        {1129, 9, 79},   // tic 79
+        {1272, 10, 89},  // tic 89: ten, all simulated
+        {1429, 10, 100}, // tic 100: eleven, the last dropped
+        {1586, 10, 111}, // again
+        {1729, 10, 121}, // ten
+    };
+    for (const auto& f : frames)
+    {
+        SCOPED_TRACE(f.untilMs);
+        PL_AdvanceClock(f.untilMs - PL_GetTicks());
+        CalcTics();
+        EXPECT_EQ(tics, f.tics);
+        EXPECT_EQ(lasttimecount, f.consumed);
+    }
+}
+
 TEST_F(FakeClock, AClockBehindTheConsumedTimeIsCaughtUpWith)
 {
     lasttimecount = 500;

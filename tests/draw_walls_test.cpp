@@ -270,6 +270,40 @@ TEST_F(WallView, DoorFrameShowsOnTheWallFacesTowardTheDoorTileOnly)
     EXPECT_GT(westfacecolumns, 0) << "the jamb's west face keeps its own page";
 }
 
+TEST_F(WallView, ADoorInARowFramesTheJambFacesOnVerticalLinesAndNothingBeyond)
+{
+    // A wall along row 20 with a door at (32, 20), open, and a wall tile
+    // south of the jamb east of it. Looking south-east into the doorway
+    // from the north, the jamb's west face (on the vertical grid line
+    // x = 33) shows the door-frame page of vertical lines; the wall below
+    // it, the next face along the same line, shows its own page again.
+    level.Fill(1, 20, 62, 20, 1);
+    level.Fill(1, 21, 62, 62, AREA(1));
+    level.Wall(32, 20) = 91;
+    level.Wall(33, 21) = 1;
+    Build();
+    doorposition[0] = 0xFFFF;
+    const uint8_t framecolor = 240 + (TEST_SPRITESTART - 5) % 8;
+    PlaceTestPlayer(Centre(32) - 0x2000, 19 * T + 0xC000, 330);
+    RenderTestFrame();
+
+    int first = -1, last = -1;
+    for (int x = 0; x < viewwidth; x++)
+    {
+        if (ViewAt(x, viewheight / 2) != framecolor)
+            continue;
+        if (first < 0)
+            first = x;
+        EXPECT_EQ(last, first < x ? x - 1 : -1) << "one run of frame columns, broken at " << x;
+        last = x;
+    }
+    ASSERT_GE(first, 0) << "no door frame in view";
+    ASSERT_LT(last + 1, viewwidth);
+    EXPECT_EQ(ViewAt(last + 1, viewheight / 2), TestPages::WallColor(vertwall[1]))
+        << "the wall south of the jamb keeps its own page";
+    EXPECT_GT(wallheight[last], wallheight[last + 1]) << "and stands further off";
+}
+
 TEST_F(WallView, MovingPushWallShowsItsFacesWhereItHasGot)
 {
     Build();

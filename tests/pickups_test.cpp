@@ -224,6 +224,31 @@ TEST_F(Pickups, TreasurePointsAndExtraLives)
     EXPECT_EQ(gamestate.nextextralife, 400000);
 }
 
+TEST_F(Pickups, TheLastMarkThatFitsStillGivesALifeAndTheScoreGoesOnWithoutMore)
+{
+    // The mark after INT32_MAX - EXTRAPOINTS would not fit: that one is the
+    // last to give a life, and the mark then stays where it is.
+    constexpr int32_t lastmark = INT32_MAX - EXTRAPOINTS;
+    gamestate.lives = 3;
+    gamestate.score = lastmark - 1;
+    gamestate.nextextralife = lastmark;
+    GivePoints(1);
+    EXPECT_EQ(gamestate.lives, 4);
+    EXPECT_EQ(gamestate.nextextralife, INT32_MAX);
+    GivePoints(EXTRAPOINTS);
+    EXPECT_EQ(gamestate.score, INT32_MAX);
+    EXPECT_EQ(gamestate.lives, 4) << "no mark beyond the last";
+    EXPECT_EQ(gamestate.nextextralife, INT32_MAX);
+
+    // A mark one past the last one that fits is never reached.
+    gamestate.lives = 3;
+    gamestate.score = lastmark;
+    gamestate.nextextralife = lastmark + 1;
+    GivePoints(1);
+    EXPECT_EQ(gamestate.lives, 3);
+    EXPECT_EQ(gamestate.nextextralife, lastmark + 1);
+}
+
 TEST_F(Pickups, ExtraLivesStopAtEachDifficultysLimit)
 {
     const struct

@@ -69,6 +69,16 @@ TEST(SoldierAttack, AChasingGuardOpensFireByDistanceAndAlwaysWhenRightBesideTheP
         {TileCentre(11), TileCentre(10), 1, 300, "beside it"},
         {TileCentre(10) + 0x4000, TileCentre(10), 1, 300, "on its tile"},
         {TileCentre(11) + 0x7000, TileCentre(11), 1, 16, "a tile off but not close"},
+        // One tile off, the sure attack reaches 0x14000 from the guard on
+        // each axis, that distance itself not included.
+        {TileCentre(10) + 0x13FFF, TileCentre(10), 1, 300, "just inside the square, east"},
+        {TileCentre(10) + 0x14000, TileCentre(10), 1, 16, "on its edge, east"},
+        {TileCentre(10) - 0x13FFF, TileCentre(10), 1, 300, "just inside, west"},
+        {TileCentre(10) - 0x14000, TileCentre(10), 1, 16, "on its edge, west"},
+        {TileCentre(10), TileCentre(10) + 0x13FFF, 1, 300, "just inside, south"},
+        {TileCentre(10), TileCentre(10) - 0x14000, 1, 16, "on its edge, north"},
+        {TileCentre(10) + 0x13FFF, TileCentre(10) - 0x13FFF, 1, 300, "just inside, diagonally"},
+        {TileCentre(10) + 0x13FFF, TileCentre(10) + 0x14000, 2, 32, "on the edge on one axis"},
         {TileCentre(14), TileCentre(10), 1, 4, "four tiles"},
         {TileCentre(14), TileCentre(12), 10, 40, "four tiles in a long frame"},
         {TileCentre(10), TileCentre(3), 3, 6, "seven tiles"},
@@ -115,13 +125,19 @@ TEST(SoldierAttack, WhileADemoIsRecordedAGuardOneTileAwayAttacksNearItsTileCentr
     TestLevel level;
     objstruct* guard = Fighter(level, 108);
     PutPlayer(TileCentre(11) + 0x7000, TileCentre(11));
-    RndBefore(200);
-    demorecord = true;
-    Reset(guard, &s_grdchase1);
-    guard->distance = 0x3FFF;
-    T_Chase(guard);
-    demorecord = false;
-    EXPECT_EQ(guard->state, &s_grdshoot1);
+    // Closer to the tile centre than 0x4000 it always attacks; from 0x4000
+    // on the roll of 200 loses against the chance of 16.
+    for (int32_t distance : {0x3FFF, 0x4000})
+    {
+        SCOPED_TRACE(distance);
+        RndBefore(200);
+        demorecord = true;
+        Reset(guard, &s_grdchase1);
+        guard->distance = distance;
+        T_Chase(guard);
+        demorecord = false;
+        EXPECT_EQ(guard->state == &s_grdshoot1, distance < 0x4000);
+    }
 }
 
 TEST(SoldierAttack, TheDudeHoldsStillOnAWonRollInItsThirdChaseStep)

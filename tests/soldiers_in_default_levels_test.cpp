@@ -8,12 +8,11 @@
 
 #include "act1/act1.h"
 #include "agent/agent.h"
-#include "datakit/dataset.h"
-#include "default_levels.h"
 #include "game/game.h"
 #include "in/in.h"
 #include "main/records.h"
 #include "state/state.h"
+#include "support/default_levels_dataset.h"
 #include "support/play_dataset.h"
 #include "support/play_scene.h"
 #include "support/test_support.h"
@@ -42,12 +41,8 @@ class DefaultLevels : public ::testing::Test
 protected:
     void SetUp() override
     {
-        datakit::DataSet set = PlayDataSet();
-        for (auto& level : set.levels)
-            level.reset();
-        std::string error;
-        ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
-        WritePlayDataSet(set, dir.path());
+        WriteDefaultLevelsPlayDataSet(dir.path());
+        ASSERT_FALSE(HasFatalFailure());
         StartGameIn(dir.path());
     }
     void TearDown() override

@@ -111,6 +111,48 @@ TEST(Sight, AHorizontalDoorBlocksUntilItOpens)
     EXPECT_FALSE(CheckLine(guard)) << "past the door the wall blocks";
 }
 
+TEST(Sight, APartOpenDoorBlocksWhereTheLineCrossesItBeyondItsOpening)
+{
+    // From the guard at the centre of (10, 10) to the player at the centre
+    // of (30, 12), in 1/256 tile: from (2688, 2688) to (7808, 3200). Across
+    // the vertical grid lines the line rises 131072 / 5120 = 25 per tile
+    // and starts 128 into its tile: 2688 + (25 * 128 >> 8) = 2700, so it
+    // meets column 20 in row (2700 + 9 * 25) >> 8 = 11, the middle of the
+    // tile there at 2700 + 10 * 25 - 25 / 2 = 2938. A door on that tile
+    // blocks the line while it is open less than that. With the axes
+    // exchanged, a door in a row at (11, 20) is met at the same point.
+    struct Case
+    {
+        bool vertical;
+        int playerx, playery, doorx, doory;
+    } cases[] = {
+        {true, 30, 12, 20, 11},
+        {false, 12, 30, 11, 20},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.vertical ? "door in a column" : "door in a row");
+        TestLevel level;
+        level.WalledRoom();
+        if (c.vertical)
+            level.Fill(20, 1, 20, 62, 1);
+        else
+            level.Fill(1, 20, 62, 20, 1);
+        level.Wall(c.doorx, c.doory) = c.vertical ? 90 : 91;
+        level.Object(10, 10) = GUARD_EAST;
+        level.Object(2, 2) = PLAYER_NORTH;
+        level.Build();
+        objstruct* guard = ActorAt(10, 10);
+        PutPlayer(TileCentre(c.playerx), TileCentre(c.playery));
+
+        for (uint16_t opening : {0, 2937, 2938, 2939, 0x4000})
+        {
+            doorposition[0] = opening;
+            EXPECT_EQ(CheckLine(guard), opening >= 2938) << "door open to " << opening;
+        }
+    }
+}
+
 TEST_F(SightRooms, SightNeedsLinkedAreasAndFacingExceptCloseBy)
 {
     level.Object(10, 10) = GUARD_EAST;
@@ -287,6 +329,61 @@ TEST_F(SightRooms, ReactionTimesByKind)
         RndBefore(value);
         SightPlayer(guard);
         EXPECT_EQ(guard->scratch2, 1 + value / 4);
+    }
+}
+
+namespace
+{
+
+// Reaction times by kind: base + draw / divisor, no draw taken when the
+// divisor is 0. The kinds not listed never react this way (0).
+struct Reaction
+{
+    actorclass cls;
+    int base, divisor;
+};
+constexpr Reaction reactions[] = {
+    {cls_grd, 1, 4},    {cls_ofc, 2, 0},   {cls_ss, 1, 6},       {cls_mut, 1, 6},
+    {cls_bb, 1, 6},     {cls_dog, 1, 8},   {cls_dude, 1, 8},     {cls_boss, 1, 0},
+    {cls_schabb, 1, 0}, {cls_fake, 1, 0},  {cls_mecha, 1, 0},    {cls_cheshyre, 1, 0},
+    {cls_blob, 1, 0},   {cls_queen, 1, 0}, {cls_parasite, 1, 0}, {cls_misty, 1, 0},
+    {cls_mask, 1, 0},   {cls_final, 1, 0}, {cls_gorvath, 1, 0},  {cls_gretel, 1, 0},
+    {cls_gift, 1, 0},   {cls_fat, 1, 0},
+};
+
+const Reaction* ReactionOf(actorclass cls)
+{
+    for (const Reaction& r : reactions)
+        if (r.cls == cls)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(SightRooms, EveryKindsReactionTimeForEveryDrawOfTheTable)
+{
+    level.Object(10, 10) = GUARD_EAST;
+    level.Object(15, 11) = PLAYER_NORTH;
+    Build();
+    objstruct* ob = ActorAt(10, 10);
+    const std::vector<int>& seq = RndSequence();
+    for (int c = cls_none; c <= cls_bulletpuff; c++)
+    {
+        const actorclass cls = static_cast<actorclass>(c);
+        const Reaction* r = ReactionOf(cls);
+        for (int k = 0; k < static_cast<int>(seq.size()); k++)
+        {
+            ob->objclass = cls;
+            ob->scratch2 = 0;
+            RndSkip(k);
+            EXPECT_FALSE(SightPlayer(ob));
+            int expected = !r ? 0 : r->base + (r->divisor ? seq[k] / r->divisor : 0);
+            ASSERT_EQ(ob->scratch2, expected) << "class " << c << ", draw " << seq[k];
+            // Only the kinds whose time depends on the draw take one.
+            const bool draws = r && r->divisor;
+            ASSERT_EQ(rndindex, (k + draws) & 0xFF) << "class " << c;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/sd.h"
+#include "datakit/catalogue.h"
 #include "ca/ca.h"
 #include "draw/draw.h"
 #include "in/in.h"
@@ -371,6 +372,25 @@ datakit::DataSet PlayDataSet()
     }
     set.chunks[159] = datakit::EncodeTiles({});
     return set;
+}
+
+void AddFloorPages(datakit::DataSet& set)
+{
+    std::vector<Bytes> floors;
+    for (int f = 0; f < datakit::kFloorPageCount; f++)
+    {
+        // A checkerboard of two shades, a colour of its own on each page.
+        uint8_t light = Colour(90 + (f * 41) % 150, 90 + (f * 67) % 150, 90 + (f * 23) % 150);
+        uint8_t dark = Colour(40 + (f * 41) % 100, 40 + (f * 67) % 100, 40 + (f * 23) % 100);
+        Canvas c(128, 128, light);
+        for (int y = 0; y < 128; y += 32)
+            for (int x = (y / 32 % 2) * 32; x < 128; x += 64)
+                c.Box(x, y, 32, 32, dark);
+        floors.push_back(datakit::EncodeWall(c.px.data()));
+    }
+    set.pages.insert(set.pages.begin() + datakit::kFloorPageFirst, floors.begin(), floors.end());
+    set.spriteStart += datakit::kFloorPageCount;
+    set.soundStart += datakit::kFloorPageCount;
 }
 
 void AddLevel(datakit::DataSet& set, int slot, const LevelPlan& plan, const std::string& name)

@@ -35,6 +35,10 @@ constexpr uint8_t PLAY_MAINTITLE_COLOUR = 150;
 constexpr uint8_t PLAY_POINTER_COLOUR = 250;
 constexpr uint8_t PLAY_TITLE_COLOUR = 120;
 constexpr uint8_t PLAY_TITLE2_COLOUR = 200;
+// Puts floor and ceiling pages between the walls and the doors, where the
+// default data set has them, so that the default levels' third plane
+// finds a texture on every page it names.
+void AddFloorPages(datakit::DataSet& set);
 void AddLevel(datakit::DataSet& set, int slot, const LevelPlan& plan, const std::string& name);
 // Writes the set into dir; fails the calling test when it cannot.
 void WritePlayDataSet(const datakit::DataSet& set, const std::string& dir);
