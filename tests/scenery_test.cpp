@@ -241,4 +241,18 @@ TEST(Scenery, ADestroyedBikeComesBackWholeAtTheEndOfItsBurning)
     RunFrames(295);
     EXPECT_EQ(ActorsAfterPlayer().size(), 3u);
     EXPECT_EQ(ActorsAfterPlayer()[2]->state, &s_bike1);
+
+    // With every record of the pool in use, the bike stays a wreck rather
+    // than the game stopping for want of one.
+    objstruct* third = ActorsAfterPlayer()[2];
+    third->hitpoints = 1;
+    DamageActor(third, 1);
+    while (objfreelist)
+    {
+        GetNewActor();
+        newobj->state = &s_rocka;
+        newobj->flags = OBF_NOTINGRID;
+    }
+    RunFrames(295);
+    EXPECT_EQ(third->state, &s_bike5);
 }

@@ -218,6 +218,11 @@ void SpawnBarrele(int x, int y)
 // gone for good.
 void A_CarMorph(objstruct* ob)
 {
+    // Every return leaves a wreck behind, so a bike destroyed often enough
+    // would take the last free record and stop the game; with the pool
+    // full it stays a wreck instead.
+    if (!objfreelist)
+        return;
     SpawnNewObj(ob->tilex, ob->tiley, &s_bike1);
     objstruct* bike = newobj;
     bike->x = ob->x;
