@@ -97,18 +97,18 @@ struct TradeTest : ::testing::Test
 
     // One press of the use button, with `answer` (a key, or MOUSE) given
     // a little later should anything wait for one.
-    static void Press(int answer)
+    static void Press(int answer, uint32_t holdMs = 20)
     {
         uint32_t t = FakeNow() + 40;
         if (answer == MOUSE)
         {
             FakeMouseDown(t, SDL_BUTTON_LEFT);
-            FakeMouseUp(t + 20, SDL_BUTTON_LEFT);
+            FakeMouseUp(t + holdMs, SDL_BUTTON_LEFT);
         }
         else
         {
             FakeKeyDown(t, answer);
-            FakeKeyUp(t + 20, answer);
+            FakeKeyUp(t + holdMs, answer);
         }
         gamestate.message[0] = 0;
         buttonstate[cb_use] = true;
@@ -393,6 +393,25 @@ TEST_F(TradeTest, AnOfferShowsItsBoxOverThePlayViewAndWaitsForTheAnswer)
     Cmd_Use();
     EXPECT_STREQ(gamestate.message, "");
     EXPECT_EQ(gamestate.score, 700);
+}
+
+TEST_F(TradeTest, AKeyTappedAndLetGoAtOnceStillAnswers)
+{
+    // The key goes down and up between two looks at the keyboard: it is no
+    // longer held when the wait ends, but it is the key that ended it.
+    Open();
+    ASSERT_NE(Facing(cls_glass), nullptr);
+    gamestate.score = 800;
+    gamestate.health = 60;
+    Press(SDLK_y, 0);
+    EXPECT_STREQ(gamestate.message, "``Much better... Thanks, doc.''");
+    EXPECT_EQ(gamestate.score, 300);
+
+    ASSERT_NE(Facing(cls_soda), nullptr);
+    Press(SDLK_b, 0);
+    EXPECT_STREQ(gamestate.message, OBLIGED);
+    EXPECT_EQ(gamestate.score, 100);
+    EXPECT_EQ(gamestate.health, 105);
 }
 
 TEST_F(TradeTest, ALogDiscIsReadBeforeTheDoorItLiesIn)

@@ -41,15 +41,22 @@ void ShowOffer(const char* text)
     IN_Ack();
 }
 
-// The letter held when the wait ended, looked at in the order A, B, C;
-// 0 for anything else.
+// Whether the answer is this letter: held when the wait ended, or the key
+// that ended it. A quick tap can be pressed and let go between two looks
+// at the keyboard; reading the held keys alone took it for a refusal.
+bool Answered(ScanCode letter)
+{
+    return Keyboard[letter] || LastScan == letter;
+}
+
+// The answer, looked at in the order A, B, C; 0 for anything else.
 char Answer()
 {
-    if (Keyboard[sc_A])
+    if (Answered(sc_A))
         return 'a';
-    if (Keyboard[sc_B])
+    if (Answered(sc_B))
         return 'b';
-    if (Keyboard[sc_C])
+    if (Answered(sc_C))
         return 'c';
     return 0;
 }
@@ -79,7 +86,7 @@ void Pay(int32_t price)
 void Doctor()
 {
     ShowOffer("Get medical treatment\n   for 500 points?");
-    if (!Keyboard[sc_Y])
+    if (!Answered(sc_Y))
     {
         GetMessage("``No thanks, I'll manage.''");
         return;
