@@ -114,6 +114,10 @@ objstruct* TargetInView();
 // The doctor and the three vendors (vendors.cpp): the offer, the answer
 // and the sale.
 void UseVendor(objstruct* person);
+// A box of text over the frozen play view, in the menu font, left when any
+// key or button is pressed (the traders' offers, the secret key
+// combinations); the next frame paints over it.
+void ShowPlayMessage(const char* text);
 
 // ---------------------------------------------------------------------------
 // Inventory routines the actors call (pickups.cpp)

@@ -27,19 +27,86 @@ const char* const NOTHING = "``No, nothing. Thanks anyway.''";
 const char* const JUNKERTHANKS = "``Hehe... Thanks for the Koins!''";
 const char* const JUNKERFULL = "``Already fully loaded...''";
 
-// Shows the offer in a box over the play view and waits for any key or
-// button; play is frozen meanwhile, and the next frame paints over the box.
-void ShowOffer(const char* text)
+// One of the three things a trader offers: when it is of no use (and what
+// the player says then), its price, and what it gives.
+struct Goods
 {
-    buttonheld[cb_use] = true;
-    SD_StopSound();
-    CA_CacheGrChunk(MENUFONT_CHUNK);
-    ClearSplitVWB();
-    Message(text);
-    CA_UnCacheGrChunk(MENUFONT_CHUNK);
-    IN_ClearKeysDown();
-    IN_Ack();
+    bool (*nouse)();
+    const char* nousemessage;
+    int32_t price;
+    void (*give)();
+};
+
+struct Trader
+{
+    const char* offer;
+    Goods goods[3]; // (A), (B), (C)
+    const char* thanks;
+    const char* refusal; // any other answer
+};
+
+// Bought rounds put the chosen gun back in the hand.
+void TakeChosenWeapon()
+{
+    gamestate.weapon = gamestate.pickedweapon;
 }
+
+const Trader supplies = {
+    "See anything you like?\n\n(A) Gas Mask = 100 points\n(B) Alcohol = 200 points\n(C) Meat = "
+    "300 points",
+    {
+        {[] { return gamestate.health >= MAXHEALTH; }, PROTECTED, 100, [] { HealSelf(5); }},
+        {[] { return gamestate.health > 104; }, "``Not in the mood...''", 200,
+         [] { HealUpTo(10, 105); }},
+        {[] { return gamestate.health > 99; }, "``Not hungry''", 300, [] { HealUpTo(25, 100); }},
+    },
+    OBLIGED,
+    NOTHING,
+};
+
+const Trader ammunition = {
+    "See anything you like?\n\n(A) 7.62mm Ammo = 200 points\n(B) Shells = 400 points\n(C) .50 "
+    "Cal Ammo = 300 points",
+    {
+        {[] { return gamestate.missile >= MAXMISSILE; }, FULLYLOADED, 200, [] { GiveMissile(10); }},
+        {[] { return gamestate.shells >= MAXSHELLS; }, FULLYLOADED, 400,
+         []
+         {
+             GiveShells(6);
+             TakeChosenWeapon();
+         }},
+        {[] { return gamestate.ammo >= MAXAMMO; }, FULLYLOADED, 300,
+         []
+         {
+             GiveAmmo(15);
+             TakeChosenWeapon();
+         }},
+    },
+    OBLIGED,
+    NOTHING,
+};
+
+const Trader junker = {
+    "Good salvage lies in the wastes...\n\n(A) Body Armor = 500 points\n(B) AK-47/full ammo = "
+    "2000 points\n(C) Nailgun/25 ammo = 1500 points",
+    {
+        {[] { return gamestate.health >= MAXHEALTH; }, PROTECTED, 500, [] { HealSelf(45); }},
+        {[] { return gamestate.hasak47 && gamestate.missile >= MAXMISSILE; }, JUNKERFULL, 2000,
+         []
+         {
+             GiveWeapon(wpn_ak47);
+             GiveMissile(MAXMISSILE); // fills the belt
+         }},
+        {[] { return gamestate.hasnailgun && gamestate.nails >= MAXNAILS; }, JUNKERFULL, 1500,
+         []
+         {
+             GiveWeapon(wpn_nailgun); // with its own 10 nails
+             GiveNails(40);
+         }},
+    },
+    JUNKERTHANKS,
+    "``Keep your wares, junker...''",
+};
 
 // Whether the answer is this letter: held when the wait ended, or the key
 // that ended it. A quick tap can be pressed and let go between two looks
@@ -49,43 +116,54 @@ bool Answered(ScanCode letter)
     return Keyboard[letter] || LastScan == letter;
 }
 
-// The answer, looked at in the order A, B, C; 0 for anything else.
-char Answer()
+// The goods chosen, looked at in the order A, B, C; -1 for any other answer.
+int Choice()
 {
-    if (Answered(sc_A))
-        return 'a';
-    if (Answered(sc_B))
-        return 'b';
-    if (Answered(sc_C))
-        return 'c';
-    return 0;
+    const ScanCode letters[3] = {sc_A, sc_B, sc_C};
+    for (int i = 0; i < 3; i++)
+    {
+        if (Answered(letters[i]))
+            return i;
+    }
+    return -1;
 }
 
-// The first refusal that holds, with its line: the goods are of no use, or
-// the score does not hold the price.
-bool Refused(bool nouse, const char* nousemessage, int32_t price)
+// The offer opens; acting takes the press of the use button.
+void Open(const char* offer)
 {
-    if (nouse)
+    buttonheld[cb_use] = true;
+    ShowPlayMessage(offer);
+}
+
+void Trade(const Trader& trader)
+{
+    Open(trader.offer);
+    int choice = Choice();
+    if (choice < 0)
     {
-        GetMessage(nousemessage);
-        return true;
+        GetMessage(trader.refusal);
+        return;
     }
-    if (gamestate.score < price)
+    const Goods& goods = trader.goods[choice];
+    if (goods.nouse())
+    {
+        GetMessage(goods.nousemessage);
+        return;
+    }
+    if (gamestate.score < goods.price)
     {
         GetMessage(CANTAFFORD);
-        return true;
+        return;
     }
-    return false;
-}
-
-void Pay(int32_t price)
-{
-    GivePoints(-price);
+    GetMessage(trader.thanks);
+    SD_PlaySound(BONUS1SND);
+    goods.give();
+    GivePoints(-goods.price);
 }
 
 void Doctor()
 {
-    ShowOffer("Get medical treatment\n   for 500 points?");
+    Open("Get medical treatment\n   for 500 points?");
     if (!Answered(sc_Y))
     {
         GetMessage("``No thanks, I'll manage.''");
@@ -104,123 +182,22 @@ void Doctor()
     }
     SD_PlaySound(HEALTH2SND);
     HealUpTo(50, 100);
-    Pay(TREATMENT);
+    GivePoints(-TREATMENT);
     GetMessage("``Much better... Thanks, doc.''");
 }
 
-void SuppliesVendor()
-{
-    ShowOffer("See anything you like?\n\n(A) Gas Mask = 100 points\n(B) Alcohol = 200 points\n(C) "
-              "Meat = 300 points");
-    switch (Answer())
-    {
-        case 'a':
-            if (Refused(gamestate.health >= MAXHEALTH, PROTECTED, 100))
-                return;
-            GetMessage(OBLIGED);
-            SD_PlaySound(BONUS1SND);
-            HealSelf(5);
-            Pay(100);
-            break;
-        case 'b':
-            if (Refused(gamestate.health > 104, "``Not in the mood...''", 200))
-                return;
-            GetMessage(OBLIGED);
-            SD_PlaySound(BONUS1SND);
-            HealUpTo(10, 105);
-            Pay(200);
-            break;
-        case 'c':
-            if (Refused(gamestate.health > 99, "``Not hungry''", 300))
-                return;
-            GetMessage(OBLIGED);
-            SD_PlaySound(BONUS1SND);
-            HealUpTo(25, 100);
-            Pay(300);
-            break;
-        default:
-            GetMessage(NOTHING);
-            break;
-    }
-}
-
-void AmmoVendor()
-{
-    ShowOffer("See anything you like?\n\n(A) 7.62mm Ammo = 200 points\n(B) Shells = 400 "
-              "points\n(C) .50 Cal Ammo = 300 points");
-    switch (Answer())
-    {
-        case 'a':
-            if (Refused(gamestate.missile >= MAXMISSILE, FULLYLOADED, 200))
-                return;
-            GetMessage(OBLIGED);
-            SD_PlaySound(BONUS1SND);
-            GiveMissile(10);
-            Pay(200);
-            break;
-        case 'b':
-            if (Refused(gamestate.shells >= MAXSHELLS, FULLYLOADED, 400))
-                return;
-            GetMessage(OBLIGED);
-            SD_PlaySound(BONUS1SND);
-            GiveShells(6);
-            Pay(400);
-            gamestate.weapon = gamestate.pickedweapon;
-            break;
-        case 'c':
-            if (Refused(gamestate.ammo >= MAXAMMO, FULLYLOADED, 300))
-                return;
-            GetMessage(OBLIGED);
-            SD_PlaySound(BONUS1SND);
-            GiveAmmo(15);
-            Pay(300);
-            gamestate.weapon = gamestate.pickedweapon;
-            break;
-        default:
-            GetMessage(NOTHING);
-            break;
-    }
-}
-
-void Junker()
-{
-    ShowOffer("Good salvage lies in the wastes...\n\n(A) Body Armor = 500 points\n(B) AK-47/full "
-              "ammo = 2000 points\n(C) Nailgun/25 ammo = 1500 points");
-    switch (Answer())
-    {
-        case 'a':
-            if (Refused(gamestate.health >= MAXHEALTH, PROTECTED, 500))
-                return;
-            GetMessage(JUNKERTHANKS);
-            SD_PlaySound(BONUS1SND);
-            HealSelf(45);
-            Pay(500);
-            break;
-        case 'b':
-            if (Refused(gamestate.hasak47 && gamestate.missile >= MAXMISSILE, JUNKERFULL, 2000))
-                return;
-            GetMessage(JUNKERTHANKS);
-            SD_PlaySound(BONUS1SND);
-            GiveWeapon(wpn_ak47);
-            GiveMissile(MAXMISSILE); // fills the belt
-            Pay(2000);
-            break;
-        case 'c':
-            if (Refused(gamestate.hasnailgun && gamestate.nails >= MAXNAILS, JUNKERFULL, 1500))
-                return;
-            GetMessage(JUNKERTHANKS);
-            SD_PlaySound(BONUS1SND);
-            GiveWeapon(wpn_nailgun); // with its own 10 nails
-            GiveNails(40);
-            Pay(1500);
-            break;
-        default:
-            GetMessage("``Keep your wares, junker...''");
-            break;
-    }
-}
-
 } // namespace
+
+void ShowPlayMessage(const char* text)
+{
+    SD_StopSound();
+    CA_CacheGrChunk(MENUFONT_CHUNK);
+    ClearSplitVWB();
+    Message(text);
+    CA_UnCacheGrChunk(MENUFONT_CHUNK);
+    IN_ClearKeysDown();
+    IN_Ack();
+}
 
 void UseVendor(objstruct* person)
 {
@@ -230,13 +207,13 @@ void UseVendor(objstruct* person)
             Doctor();
             break;
         case cls_soda:
-            SuppliesVendor();
+            Trade(supplies);
             break;
         case cls_sodab:
-            AmmoVendor();
+            Trade(ammunition);
             break;
         case cls_junker:
-            Junker();
+            Trade(junker);
             break;
         default:
             buttonheld[cb_use] = true;

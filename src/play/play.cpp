@@ -46,7 +46,6 @@ int32_t funnyticount;
 namespace
 {
 
-constexpr int MENUFONT_CHUNK = 2;
 constexpr int SMALLFONT_CHUNK = 1;
 
 void ResetClock()
@@ -64,18 +63,6 @@ void TextColours()
 {
     fontcolor = 0;
     backcolor = 15;
-}
-
-// The two secret key combinations show a message over the play view.
-void ShowSecretMessage(const char* text)
-{
-    SD_StopSound();
-    CA_CacheGrChunk(MENUFONT_CHUNK);
-    ClearSplitVWB();
-    Message(text);
-    CA_UnCacheGrChunk(MENUFONT_CHUNK);
-    IN_ClearKeysDown();
-    IN_Ack();
 }
 
 } // namespace
@@ -144,7 +131,7 @@ void CheckKeys()
 
     if (Keyboard[sc_BackSpace] && Keyboard[sc_LShift] && Keyboard[sc_Alt] && param_debugmode)
     {
-        ShowSecretMessage("Debugging keys are\nnow available!");
+        ShowPlayMessage("Debugging keys are\nnow available!");
         DrawPlayBorderSides();
         DebugOk = 1;
         return;
@@ -152,8 +139,8 @@ void CheckKeys()
 
     if (Keyboard[sc_B] && Keyboard[sc_A] && Keyboard[sc_T])
     {
-        ShowSecretMessage("Marrowby Jax is also\navailable from Zentrel, but\nthen, you already "
-                          "know\nthat - right, Cheatmeister?!");
+        ShowPlayMessage("Marrowby Jax is also\navailable from Zentrel, but\nthen, you already "
+                        "know\nthat - right, Cheatmeister?!");
         DrawPlayBorderSides();
         if (viewsize <= 19)
             DrawPlayBorder();
