@@ -15,8 +15,11 @@ PACKAGES=(
   freepats
   # the data kit (map pictures and contact sheets; Ogg Vorbis music)
   libpng-dev libvorbis-dev
-  # tests (Xvfb: a private X server for the tests that look at a real window)
-  libgtest-dev xvfb libx11-dev
+  # tests (Xvfb: a private X server for the tests that look at a real window,
+  # xdotool to press its keys;
+  # the validators of the installed desktop entry and AppStream metainfo,
+  # groff to check the manual pages)
+  libgtest-dev xvfb libx11-dev xdotool desktop-file-utils appstream groff-base
 )
 
 missing=()

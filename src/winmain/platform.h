@@ -22,6 +22,12 @@ const char* PL_ExecutableDir();
 // Reopens standard output and error on stdout.txt and stderr.txt beside the
 // executable. A stream whose file cannot be created is left as it was.
 void PL_RedirectOutput();
+// The same into another folder (the installed game's: its working directory,
+// the player's own game folder, since the folder it is installed in is not
+// the player's to write). An empty dir leaves both streams as they were.
+void PL_RedirectOutputInto(const char* dir);
+// The working directory, without a trailing slash; empty when unknown.
+const char* PL_WorkingDir();
 
 // At exit: shows the redirected text to the user and deletes empty files.
 void cleanup_output();

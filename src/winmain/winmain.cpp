@@ -127,12 +127,24 @@ const char* PL_ExecutableDir()
     return exeDir;
 }
 
+const char* PL_WorkingDir()
+{
+    static char cwd[4096];
+    if (!getcwd(cwd, sizeof(cwd)))
+        cwd[0] = 0;
+    return cwd;
+}
+
 void PL_RedirectOutput()
+{
+    PL_RedirectOutputInto(PL_ExecutableDir());
+}
+
+void PL_RedirectOutputInto(const char* dir)
 {
     if (originalStderr < 0)
         originalStderr = dup(STDERR_FILENO);
 
-    const char* dir = PL_ExecutableDir();
     stdoutPath[0] = stderrPath[0] = 0;
     if (!dir[0])
         return;

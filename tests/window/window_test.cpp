@@ -33,6 +33,7 @@
 #include "main/signon.h"
 #include "pm/pm.h"
 #include "support/test_support.h"
+#include "support/xserver.h"
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
@@ -44,83 +45,6 @@ using Clock = std::chrono::steady_clock;
 
 // RGB triples, row by row.
 using Image = std::vector<uint8_t>;
-
-bool OnPath(const char* program)
-{
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= dirs.size())
-    {
-        size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
-            end = dirs.size();
-        std::string file = dirs.substr(start, end - start) + "/" + program;
-        if (access(file.c_str(), X_OK) == 0)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-// A private X server for one test, shut down when the object goes.
-class XServer
-{
-public:
-    XServer()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        pid_ = fork();
-        if (pid_ == 0)
-        {
-            close(fds[0]);
-            int devnull = open("/dev/null", O_RDWR);
-            dup2(devnull, 0);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-                   "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        // The server writes its display number when it is ready for clients.
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        auto deadline = Clock::now() + std::chrono::seconds(20);
-        while (Clock::now() < deadline && number.find('\n') == std::string::npos)
-        {
-            if (poll(&p, 1, 200) <= 0)
-                continue;
-            char buf[16];
-            ssize_t n = read(fds[0], buf, sizeof(buf));
-            if (n <= 0)
-                break;
-            number.append(buf, static_cast<size_t>(n));
-        }
-        close(fds[0]);
-        if (number.find('\n') != std::string::npos)
-            display_ = ":" + number.substr(0, number.find('\n'));
-    }
-    ~XServer()
-    {
-        if (pid_ > 0)
-        {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 // What the X server shows in a rectangle of a window, as RGB.
 bool Grab(Display* dpy, Window w, int x, int y, int width, int height, Image& out)
