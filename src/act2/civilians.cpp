@@ -93,7 +93,8 @@ bool UsedBeside(const objstruct* ob, int32_t reachy)
     return buttonheld[cb_use] && PlayerNear(ob, TALKREACH_X, reachy);
 }
 
-// The well gives one long drink: up to 100, and never more than 45.
+// The well gives one long drink: up to 100, and never more than 45. Kept:
+// it runs dry even for a player it gave nothing (100 health or more).
 void DrinkFromWell(objstruct* ob)
 {
     if (gamestate.health < 100)

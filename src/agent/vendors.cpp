@@ -100,7 +100,9 @@ const Trader junker = {
         {[] { return gamestate.hasnailgun && gamestate.nails >= MAXNAILS; }, JUNKERFULL, 1500,
          []
          {
-             GiveWeapon(wpn_nailgun); // with its own 10 nails
+             // Kept: the offer says 25 nails; the gun's own 10 and 40 more
+             // make 50.
+             GiveWeapon(wpn_nailgun);
              GiveNails(40);
          }},
     },
