@@ -62,7 +62,7 @@ struct ActorWorld : ::testing::Test
         calls.clear();
         MakeChain();
         level.WalledRoom();
-        level.Object(2, 2) = 19;
+        level.Object(2, 2) = OBJ_START_NORTH;
         level.Build();
         tics = 1;
     }
@@ -330,7 +330,7 @@ TEST_F(ActorWorld, ActorInAnUnlinkedAreaWaitsUntilItIsAlwaysActive)
 TEST_F(ActorWorld, ActorOnATileWithoutAnAreaCountsAsUnlinked)
 {
     // Floor codes above the last area give area numbers past the table.
-    level.Wall(20, 20) = 150;
+    level.Wall(20, 20) = AREA(AREA_LIMIT + 6);
     objstruct* ob = Spawn(20, 20, &chain[3]);
     EXPECT_EQ(ob->area, 43);
     DoActor(ob);

@@ -103,7 +103,7 @@ struct Config : ::testing::Test
         std::memcpy(buttonscan, keys, sizeof keys);
         SD_SetMusicMode(music_on);
         SD_SetSoundMode(sound_on);
-        viewsize = 20;
+        viewsize = STATUSBAR_VIEW;
         ResetHighScores();
         MenuReset();
     }
@@ -228,7 +228,7 @@ TEST_F(Config, AMissingShortOrForeignFileGivesTheBuiltInSettings)
         if (c.present)
             Write(c.bytes);
         // Settings left from before must not survive.
-        viewsize = 21;
+        viewsize = FULLSCREEN_VIEW;
         mouseadjustment = 1;
         soundvol = musicvol = 3;
         reversestereo = true;
@@ -279,7 +279,7 @@ TEST_F(Config, AWriteThatFailsPartWayLeavesTheOldFileAsItWas)
 {
     const Image old = SampleImage();
     Write(old);
-    viewsize = 20; // a setting changed since
+    viewsize = STATUSBAR_VIEW; // a setting changed since
     soundvol = 12;
 
     // A folder where the new file would be made.

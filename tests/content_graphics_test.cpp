@@ -104,7 +104,7 @@ void ExpectStandingOnTheFloor(const DataSet& set)
 TEST(DefaultGraphics, CatalogueCoversEverySpriteTheGameNames)
 {
     const std::vector<SpriteEntry>& cat = SpriteCatalogue();
-    ASSERT_EQ(static_cast<int>(cat.size()), kSpriteCount);
+    ASSERT_EQ(static_cast<int>(cat.size()), NUMSPRITES);
     std::set<int> named;
     for (const statestruct& s : statetable)
     {
@@ -127,7 +127,7 @@ TEST(DefaultGraphics, CatalogueCoversEverySpriteTheGameNames)
     for (int n : named)
     {
         ASSERT_GE(n, 0);
-        ASSERT_LT(n, kSpriteCount) << "sprite " << n << " lies beyond the catalogue";
+        ASSERT_LT(n, NUMSPRITES) << "sprite " << n << " lies beyond the catalogue";
         EXPECT_TRUE(cat[n].referenced)
             << "sprite " << n << " is used by the game but catalogued as " << cat[n].what;
         EXPECT_NE(cat[n].fam, Fam::Spare) << "sprite " << n;
@@ -146,7 +146,7 @@ TEST(DefaultGraphics, CatalogueCoversEverySpriteTheGameNames)
 TEST(DefaultGraphics, ChunkCatalogueMatchesTheGraphicsFile)
 {
     const std::vector<ChunkEntry>& cat = ChunkCatalogue();
-    ASSERT_EQ(static_cast<int>(cat.size()), kNumChunks);
+    ASSERT_EQ(static_cast<int>(cat.size()), NUMCHUNKS);
     EXPECT_EQ(cat[0].kind, ChunkKind::PicTable);
     EXPECT_EQ(cat[1].kind, ChunkKind::Font);
     EXPECT_EQ(cat[2].kind, ChunkKind::Font);
@@ -157,7 +157,7 @@ TEST(DefaultGraphics, ChunkCatalogueMatchesTheGraphicsFile)
         EXPECT_EQ(cat[c].width % 4, 0) << "picture " << c << " must be a multiple of 4 wide";
         EXPECT_GT(cat[c].height, 0) << c;
     }
-    for (int c = 160; c < kNumChunks; c++)
+    for (int c = 160; c < NUMCHUNKS; c++)
         EXPECT_EQ(cat[c].kind, ChunkKind::Absent) << c;
     // Sizes the screens rely on.
     struct Want
@@ -191,7 +191,7 @@ TEST(DefaultGraphics, GeneratedSetReadsBackCompleteThroughTheGame)
 
     // Walls, floors, ceilings and doors are 128 x 128 pages.
     for (int p = 0; p < kSpriteStart; p++)
-        EXPECT_EQ(set.pages[p].size(), static_cast<size_t>(kWallPageBytes)) << DescribePage(p);
+        EXPECT_EQ(set.pages[p].size(), static_cast<size_t>(WALLPAGE_BYTES)) << DescribePage(p);
     EXPECT_FALSE(set.pages[kPageCount - 1].empty()) << "the sound-information page";
 
     // Every sprite decodes inside its square; everything the game uses draws
@@ -211,12 +211,12 @@ TEST(DefaultGraphics, GeneratedSetReadsBackCompleteThroughTheGame)
     // Pictures at the catalogue's sizes, in the picture table and in their
     // chunks; fonts and tiles complete; the further blocks absent.
     const std::vector<ChunkEntry>& cat = ChunkCatalogue();
-    ASSERT_TRUE(set.chunks[0]);
-    ASSERT_EQ(set.chunks[0]->size(), 624u);
-    for (int c = 3; c <= 158; c++)
+    ASSERT_TRUE(set.chunks[STRUCTPIC]);
+    ASSERT_EQ(set.chunks[STRUCTPIC]->size(), 624u);
+    for (int c = STARTPICS; c < STARTPICS + NUMPICS; c++)
     {
-        int w = ReadLE16s(&(*set.chunks[0])[(c - 3) * 4]);
-        int h = ReadLE16s(&(*set.chunks[0])[(c - 3) * 4 + 2]);
+        int w = ReadLE16s(&(*set.chunks[STRUCTPIC])[(c - STARTPICS) * 4]);
+        int h = ReadLE16s(&(*set.chunks[STRUCTPIC])[(c - STARTPICS) * 4 + 2]);
         EXPECT_EQ(w, cat[c].width) << "chunk " << c;
         EXPECT_EQ(h, cat[c].height) << "chunk " << c;
         ASSERT_TRUE(set.chunks[c]) << "chunk " << c;
@@ -245,9 +245,9 @@ TEST(DefaultGraphics, GeneratedSetReadsBackCompleteThroughTheGame)
                 << "font " << f - 1 << " character " << ch;
         }
     }
-    ASSERT_TRUE(set.chunks[159]);
-    EXPECT_EQ(set.chunks[159]->size(), 4608u);
-    for (int c = 160; c < kNumChunks; c++)
+    ASSERT_TRUE(set.chunks[STARTTILE8]);
+    EXPECT_EQ(set.chunks[STARTTILE8]->size(), 4608u);
+    for (int c = 160; c < NUMCHUNKS; c++)
         EXPECT_FALSE(set.chunks[c]) << "chunk " << c;
 
     ExpectStandingOnTheFloor(set);
@@ -261,7 +261,7 @@ TEST(DefaultGraphics, SameBytesEveryTime)
     ASSERT_EQ(again.pages.size(), first.pages.size());
     for (size_t p = 0; p < first.pages.size(); p++)
         EXPECT_EQ(again.pages[p], first.pages[p]) << DescribePage(static_cast<int>(p));
-    for (int c = 0; c < kNumChunks; c++)
+    for (int c = 0; c < NUMCHUNKS; c++)
         EXPECT_EQ(again.chunks[c], first.chunks[c]) << "chunk " << c;
     EXPECT_EQ(DefaultGraphicsPage(kSpriteStart + 50), first.pages[kSpriteStart + 50]);
 }
@@ -293,12 +293,12 @@ TEST(DefaultGraphics, SheetSurvivesPagesThatDoNotDecode)
     // sprites point outside their pages and whose picture table is zero:
     // the sheet marks them and carries on.
     DataSet set;
-    set.pages = {Bytes(kWallPageBytes, 7), Bytes{0, 0, 127, 0, 200, 0}, Bytes{5, 0}, Bytes(4, 0)};
+    set.pages = {Bytes(WALLPAGE_BYTES, 7), Bytes{0, 0, 127, 0, 200, 0}, Bytes{5, 0}, Bytes(4, 0)};
     set.spriteStart = 1;
     set.soundStart = 3;
-    set.chunks[0] = Bytes(624, 0);
-    set.chunks[3] = Bytes(16, 1);
-    set.chunks[159] = Bytes(4608, 2);
+    set.chunks[STRUCTPIC] = Bytes(624, 0);
+    set.chunks[STARTPICS] = Bytes(16, 1);
+    set.chunks[STARTTILE8] = Bytes(4608, 2);
     TempDir dir;
     std::string error;
     ASSERT_TRUE(WriteDataSet(set, dir.file("set"), &error)) << error;

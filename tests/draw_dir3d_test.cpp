@@ -32,9 +32,9 @@ struct Fence : ::testing::Test
 
     void SetUp() override
     {
-        OpenTestView(640, 400, 20);
+        OpenTestView(640, 400, STATUSBAR_VIEW);
         level.WalledRoom();
-        level.Object(32, 50) = 19;
+        level.Object(32, 50) = OBJ_START_NORTH;
         level.Build();
         gamestate.weapon = wpn_none;
         // Left half 10, right half 20.

@@ -120,9 +120,9 @@ TEST_F(FakeClock, FpsBoxShowsTheRateOfTheLastHalfSecond)
 {
     TestPages pages;
     TestLevel level;
-    OpenTestView(640, 400, 20);
+    OpenTestView(640, 400, STATUSBAR_VIEW);
     level.WalledRoom();
-    level.Object(32, 32) = 20;
+    level.Object(32, 32) = OBJ_START_EAST;
     level.Build();
     gamestate.weapon = wpn_none;
     std::map<unsigned char, std::vector<std::string>> glyphs;
@@ -163,9 +163,9 @@ TEST_F(FakeClock, AFizzledFrameDoesNotCountItsFadingTime)
 {
     TestPages pages;
     TestLevel level;
-    OpenTestView(320, 200, 20);
+    OpenTestView(320, 200, STATUSBAR_VIEW);
     level.WalledRoom();
-    level.Object(32, 32) = 20;
+    level.Object(32, 32) = OBJ_START_EAST;
     level.Build();
     gamestate.weapon = wpn_none;
     QuietMessages();
@@ -180,9 +180,9 @@ TEST_F(FakeClock, AFizzledFrameDoesNotCountItsFadingTime)
 TEST(ViewPoint, LiesTheFocalLengthBehindThePlayer)
 {
     TestLevel level;
-    OpenTestView(640, 400, 20);
+    OpenTestView(640, 400, STATUSBAR_VIEW);
     level.WalledRoom();
-    level.Object(32, 32) = 20;
+    level.Object(32, 32) = OBJ_START_EAST;
     level.Build();
     for (int angle : {0, 45, 90, 180, 270, 359})
     {
@@ -209,9 +209,9 @@ TEST(ViewPoint, LiesTheFocalLengthBehindThePlayer)
 TEST(AnimationClock, FrameonWrapsAt2520)
 {
     TestLevel level;
-    OpenTestView(640, 400, 20);
+    OpenTestView(640, 400, STATUSBAR_VIEW);
     level.WalledRoom();
-    level.Object(32, 32) = 20;
+    level.Object(32, 32) = OBJ_START_EAST;
     level.Build();
     frameon = 2515;
     tics = 7;
@@ -226,7 +226,7 @@ namespace
 // open, a push wall on its way, statics, a fence, actors.
 void BusyLevel(TestPages& pages, TestLevel& level)
 {
-    for (int p = 0; p < 178; p++)
+    for (int p = 0; p < NUMWALLPAGES; p++)
         pages.SetWall(p, [p](int u, int v) { return static_cast<uint8_t>(u * 7 + v * 3 + p); });
     for (int n = 0; n < 780; n += 1)
         if (n < 60 || (n >= 100 && n < 108) || (n >= 416 && n < 470) || n >= 761)
@@ -243,14 +243,14 @@ void BusyLevel(TestPages& pages, TestLevel& level)
         level.Fill(10 + i * 4, 12 + (i % 3) * 3, 11 + i * 4, 12 + (i % 3) * 3,
                    static_cast<uint16_t>(1 + i * 8));
     level.Fill(2, 30, 61, 30, 9);
-    level.Wall(30, 30) = 91; // a door in that wall, walked through north-south
-    level.Object(30, 50) = 19;
+    level.Wall(30, 30) = DoorCode(0, false); // a door in that wall, walked through north-south
+    level.Object(30, 50) = OBJ_START_NORTH;
     // Textured floors and ceilings over part of the level (the animated
     // floor among them), drawn by the threads as well.
     for (int y = 20; y < 60; y++)
         for (int x = 2; x < 62; x++)
             level.FloorCeiling(x, y) = static_cast<uint16_t>(((x + y) % 3 ? (x % 5 + 1) << 8 : 0) |
-                                                             (y % 4 ? 96 : x % 7 + 2));
+                                                             (y % 4 ? FLOOR_ANIMATED : x % 7 + 2));
     level.Build();
     doorposition[0] = 0x6000;
     for (int i = 0; i < 40; i++)
@@ -292,7 +292,7 @@ TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
 {
     TestPages pages;
     TestLevel level;
-    OpenTestView(1280, 800, 21);
+    OpenTestView(1280, 800, FULLSCREEN_VIEW);
     BusyLevel(pages, level);
     UseTestFont(); // the full-screen view prints the status line
     gamestate.weapon = wpn_ak47;
@@ -351,7 +351,7 @@ TEST(Threads, ThreadsStartedLaterRunOnlyTheJobsGivenAfterThem)
 {
     // A thread added to the pool after earlier jobs must not take the last
     // of them for a new one, nor count itself done for a job it has not run.
-    OpenTestView(1280, 800, 20);
+    OpenTestView(1280, 800, STATUSBAR_VIEW);
     for (int round = 0; round < 300; round++)
     {
         DrawL_StopThreads();
@@ -380,7 +380,7 @@ TEST(Threads, ABonusUnderThePlayerIsTakenOnceWhateverTheThreads)
         SCOPED_TRACE(threads);
         TestPages pages;
         TestLevel level;
-        OpenTestView(1280, 800, 21);
+        OpenTestView(1280, 800, FULLSCREEN_VIEW);
         BusyLevel(pages, level);
         UseTestFont();
         gamestate.weapon = wpn_none;
@@ -407,7 +407,7 @@ TEST(NoAllocation, FramesOfTheView)
         GTEST_SKIP() << "allocations cannot be counted in this build";
     TestPages pages;
     TestLevel level;
-    OpenTestView(1280, 800, 20);
+    OpenTestView(1280, 800, STATUSBAR_VIEW);
     BusyLevel(pages, level);
     gamestate.weapon = wpn_omega;
     for (int threads : {1, 4})

@@ -66,9 +66,9 @@ struct SpriteView : ::testing::Test
 
     void SetUp() override
     {
-        OpenTestView(640, 400, 20);
+        OpenTestView(640, 400, STATUSBAR_VIEW);
         level.WalledRoom();
-        level.Object(32, 60) = 19; // player, facing north
+        level.Object(32, 60) = OBJ_START_NORTH; // player, facing north
     }
     void Build()
     {
@@ -338,7 +338,7 @@ TEST(Rotation, TheViewFacingTheViewer)
     player = &viewer;
     OpenTestScreen(640, 400, 8);
     BuildTables();
-    NewViewSize(20);
+    NewViewSize(STATUSBAR_VIEW);
 
     statestruct turning{1, 100, 0, nullptr, nullptr, nullptr};
     statestruct single{2, 100, 0, nullptr, nullptr, nullptr};

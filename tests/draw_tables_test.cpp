@@ -53,7 +53,7 @@ TEST(ProjectionTables, EachWallCodeOwnsTwoPages)
 
 TEST(ProjectionTables, ProjectionAt640)
 {
-    OpenTestView(640, 400, 20);
+    OpenTestView(640, 400, STATUSBAR_VIEW);
     EXPECT_EQ(focallength, 0x5700);
     EXPECT_EQ(scale, 437);
     EXPECT_EQ(heightnumerator, 447488);
@@ -150,7 +150,7 @@ TEST(ViewSize, AimingZoneFollowsTheWeaponChosenAtTheChange)
     for (auto [weapon, delta] : cases)
     {
         gamestate.pickedweapon = weapon;
-        NewViewSize(20);
+        NewViewSize(STATUSBAR_VIEW);
         EXPECT_EQ(shootdelta, delta) << weapon;
     }
     // Changing weapon alone leaves it.
@@ -162,12 +162,12 @@ TEST(ViewSize, ShowViewSizeLeavesTheViewAsItWas)
 {
     OpenTestScreen(640, 400, 8);
     BuildTables();
-    NewViewSize(20);
+    NewViewSize(STATUSBAR_VIEW);
     FillBuffer(9);
-    ShowViewSize(21);
+    ShowViewSize(FULLSCREEN_VIEW);
     EXPECT_EQ(BufferAt(0, 0), 0);
     EXPECT_EQ(BufferAt(639, 399), 0);
-    EXPECT_EQ(viewsize, 20);
+    EXPECT_EQ(viewsize, STATUSBAR_VIEW);
     EXPECT_EQ(viewwidth, 640);
     EXPECT_EQ(viewheight, 320);
     EXPECT_EQ(heightnumerator, 447488);

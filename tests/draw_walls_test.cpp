@@ -51,9 +51,9 @@ struct WallView : ::testing::Test
 
     void SetUp() override
     {
-        OpenTestView(640, 400, 20);
+        OpenTestView(640, 400, STATUSBAR_VIEW);
         level.WalledRoom();
-        level.Object(10, 32) = 20; // player, facing east
+        level.Object(10, 32) = OBJ_START_EAST; // player, facing east
     }
     void Build()
     {
@@ -151,7 +151,7 @@ TEST_F(WallView, EastFacesAreMirroredUnlessTheObjectPlaneSaysNot)
 {
     level.Fill(20, 1, 20, 62, WALLCODE);
     level.Object(10, 32) = 0;
-    level.Object(30, 32) = 22; // player, facing west
+    level.Object(30, 32) = OBJ_START_WEST; // player, facing west
     Build();
     pages.SetWall(9, [](int u, int) { return static_cast<uint8_t>(1 + u); });
     PlaceTestPlayer(Centre(30), Centre(32), 180);
@@ -164,7 +164,7 @@ TEST_F(WallView, EastFacesAreMirroredUnlessTheObjectPlaneSaysNot)
     }
 
     for (int y = 20; y < 45; y++)
-        level.Object(20, y) = 102;
+        level.Object(20, y) = OBJ_NOMIRROR;
     RenderTestFrame();
     for (int x : {0, 100, 320, 500, 639})
     {
@@ -178,11 +178,11 @@ TEST_F(WallView, ADoorIsHitAtMidTileWhereItHasNotSlidOpen)
     level.Fill(20, 1, 20, 62, 1);
     level.Fill(30, 1, 30, 62, WALLCODE);
     level.Fill(21, 1, 29, 62, AREA(1));
-    level.Wall(20, 32) = 90; // unlocked door on a north-south line
+    level.Wall(20, 32) = DoorCode(0, true); // unlocked door on a north-south line
     Build();
     ASSERT_EQ(doornum, 1);
     ASSERT_TRUE(doorobjlist[0].vertical);
-    const int doorpage = TEST_SPRITESTART - 7;
+    const int doorpage = TEST_SPRITESTART + DOORPAGE_NS;
     pages.SetWall(doorpage, [](int u, int) { return static_cast<uint8_t>(1 + u); });
     PlaceTestPlayer(Centre(17), Centre(32), 0);
 
@@ -249,10 +249,10 @@ TEST_F(WallView, DoorFrameShowsOnTheWallFacesTowardTheDoorTileOnly)
 {
     level.Fill(20, 1, 20, 62, 1);
     level.Fill(21, 1, 29, 62, AREA(1));
-    level.Wall(20, 32) = 90;
+    level.Wall(20, 32) = DoorCode(0, true);
     Build();
     doorposition[0] = 0xFFFF;
-    const uint8_t framecolor = 240 + (TEST_SPRITESTART - 6) % 8;
+    const uint8_t framecolor = 240 + (TEST_SPRITESTART + DOORFRAME_HORIZ) % 8;
     // Looking north-east into the open doorway from just west of it: the
     // jamb north of the door tile (its south face) is in view.
     PlaceTestPlayer(19 * T + 0xC000, Centre(32) + 0x2000, 60);
@@ -279,11 +279,11 @@ TEST_F(WallView, ADoorInARowFramesTheJambFacesOnVerticalLinesAndNothingBeyond)
     // it, the next face along the same line, shows its own page again.
     level.Fill(1, 20, 62, 20, 1);
     level.Fill(1, 21, 62, 62, AREA(1));
-    level.Wall(32, 20) = 91;
+    level.Wall(32, 20) = DoorCode(0, false);
     level.Wall(33, 21) = 1;
     Build();
     doorposition[0] = 0xFFFF;
-    const uint8_t framecolor = 240 + (TEST_SPRITESTART - 5) % 8;
+    const uint8_t framecolor = 240 + (TEST_SPRITESTART + DOORFRAME_VERT) % 8;
     PlaceTestPlayer(Centre(32) - 0x2000, 19 * T + 0xC000, 330);
     RenderTestFrame();
 
@@ -363,7 +363,7 @@ TEST_F(WallView, RaysAlongGridLinesInEveryDirectionFinish)
     level.Fill(20, 20, 40, 40, WALLCODE);
     level.Fill(21, 21, 39, 39, AREA(0));
     level.Object(10, 32) = 0;
-    level.Object(30, 30) = 20;
+    level.Object(30, 30) = OBJ_START_EAST;
     Build();
     for (int angle = 0; angle < 360; angle += 15)
     {
@@ -464,12 +464,12 @@ TEST(WallDrawing, BandedPostsMatchTheColumnByColumnRulesAtEveryDistance)
         SCOPED_TRACE(testing::Message() << w << "x" << hgt);
         TestPages pages;
         TestLevel level;
-        OpenTestView(w, hgt, 20);
+        OpenTestView(w, hgt, STATUSBAR_VIEW);
         // A shade table that is not the identity, so shading is checked too.
         for (int s = 0; s < NUMSHADES; s++)
             for (int i = 0; i < 256; i++)
                 shadetable[s][i] = static_cast<uint8_t>(i ^ s);
-        for (int p = 0; p < 178; p++)
+        for (int p = 0; p < NUMWALLPAGES; p++)
             pages.SetWall(p,
                           [p](int u, int v) { return static_cast<uint8_t>(u * 31 + v * 17 + p); });
         level.WalledRoom();
@@ -478,7 +478,7 @@ TEST(WallDrawing, BandedPostsMatchTheColumnByColumnRulesAtEveryDistance)
             level.Fill(6 + i * 4, 20 + (i % 3) * 5, 6 + i * 4, 20 + (i % 3) * 5,
                        static_cast<uint16_t>(1 + i * 7));
         level.Fill(2, 40, 61, 40, 33);
-        level.Object(4, 30) = 20;
+        level.Object(4, 30) = OBJ_START_EAST;
         level.Build();
         gamestate.weapon = wpn_none;
 
@@ -509,9 +509,9 @@ TEST(WallDrawing, WallRefreshAloneLeavesTheRowsOutsideThePosts)
 {
     TestPages pages;
     TestLevel level;
-    OpenTestView(640, 400, 20);
+    OpenTestView(640, 400, STATUSBAR_VIEW);
     level.WalledRoom();
-    level.Object(32, 32) = 20;
+    level.Object(32, 32) = OBJ_START_EAST;
     level.Build();
     gamestate.weapon = wpn_none;
     PlaceTestPlayer(Centre(32), Centre(32), 10);
@@ -542,9 +542,9 @@ TEST(WallDrawing, AShortWallPageStopsTheGame)
 {
     TestPages pages;
     TestLevel level;
-    OpenTestView(640, 400, 20);
+    OpenTestView(640, 400, STATUSBAR_VIEW);
     level.WalledRoom();
-    level.Object(32, 32) = 20;
+    level.Object(32, 32) = OBJ_START_EAST;
     level.Build();
     gamestate.weapon = wpn_none;
     pages.SetWall(1, [](int, int) { return 3; });
@@ -594,7 +594,7 @@ TEST(WallDrawing, TheFloorPassLaysTheFlatsLeftToItAsTheClearWould)
     // stepping back from a wall in sixteenths of a tile, so that the highest
     // post of a strip meets every band edge.
     TestPages pages;
-    for (int p = 0; p < 178; p++)
+    for (int p = 0; p < NUMWALLPAGES; p++)
         pages.SetWall(p, [p](int u, int v) { return static_cast<uint8_t>(u * 7 + v * 3 + p); });
     TestLevel level;
     level.WalledRoom();
@@ -605,12 +605,13 @@ TEST(WallDrawing, TheFloorPassLaysTheFlatsLeftToItAsTheClearWould)
         for (int x = 0; x < MAP_TILES; x++)
         {
             const int kind = (x * 5 + y * 3) % 4, page = 1 + (x + y * 7) % 90;
-            level.FloorCeiling(x, y) = static_cast<uint16_t>(kind == 0   ? 0
-                                                             : kind == 1 ? page << 8
-                                                             : kind == 2 ? page
-                                                                         : (page << 8) | 96);
+            level.FloorCeiling(x, y) =
+                static_cast<uint16_t>(kind == 0   ? 0
+                                      : kind == 1 ? page << 8
+                                      : kind == 2 ? page
+                                                  : (page << 8) | FLOOR_ANIMATED);
         }
-    level.Object(10, 32) = 20;
+    level.Object(10, 32) = OBJ_START_EAST;
 
     const struct
     {
@@ -646,7 +647,7 @@ TEST(WallDrawing, TheFloorPassLaysTheFlatsLeftToItAsTheClearWould)
         }
     }
 
-    OpenTestView(640, 400, 20);
+    OpenTestView(640, 400, STATUSBAR_VIEW);
     level.Build();
     gamestate.weapon = wpn_none;
     for (int angle : {0, 25})

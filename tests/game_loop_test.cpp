@@ -30,7 +30,6 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_EAST = 20;
 constexpr uint16_t AREA1 = AREA_CODE0 + 1;
 
 // The scripted source, with the clock moving on a millisecond whenever the
@@ -112,8 +111,8 @@ LevelPlan SwitchRoom(uint16_t floor = AREA1)
 {
     LevelPlan plan;
     plan.Fill(1, 1, 62, 62, floor);
-    plan.Object(10, 10) = PLAYER_EAST;
-    plan.Wall(11, 10) = 21;
+    plan.Object(10, 10) = OBJ_START_EAST;
+    plan.Wall(11, 10) = EXITSWITCH_CODE;
     return plan;
 }
 
@@ -276,7 +275,7 @@ TEST_F(GameLoop, TheExitSwitchLeadsToTheNextLevelAndItsBanner)
     AddLevel(set, 0, SwitchRoom(), "First");
     LevelPlan second;
     second.Fill(1, 1, 62, 62, AREA1);
-    second.Object(30, 30) = 21; // facing south
+    second.Object(30, 30) = OBJ_START_SOUTH; // facing south
     AddLevel(set, 1, second, "Second");
     Start();
     Script script;
@@ -312,10 +311,10 @@ TEST_F(GameLoop, LosingTheLastLifeEndsTheGame)
     // At the hardest difficulty there are no lives to spare; soldiers on
     // every side open fire at once.
     LevelPlan plan = SwitchRoom();
-    plan.Object(10, 8) = 111;  // a guard to the north, looking south
-    plan.Object(10, 12) = 109; // to the south, looking north
-    plan.Object(8, 10) = 108;  // to the west, looking east
-    plan.Object(8, 12) = 126;  // an SS to the south-west, looking east
+    plan.Object(10, 8) = SoldierCode(OBJ_GRD, false, 3);  // a guard to the north, looking south
+    plan.Object(10, 12) = SoldierCode(OBJ_GRD, false, 1); // to the south, looking north
+    plan.Object(8, 10) = SoldierCode(OBJ_GRD, false, 0);  // to the west, looking east
+    plan.Object(8, 12) = SoldierCode(OBJ_SS, false, 0);   // an SS to the south-west, looking east
     AddLevel(set, 0, plan, "Ambush");
     Start();
     Script().Run(600000);
@@ -331,12 +330,12 @@ TEST_F(GameLoop, WalkingOverItemsTakesThemAndTheUseButtonTakesTheRest)
     // row, the exit switch beyond them.
     LevelPlan plan = SwitchRoom();
     plan.Wall(11, 10) = AREA1;
-    plan.Wall(12, 10) = 21;
-    plan.Object(3, 10) = PLAYER_EAST;
+    plan.Wall(12, 10) = EXITSWITCH_CODE;
+    plan.Object(3, 10) = OBJ_START_EAST;
     plan.Object(10, 10) = 0;
-    plan.Object(5, 10) = 32; // Omega 50
-    plan.Object(7, 10) = 49; // pistol clip
-    plan.Object(9, 10) = 54; // treasure, 1000 points
+    plan.Object(5, 10) = OBJ_STATIC0 + 9;  // Omega 50
+    plan.Object(7, 10) = OBJ_STATIC0 + 26; // pistol clip
+    plan.Object(9, 10) = OBJ_STATIC0 + 31; // treasure, 1000 points
     AddLevel(set, 0, plan, "Items");
     AddLevel(set, 1, SwitchRoom(), "Next");
     Start();

@@ -26,7 +26,7 @@ struct TwoRooms : ::testing::Test
         level.Fill(11, 1, 20, 62, AREA(1));
         level.Fill(21, 1, 21, 62, 1);
         level.Wall(10, 10) = doorcode;
-        level.Object(5, 10) = 20; // player, facing east
+        level.Object(5, 10) = OBJ_START_EAST; // player, facing east
         level.Build();
         tics = 1;
     }
@@ -283,9 +283,9 @@ TEST(Areas, TwoDoorsBetweenTheSameAreasCountTwice)
     level.WalledRoom();
     level.Fill(10, 1, 10, 62, 1);
     level.Fill(11, 1, 62, 62, AREA(1));
-    level.Wall(10, 10) = 90;
-    level.Wall(10, 20) = 90;
-    level.Object(5, 10) = 20;
+    level.Wall(10, 10) = DoorCode(0, true);
+    level.Wall(10, 20) = DoorCode(0, true);
+    level.Object(5, 10) = OBJ_START_EAST;
     level.Build();
     tics = 1;
 
@@ -321,9 +321,9 @@ TEST(Areas, ShuttingTheOnlyWayCutsOffTheAreasBeyondAndTheirActors)
     level.Fill(11, 1, 19, 62, AREA(1));
     level.Fill(20, 1, 20, 62, 1);
     level.Fill(21, 1, 62, 62, AREA(2));
-    level.Wall(10, 10) = 90;
-    level.Wall(20, 10) = 90;
-    level.Object(5, 10) = 20;
+    level.Wall(10, 10) = DoorCode(0, true);
+    level.Wall(20, 10) = DoorCode(0, true);
+    level.Object(5, 10) = OBJ_START_EAST;
     level.Build();
     tics = 1;
 
@@ -362,9 +362,9 @@ TEST(Areas, DoorWithoutAreasBesideItOpensAndClosesButLinksNothing)
     TestLevel level;
     level.WalledRoom();
     level.Fill(10, 1, 10, 62, 1);
-    level.Fill(11, 1, 62, 62, 150); // floor, but no area code
-    level.Wall(10, 10) = 90;
-    level.Object(5, 10) = 20;
+    level.Fill(11, 1, 62, 62, AREA(AREA_LIMIT + 6)); // floor, but no area code
+    level.Wall(10, 10) = DoorCode(0, true);
+    level.Object(5, 10) = OBJ_START_EAST;
     level.Build();
     tics = 1;
 
@@ -386,7 +386,7 @@ TEST(Areas, ConnectAreasFollowsLinksFromThePlayersAreaOnly)
 {
     TestLevel level;
     level.WalledRoom();
-    level.Object(5, 5) = 19;
+    level.Object(5, 5) = OBJ_START_NORTH;
     level.Build();
 
     areaconnect[0][3] = areaconnect[3][0] = 1;

@@ -19,8 +19,8 @@ struct PushRoom : ::testing::Test
         level.WalledRoom();
         level.Fill(9, 10, 9, 10, AREA(2)); // the player's tile has its own area
         level.Wall(10, 10) = 5;
-        level.Object(10, 10) = 98;
-        level.Object(9, 10) = 20;
+        level.Object(10, 10) = OBJ_PUSHWALL;
+        level.Object(9, 10) = OBJ_START_EAST;
         level.Build();
         tics = 1;
     }

@@ -41,10 +41,10 @@ TEST(LevelSetup, WallsDoorsAndFloorFillTheGrids)
     TestLevel level;
     level.WalledRoom();
     level.Wall(10, 10) = 5;
-    level.Wall(11, 10) = 105;
+    level.Wall(11, 10) = HIGHWALL_CODELAST;
     level.Wall(12, 10) = AREA(3);
-    level.Wall(13, 10) = 150; // floor above the area codes
-    level.Object(3, 3) = 19;  // player start, facing north
+    level.Wall(13, 10) = AREA(AREA_LIMIT + 6); // floor above the area codes
+    level.Object(3, 3) = OBJ_START_NORTH;      // player start, facing north
     level.Build();
 
     EXPECT_EQ(tilemap[0][0], 1);
@@ -126,9 +126,9 @@ TEST(LevelSetup, DoorsAreNumberedInScanOrder)
 {
     TestLevel level;
     level.WalledRoom();
-    level.Wall(30, 5) = 90;
-    level.Wall(3, 7) = 91;
-    level.Wall(4, 7) = 90;
+    level.Wall(30, 5) = DoorCode(0, true);
+    level.Wall(3, 7) = DoorCode(0, false);
+    level.Wall(4, 7) = DoorCode(0, true);
     level.Build();
     ASSERT_EQ(doornum, 3);
     EXPECT_EQ(tilemap[30][5], 0x80);
@@ -143,14 +143,14 @@ TEST(LevelSetup, SixtyFourDoorsLoadAndTheSixtyFifthStopsTheProgram)
         TestLevel level;
         level.WalledRoom();
         for (int i = 0; i < 64; i++)
-            level.Wall(2 + i % 30 * 2, 2 + i / 30 * 2) = 90;
+            level.Wall(2 + i % 30 * 2, 2 + i / 30 * 2) = DoorCode(0, true);
         level.Build();
         EXPECT_EQ(doornum, 64);
     }
     TestLevel level;
     level.WalledRoom();
     for (int i = 0; i < 65; i++)
-        level.Wall(2 + i % 30 * 2, 2 + i / 30 * 2) = 91;
+        level.Wall(2 + i % 30 * 2, 2 + i / 30 * 2) = DoorCode(0, false);
     EXPECT_QUIT(level.Build(), "64+ doors on level!");
 }
 
@@ -160,12 +160,12 @@ TEST(LevelSetup, DoorOnTheMapEdgeKeepsItsCode)
     // from; the door keeps its own code and links nothing.
     TestLevel level;
     level.WalledRoom();
-    level.Wall(0, 0) = 90;
-    level.Wall(5, 0) = 91;
+    level.Wall(0, 0) = DoorCode(0, true);
+    level.Wall(5, 0) = DoorCode(0, false);
     level.Build();
     EXPECT_EQ(doornum, 2);
-    EXPECT_EQ(level.Wall(0, 0), 90);
-    EXPECT_EQ(level.Wall(5, 0), 91);
+    EXPECT_EQ(level.Wall(0, 0), DoorCode(0, true));
+    EXPECT_EQ(level.Wall(5, 0), DoorCode(0, false));
 }
 
 TEST(LevelSetup, AmbushSpotTakesTheAreaOfItsLastFloorNeighbour)
@@ -215,9 +215,9 @@ TEST(LevelSetup, SoldierOnAnAmbushSpotWaitsInAmbushAndKeepsTheTile)
     level.WalledRoom();
     level.Wall(10, 10) = AMBUSH_CODE;
     level.Wall(9, 10) = AREA(7);
-    level.Object(10, 10) = 108; // standing guard facing east
-    level.Object(20, 20) = 110; // standing guard facing west, not in ambush
-    level.Object(2, 2) = 19;
+    level.Object(10, 10) = SoldierCode(OBJ_GRD, false, 0); // standing guard facing east
+    level.Object(20, 20) = SoldierCode(OBJ_GRD, false, 2); // facing west, not in ambush
+    level.Object(2, 2) = OBJ_START_NORTH;
     level.Build();
 
     auto on = ActorsOn(10, 10);
@@ -265,7 +265,7 @@ TEST(LevelSetup, GenericSoldierCodesPlaceStandingAndPatrollingActors)
         gamestate = gamestruct{};
         TestLevel level;
         level.WalledRoom();
-        level.Object(2, 2) = 19;
+        level.Object(2, 2) = OBJ_START_NORTH;
         level.Object(20, 20) = c.code;
         level.Build();
 
@@ -417,11 +417,11 @@ TEST(LevelSetup, PushWallMarksCountSecretsExceptWhenRestoringAGame)
         loadedgame = restoring;
         TestLevel level;
         level.WalledRoom();
-        level.Object(5, 5) = 98;
-        level.Object(9, 9) = 98;
-        level.Object(30, 40) = 98;
-        level.Object(6, 6) = 53;  // treasure
-        level.Object(7, 7) = 108; // guard
+        level.Object(5, 5) = OBJ_PUSHWALL;
+        level.Object(9, 9) = OBJ_PUSHWALL;
+        level.Object(30, 40) = OBJ_PUSHWALL;
+        level.Object(6, 6) = OBJ_STATIC0 + 30; // treasure
+        level.Object(7, 7) = OBJ_GRD;          // guard
         level.Build();
         EXPECT_EQ(gamestate.secretsonlevel, restoring ? 7 : 3);
         EXPECT_EQ(gamestate.treasuresonlevel, restoring ? 0 : 1);
@@ -499,16 +499,16 @@ TEST(LevelSetup, EveryCodeInOneFullLevelSetsUpAndRuns)
     gamestate.difficulty = 3;
     TestLevel level;
     level.WalledRoom();
-    for (int code = 1; code <= 89; code++)
+    for (int code = 1; code <= WALLCODE_LAST; code++)
         level.Wall(code % 60 + 2, code < 60 ? 2 : 4) = static_cast<uint16_t>(code);
-    for (int code = 102; code <= 105; code++)
+    for (int code = HIGHWALL_CODE0; code <= HIGHWALL_CODELAST; code++)
         level.Wall(code - 100, 6) = static_cast<uint16_t>(code);
-    for (int code = 90; code <= 101; code++)
+    for (int code = DOOR_CODE0; code <= DOOR_CODELAST; code++)
         level.Wall(code - 80, 8) = static_cast<uint16_t>(code);
     level.Wall(40, 8) = AMBUSH_CODE;
     for (int area = 0; area < AREA_LIMIT; area++)
         level.Fill(2 + area, 10, 2 + area, 61, AREA(area));
-    level.Fill(45, 10, 61, 61, 150);
+    level.Fill(45, 10, 61, 61, AREA(AREA_LIMIT + 6));
 
     // Object codes 0..400 on the floor below, one per tile, row by row.
     int code = 0;

@@ -23,7 +23,7 @@ TEST(LevelCampaign, EveryLevelBuildsAndPassesTheChecker)
     ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
     for (int n = 0; n < datakit::kNumMaps; n++)
     {
-        EXPECT_EQ(set.levels[n].has_value(), n < kCampaignLevels) << "map slot " << n;
+        EXPECT_EQ(set.levels[n].has_value(), n < NUMCAMPAIGNLEVELS) << "map slot " << n;
         if (set.levels[n])
         {
             EXPECT_LE(set.levels[n]->name.size(), 15u);
@@ -42,7 +42,7 @@ TEST(LevelCampaign, TheCampaignUsesTheGame)
     ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
     std::set<std::string> bosses, soldiers;
     int pushwalls = 0, ambushes = 0, locked = 0, textured = 0;
-    for (int n = 0; n < kCampaignLevels; n++)
+    for (int n = 0; n < NUMCAMPAIGNLEVELS; n++)
     {
         const datakit::Level& l = *set.levels[n];
         for (int i = 0; i < 64 * 64; i++)
@@ -52,9 +52,9 @@ TEST(LevelCampaign, TheCampaignUsesTheGame)
                 bosses.insert(o.name);
             if (o.cls == ObjClass::Soldier)
                 soldiers.insert(o.kind + (o.minDifficulty ? std::to_string(o.minDifficulty) : ""));
-            pushwalls += l.planes[1][i] == kPushWallMark;
-            ambushes += l.planes[0][i] == kAmbushCode;
-            locked += IsDoorCode(l.planes[0][i]) && DoorLock(l.planes[0][i]) != 0;
+            pushwalls += l.planes[1][i] == OBJ_PUSHWALL;
+            ambushes += l.planes[0][i] == AMBUSH_CODE;
+            locked += IsDoorCode(l.planes[0][i]) && DoorCodeLock(l.planes[0][i]) != 0;
             textured += l.planes[2][i] != 0;
         }
     }
@@ -90,7 +90,7 @@ TEST(LevelCampaign, EveryPlaceableThingLiesSomewhere)
     std::string error;
     ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
     std::set<std::string> used;
-    for (int n = 0; n < kCampaignLevels; n++)
+    for (int n = 0; n < NUMCAMPAIGNLEVELS; n++)
         for (uint16_t code : set.levels[n]->planes[1])
             used.insert(DescribeObject(code).name);
     int kinds = 0;
@@ -121,7 +121,7 @@ TEST(LevelCampaign, EveryLevelOffersAFewMinutesOfPlay)
     std::string error;
     ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
     constexpr int N = 64;
-    for (int n = 0; n < kCampaignLevels; n++)
+    for (int n = 0; n < NUMCAMPAIGNLEVELS; n++)
     {
         SCOPED_TRACE(n);
         const datakit::Level& l = *set.levels[n];
@@ -158,11 +158,11 @@ TEST(LevelCampaign, EveryLevelOffersAFewMinutesOfPlay)
                 int nx = x + dx[d], ny = y + dy[d];
                 if (nx < 0 || ny < 0 || nx >= N || ny >= N)
                     continue;
-                if (W(nx, ny) == kExitSwitch && (d == 0 || d == 1))
+                if (W(nx, ny) == EXITSWITCH_CODE && (d == 0 || d == 1))
                     route = dist[i];
                 int j = ny * N + nx;
                 if (dist[j] < 0 && (IsAreaCode(W(nx, ny)) || IsDoorCode(W(nx, ny)) ||
-                                    W(nx, ny) == kAmbushCode || O(nx, ny) == kPushWallMark))
+                                    W(nx, ny) == AMBUSH_CODE || O(nx, ny) == OBJ_PUSHWALL))
                 {
                     dist[j] = dist[i] + 1;
                     queue.push_back(j);

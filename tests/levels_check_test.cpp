@@ -230,7 +230,7 @@ TEST(LevelCheck, ThePushWallRewardAndAreaRulesAreReported)
     datakit::Level l;
     std::string error;
     ASSERT_TRUE(Build(Source("", kGood), &l, &error)) << error;
-    l.planes[0][1 * 64 + 2] = kAreaCode0 + 9;
+    l.planes[0][1 * 64 + 2] = AREA_CODE0 + 9;
     l.planes[0][2 * 64 + 2] = 0;
     Report r2;
     CheckLevel(0, l, &r2);

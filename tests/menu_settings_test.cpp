@@ -39,7 +39,7 @@ struct Settings : MenuScene
         std::memcpy(buttonmouse, savedmouse, sizeof savedmouse);
         soundvol = musicvol = 100;
         mouseadjustment = 5;
-        viewsize = 20;
+        viewsize = STATUSBAR_VIEW;
     }
 };
 

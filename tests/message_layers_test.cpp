@@ -64,7 +64,7 @@ protected:
         tics = 1;
         // No screen here: the full-screen view has no border to restore
         // after each layer.
-        viewsize = 21;
+        viewsize = FULLSCREEN_VIEW;
     }
     void TearDown() override { US_SetPrintRoutines(VW_MeasurePropString, VWB_DrawPropString); }
 
@@ -193,11 +193,11 @@ TEST_F(Messages, TheStatusLineShowsOnlyInTheFullScreenViewWithAWeapon)
     gamestate.lives = 3;
     gamestate.pickedweapon = wpn_pw87;
 
-    viewsize = 20;
+    viewsize = STATUSBAR_VIEW;
     gamestate.weapon = wpn_pw87;
     DrawHltMessage();
     EXPECT_TRUE(printed.empty()) << "the status bar shows the same values";
-    viewsize = 21;
+    viewsize = FULLSCREEN_VIEW;
     gamestate.weapon = wpn_none;
     DrawHltMessage();
     EXPECT_TRUE(printed.empty());
@@ -220,7 +220,7 @@ TEST_F(Messages, TheStatusLineShowsOnlyInTheFullScreenViewWithAWeapon)
 
 TEST_F(Messages, TheAmmunitionFollowsTheChosenWeapon)
 {
-    viewsize = 21;
+    viewsize = FULLSCREEN_VIEW;
     gamestate.weapon = wpn_knife;
     gamestate.ammo = 11;
     gamestate.shells = 22;
@@ -281,7 +281,7 @@ TEST(MessagePixels, LayersLandAtTheirPlacesInTheirColours)
     GetMessage2("NOW ENTERING");
     GetMessage3("Awakening");
     DrawMessageLayers();
-    viewsize = 21;
+    viewsize = FULLSCREEN_VIEW;
     gamestate.weapon = gamestate.pickedweapon = wpn_nukegun;
     DrawHltMessage();
 

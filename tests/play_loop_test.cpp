@@ -48,8 +48,8 @@ struct PlayLoopTest : ::testing::Test
         datakit::DataSet set = PlayDataSet();
         LevelPlan plan;
         plan.Fill(1, 1, 62, 62, AREA_CODE0 + 1);
-        plan.Object(10, 10) = 20; // facing east
-        plan.Wall(11, 10) = 21;   // the exit switch ahead
+        plan.Object(10, 10) = OBJ_START_EAST; // facing east
+        plan.Wall(11, 10) = EXITSWITCH_CODE;  // the exit switch ahead
         AddLevel(set, 0, plan, "Loop");
         WritePlayDataSet(set, dir.path());
         StartGameIn(dir.path());

@@ -52,17 +52,17 @@ Result Play()
     TestLevel level;
     level.WalledRoom();
     level.Fill(15, 1, 15, 62, 1);
-    level.Wall(15, 10) = 90;
+    level.Wall(15, 10) = DoorCode(0, true);
     level.Fill(16, 1, 62, 62, AREA(1));
-    level.Object(5, 10) = 20;  // the player, facing east
-    level.Object(20, 6) = 112; // guard patrolling east
-    level.Object(26, 6) = 96;
-    level.Object(26, 14) = 94;
-    level.Object(20, 14) = 92;
-    level.Object(20, 6) = 112;
-    level.Object(22, 10) = 118; // officer facing west
-    level.Object(8, 18) = 138;  // a dog patrolling east
-    level.Object(12, 3) = 129;  // an SS facing south
+    level.Object(5, 10) = OBJ_START_EAST;                // the player, facing east
+    level.Object(20, 6) = SoldierCode(OBJ_GRD, true, 0); // guard patrolling east
+    level.Object(26, 6) = OBJ_ARROW0 + dir_south;
+    level.Object(26, 14) = OBJ_ARROW0 + dir_west;
+    level.Object(20, 14) = OBJ_ARROW0 + dir_north;
+    level.Object(20, 6) = SoldierCode(OBJ_GRD, true, 0);
+    level.Object(22, 10) = SoldierCode(OBJ_OFC, false, 2); // officer facing west
+    level.Object(8, 18) = SoldierCode(OBJ_DOG, true, 0);   // a dog patrolling east
+    level.Object(12, 3) = SoldierCode(OBJ_SS, false, 3);   // an SS facing south
     UseTrigTables();
     FreshGame(2);
     BuildFromFixedStart(level);

@@ -37,7 +37,7 @@ struct PlayScreen : ::testing::Test
 TEST_F(PlayScreen, AViewAsWideAsTheScreenHasOnlyTheLineUnderIt)
 {
     LatchStatusPictures(640, 400);
-    View(640, 320, 20);
+    View(640, 320, STATUSBAR_VIEW);
     FillBuffer(UNTOUCHED);
     DrawPlayBorder();
     EXPECT_EQ(BufferAt(0, 0), 0) << "the view is cleared";
@@ -66,7 +66,7 @@ TEST_F(PlayScreen, ANarrowerViewGetsTheFullFrame)
     // the height above the bar, so the frame's top line would lie above
     // the screen.
     LatchStatusPictures(648, 400);
-    View(640, 320, 20);
+    View(640, 320, STATUSBAR_VIEW);
     FillBuffer(UNTOUCHED);
     DrawPlayBorder();
     EXPECT_EQ(BufferAt(0, 100), 0) << "border colour 0";
@@ -97,7 +97,7 @@ TEST_F(PlayScreen, ANarrowerViewGetsTheFullFrame)
 TEST_F(PlayScreen, TheFullScreenViewHasNoBorder)
 {
     LatchStatusPictures(640, 400);
-    View(640, 400, 21);
+    View(640, 400, FULLSCREEN_VIEW);
     FillBuffer(UNTOUCHED);
     DrawPlayBorder();
     EXPECT_EQ(BufferAt(0, 399), 0) << "only the strips beside the bar";
@@ -125,7 +125,7 @@ TEST_F(PlayScreen, TheDecoratedBorderBevelsInTheThreeColoursBelowItsFill)
     EXPECT_EQ(BufferAt(300, 360), UNTOUCHED) << "the bar's own place";
 
     // With a border colour the play border is the decorated one.
-    View(320, 160, 20);
+    View(320, 160, STATUSBAR_VIEW);
     bordercol = 3;
     FillBuffer(UNTOUCHED);
     DrawPlayBorder();

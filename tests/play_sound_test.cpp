@@ -82,7 +82,7 @@ TEST(PlaySound, TheLevelsMusicPlaysAndAShotIsHeardOverIt)
     TempDir dir;
     datakit::DataSet set = PlayDataSet();
     LevelPlan plan;
-    plan.Object(10, 10) = 20; // facing east, into an empty room
+    plan.Object(10, 10) = OBJ_START_EAST; // facing east, into an empty room
     AddLevel(set, 9, plan, "Nine");
     WritePlayDataSet(set, dir.path());
     std::string error;

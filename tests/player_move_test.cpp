@@ -22,10 +22,8 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_NORTH = 19, PLAYER_EAST = 20;
-
 // A walled room with the player on (10, 10) facing the given start code.
-void Room(TestLevel& level, uint16_t start = PLAYER_EAST)
+void Room(TestLevel& level, uint16_t start = OBJ_START_EAST)
 {
     level.WalledRoom();
     level.Object(10, 10) = start;
@@ -152,7 +150,7 @@ TEST_F(PlayerMove, WalksRunsAndBacksOff)
 TEST_F(PlayerMove, SideStepsWithoutTurning)
 {
     TestLevel level;
-    Room(level, PLAYER_NORTH);
+    Room(level, OBJ_START_NORTH);
     Begin(level);
 
     // The strafe button turns the turning keys into side-steps.
@@ -229,7 +227,7 @@ TEST_F(PlayerMove, SlidesAlongAWallItWalksIntoAtAnAngle)
     Room(level);
     level.Fill(5, 5, 20, 5, 1); // a wall along row 5
     level.Object(10, 10) = 0;
-    level.Object(10, 6) = PLAYER_NORTH;
+    level.Object(10, 6) = OBJ_START_NORTH;
     Begin(level);
     player->angle = 45; // north-east, into the wall
     int32_t x0 = player->x;
@@ -245,10 +243,10 @@ TEST_F(PlayerMove, ClosedDoorsAndBlockingStaticsStopThePlayerOpenDoorsDoNot)
     TestLevel level;
     Room(level);
     level.Fill(13, 1, 13, 62, 1);
-    level.Wall(13, 10) = 90; // a door walked through east-west
+    level.Wall(13, 10) = DoorCode(0, true); // a door walked through east-west
     level.Fill(14, 1, 62, 62, AREA(1));
-    level.Object(10, 12) = 24; // a block
-    level.Object(10, 13) = 27; // scenery the player walks past
+    level.Object(10, 12) = OBJ_STATIC0 + 1; // a block
+    level.Object(10, 13) = OBJ_STATIC0 + 4; // scenery the player walks past
     Begin(level);
 
     for (int i = 0; i < 60; i++)
@@ -286,7 +284,7 @@ TEST_F(PlayerMove, ASolidActorBlocksWithinItsClearanceOnBothAxes)
 {
     TestLevel level;
     Room(level);
-    level.Object(20, 20) = 108; // a standing guard
+    level.Object(20, 20) = SoldierCode(OBJ_GRD, false, 0); // a standing guard
     Begin(level);
     objstruct* guard = actorat[20][20];
     ASSERT_TRUE(ActorIsPointer(guard));
@@ -318,7 +316,7 @@ TEST_F(PlayerMove, TheExitTriggerStartsTheVictoryRunInTheSameTic)
 {
     TestLevel level;
     Room(level);
-    level.Object(11, 10) = EXITTILE_CODE;
+    level.Object(11, 10) = OBJ_EXITTILE;
     Begin(level);
     uint16_t plux0 = plux;
     int steps = 0;

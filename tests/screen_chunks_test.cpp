@@ -36,13 +36,13 @@ datakit::DataSet GraphicsSet()
     for (int y = 0; y < 200; y++)
         for (int x = 0; x < 320; x++)
             rows[static_cast<size_t>(y * 320 + x)] = ScreenPixel(x, y);
-    set.chunks[35] = datakit::EncodePicture(320, 200, rows.data());
+    set.chunks[STARTUP_PIC] = datakit::EncodePicture(320, 200, rows.data());
 
     std::vector<datakit::PicSize> sizes;
-    for (int c = 3; c <= 158; c++)
+    for (int c = STARTPICS; c < STARTPICS + NUMPICS; c++)
         sizes.push_back({16, 4});
-    sizes[35 - 3] = {320, 200};
-    set.chunks[0] = datakit::EncodePicTable(sizes);
+    sizes[STARTUP_PIC - STARTPICS] = {320, 200};
+    set.chunks[STRUCTPIC] = datakit::EncodePicTable(sizes);
     for (int c = LATCHPICS_LUMP_START; c <= LATCHPICS_LUMP_END; c++)
     {
         std::vector<uint8_t> pic(16 * 4, static_cast<uint8_t>(c));
@@ -86,21 +86,21 @@ TEST_F(ScreenChunks, FullScreenFillsTheBufferAtBothScales)
         SCOPED_TRACE(scale);
         OpenTestScreen(320 * scale, 200 * scale);
         FillBuffer(0);
-        CA_CacheScreen(35);
+        CA_CacheScreen(STARTUP_PIC);
         size_t wrong = 0;
         for (int y = 0; y < static_cast<int>(200 * scale); y++)
             for (int x = 0; x < static_cast<int>(320 * scale); x++)
                 wrong += BufferAt(x, y) !=
                          ScreenPixel(x / static_cast<int>(scale), y / static_cast<int>(scale));
         EXPECT_EQ(wrong, 0u);
-        EXPECT_EQ(grsegs[35], nullptr); // drawn straight, not cached
+        EXPECT_EQ(grsegs[STARTUP_PIC], nullptr); // drawn straight, not cached
     }
 
     // A free resolution: the screen covers the top left, the rest is left
     // alone.
     OpenTestScreen(800, 600);
     FillBuffer(0);
-    CA_CacheScreen(35);
+    CA_CacheScreen(STARTUP_PIC);
     EXPECT_EQ(BufferAt(639, 399), ScreenPixel(319, 199));
     EXPECT_EQ(BufferAt(640, 0), 0);
     EXPECT_EQ(BufferAt(0, 400), 0);
@@ -114,7 +114,7 @@ TEST_F(ScreenChunks, FullScreenFillsTheBufferAtBothScales)
 TEST_F(ScreenChunks, StartupScreenIsPresented)
 {
     OpenTestScreen(640, 400, 8);
-    FinishSignon(35);
+    FinishSignon(STARTUP_PIC);
     EXPECT_EQ(DisplayAt(0, 0), ScreenPixel(0, 0));
     EXPECT_EQ(DisplayAt(639, 399), ScreenPixel(319, 199));
 }

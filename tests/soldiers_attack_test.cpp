@@ -22,15 +22,13 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_NORTH = 19;
-
 // One soldier of the code at (10, 10) in a walled room, already in combat,
 // with the player on (12, 30) until the test puts it somewhere.
 objstruct* Fighter(TestLevel& level, uint16_t code)
 {
     level.WalledRoom();
     level.Object(10, 10) = code;
-    level.Object(12, 30) = PLAYER_NORTH;
+    level.Object(12, 30) = OBJ_START_NORTH;
     level.Build();
     gamestate.difficulty = skill_easy;
     gamestate.health = 100;
@@ -406,8 +404,8 @@ TEST(SoldierAttack, APatrollingDogNoticesThePlayerRunsAtItAndBites)
 {
     TestLevel level;
     level.WalledRoom();
-    level.Object(10, 10) = 138;
-    level.Object(20, 10) = PLAYER_NORTH;
+    level.Object(10, 10) = SoldierCode(OBJ_DOG, true, 0);
+    level.Object(20, 10) = OBJ_START_NORTH;
     BuildFromFixedStart(level);
     gamestate.difficulty = skill_medium;
     gamestate.health = 100;

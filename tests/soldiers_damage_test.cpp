@@ -22,15 +22,13 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_NORTH = 19;
-
 // One actor from one object code at (10, 10) in a walled room, the player
 // far away at (40, 40).
 objstruct* PlaceOne(TestLevel& level, uint16_t code)
 {
     level.WalledRoom();
     level.Object(10, 10) = code;
-    level.Object(40, 40) = PLAYER_NORTH;
+    level.Object(40, 40) = OBJ_START_NORTH;
     level.Build();
     tics = 1;
     auto actors = ActorsAfterPlayer();

@@ -19,11 +19,10 @@
 namespace
 {
 
-constexpr uint16_t STAND_GUARD_EAST = 108;
-constexpr uint16_t PATROL_GUARD_EAST = 112;
-constexpr uint16_t PATROL_DOG_EAST = 138;
-constexpr uint16_t BLOCKING_STATIC = 24; // statinfo row 1, it_block
-constexpr uint16_t PLAYER_NORTH = 19;
+constexpr uint16_t STAND_GUARD_EAST = OBJ_GRD;
+constexpr uint16_t PATROL_GUARD_EAST = OBJ_GRD + OBJ_PATROL;
+constexpr uint16_t PATROL_DOG_EAST = OBJ_DOG + OBJ_PATROL;
+constexpr uint16_t BLOCKING_STATIC = OBJ_STATIC0 + 1; // statinfo row 1, it_block
 
 // A walled room of area 0 with the player in a far corner.
 struct MoveRoom : ::testing::Test
@@ -33,7 +32,7 @@ struct MoveRoom : ::testing::Test
     void SetUp() override
     {
         level.WalledRoom();
-        level.Object(60, 60) = PLAYER_NORTH;
+        level.Object(60, 60) = OBJ_START_NORTH;
     }
     void Build()
     {
@@ -61,7 +60,7 @@ TEST_F(MoveRoom, TryWalkClaimsFreeTilesAndPassesCorpsesButNotWallsStaticsOrLiveA
     Guard(10, 10);
     level.Wall(11, 9) = 5;                   // north-east corner stone
     level.Object(9, 11) = BLOCKING_STATIC;   // south-west
-    level.Object(10, 12) = 124;              // a dead guard, two south
+    level.Object(10, 12) = OBJ_DEADGUARD;    // a dead guard, two south
     level.Object(12, 10) = STAND_GUARD_EAST; // a live guard, two east
     level.Wall(10, 8) = 7;                   // a wall two north
     Build();
@@ -123,7 +122,7 @@ TEST_F(MoveRoom, TryWalkClaimsFreeTilesAndPassesCorpsesButNotWallsStaticsOrLiveA
 TEST_F(MoveRoom, ASoldierOpensADoorAndWaitsADogTreatsItAsAWall)
 {
     Guard(10, 10);
-    level.Wall(11, 10) = 90; // vertical door to the east
+    level.Wall(11, 10) = DoorCode(0, true); // vertical door to the east
     level.Wall(12, 10) = AREA(1);
     Build();
 
@@ -146,7 +145,7 @@ TEST_F(MoveRoom, ASoldierOpensADoorAndWaitsADogTreatsItAsAWall)
 TEST(ActorMovement, AnActorOnAMapWithoutBorderWallsNeverStepsOffTheGrid)
 {
     TestLevel level; // every tile free floor, no walls at all
-    level.Object(60, 60) = PLAYER_NORTH;
+    level.Object(60, 60) = OBJ_START_NORTH;
     level.Object(0, 0) = STAND_GUARD_EAST;
     level.Build();
     objstruct* ob = ActorAt(0, 0);
@@ -265,12 +264,12 @@ TEST(ActorMovement, APatrolTurnsOnItsArrowsAndWalksItsLoop)
     level.WalledRoom();
     level.Fill(30, 1, 30, 62, 1);
     level.Fill(1, 1, 29, 62, AREA(1));
-    level.Object(50, 50) = PLAYER_NORTH;
+    level.Object(50, 50) = OBJ_START_NORTH;
     level.Object(12, 10) = PATROL_GUARD_EAST;
-    level.Object(14, 10) = 96; // turn south
-    level.Object(14, 14) = 94; // turn west
-    level.Object(10, 14) = 92; // turn north
-    level.Object(10, 10) = 90; // turn east
+    level.Object(14, 10) = OBJ_ARROW0 + dir_south; // turn south
+    level.Object(14, 14) = OBJ_ARROW0 + dir_west;  // turn west
+    level.Object(10, 14) = OBJ_ARROW0 + dir_north; // turn north
+    level.Object(10, 10) = OBJ_ARROW0 + dir_east;  // turn east
     BuildFromFixedStart(level);
     tics = 1;
     objstruct* guard = ActorsAfterPlayer().at(0);
@@ -314,7 +313,7 @@ TEST(ActorMovement, APatrolOffTheMapStopsTheProgram)
 {
     TestLevel level;
     level.WalledRoom();
-    level.Object(50, 50) = PLAYER_NORTH;
+    level.Object(50, 50) = OBJ_START_NORTH;
     level.Object(10, 10) = PATROL_GUARD_EAST;
     level.Build();
     tics = 1;
@@ -331,9 +330,9 @@ TEST(ActorMovement, AChasingGuardOpensTheDoorWaitsAndWalksThrough)
     TestLevel level;
     level.WalledRoom();
     level.Fill(20, 1, 20, 62, 1);
-    level.Wall(20, 10) = 90;
+    level.Wall(20, 10) = DoorCode(0, true);
     level.Fill(21, 1, 62, 62, AREA(1));
-    level.Object(25, 10) = PLAYER_NORTH;
+    level.Object(25, 10) = OBJ_START_NORTH;
     level.Object(17, 10) = STAND_GUARD_EAST;
     level.Build();
     US_InitRndT(false);
@@ -368,9 +367,9 @@ TEST(ActorMovement, AChasingDogStaysBehindAClosedDoor)
     TestLevel level;
     level.WalledRoom();
     level.Fill(20, 1, 20, 62, 1);
-    level.Wall(20, 10) = 90;
+    level.Wall(20, 10) = DoorCode(0, true);
     level.Fill(21, 1, 62, 62, AREA(1));
-    level.Object(25, 10) = PLAYER_NORTH;
+    level.Object(25, 10) = OBJ_START_NORTH;
     level.Object(17, 10) = PATROL_DOG_EAST;
     level.Build();
     US_InitRndT(false);

@@ -34,22 +34,22 @@ void MakeLevel(TestLevel& level)
 {
     level.WalledRoom();
     level.Fill(20, 1, 20, 62, 1);
-    level.Wall(20, 10) = 90;
+    level.Wall(20, 10) = DoorCode(0, true);
     level.Fill(21, 1, 62, 62, AREA(1));
 
-    level.Object(4, 10) = 20;  // the player, facing east
-    level.Object(8, 4) = 112;  // guard patrolling east
-    level.Object(14, 4) = 96;  // ... turning south
-    level.Object(14, 16) = 94; // ... west
-    level.Object(6, 16) = 92;  // ... north
-    level.Object(6, 4) = 90;   // ... and east again
+    level.Object(4, 10) = OBJ_START_EAST;               // the player, facing east
+    level.Object(8, 4) = SoldierCode(OBJ_GRD, true, 0); // guard patrolling east
+    level.Object(14, 4) = OBJ_ARROW0 + dir_south;       // ... turning south
+    level.Object(14, 16) = OBJ_ARROW0 + dir_west;       // ... west
+    level.Object(6, 16) = OBJ_ARROW0 + dir_north;       // ... north
+    level.Object(6, 4) = OBJ_ARROW0 + dir_east;         // ... and east again
     level.Wall(12, 14) = AMBUSH_CODE;
-    level.Object(12, 14) = 127; // SS facing north, in ambush
-    level.Object(16, 8) = 218;  // mutant facing west
-    level.Object(30, 10) = 118; // officer facing west, at the door
-    level.Object(34, 20) = 138; // dog patrolling east
-    level.Object(40, 12) = 315; // dude facing south
-    level.Object(28, 28) = 124; // a dead guard, for scenery
+    level.Object(12, 14) = SoldierCode(OBJ_SS, false, 1);   // SS facing north, in ambush
+    level.Object(16, 8) = SoldierCode(OBJ_MUT, false, 2);   // mutant facing west
+    level.Object(30, 10) = SoldierCode(OBJ_OFC, false, 2);  // officer facing west, at the door
+    level.Object(34, 20) = SoldierCode(OBJ_DOG, true, 0);   // dog patrolling east
+    level.Object(40, 12) = SoldierCode(OBJ_DUDE, false, 2); // dude facing west
+    level.Object(28, 28) = OBJ_DEADGUARD;                   // a dead guard, for scenery
 }
 
 // The player's script for frame n: where to stand, and whether to fire.

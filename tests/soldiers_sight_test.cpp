@@ -20,10 +20,9 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_NORTH = 19;
 // A standing guard facing east, and an officer.
-constexpr uint16_t GUARD_EAST = 108;
-constexpr uint16_t OFFICER_EAST = 116;
+constexpr uint16_t GUARD_EAST = OBJ_GRD;
+constexpr uint16_t OFFICER_EAST = OBJ_OFC;
 
 // Two rooms joined by a vertical door at (20, 10): area 0 west, area 1
 // east. The player starts in the west room.
@@ -35,7 +34,7 @@ struct SightRooms : ::testing::Test
     {
         level.WalledRoom();
         level.Fill(20, 1, 20, 62, 1);
-        level.Wall(20, 10) = 90;
+        level.Wall(20, 10) = DoorCode(0, true);
         level.Fill(21, 1, 62, 62, AREA(1));
     }
     void Build()
@@ -65,7 +64,7 @@ TEST_F(SightRooms, TheLineOfSightStopsAtWallsClosedDoorsAndMovingPushWalls)
 {
     level.Object(10, 10) = GUARD_EAST;
     level.Object(5, 30) = GUARD_EAST;
-    level.Object(2, 2) = PLAYER_NORTH;
+    level.Object(2, 2) = OBJ_START_NORTH;
     Build();
     objstruct* near = ActorAt(10, 10);
     objstruct* far = ActorAt(5, 30);
@@ -96,10 +95,10 @@ TEST(Sight, AHorizontalDoorBlocksUntilItOpens)
     TestLevel level;
     level.WalledRoom();
     level.Fill(1, 20, 62, 20, 1);
-    level.Wall(10, 20) = 91;
+    level.Wall(10, 20) = DoorCode(0, false);
     level.Fill(1, 21, 62, 62, AREA(1));
     level.Object(10, 12) = GUARD_EAST;
-    level.Object(2, 2) = PLAYER_NORTH;
+    level.Object(2, 2) = OBJ_START_NORTH;
     level.Build();
     objstruct* guard = ActorAt(10, 12);
 
@@ -138,9 +137,9 @@ TEST(Sight, APartOpenDoorBlocksWhereTheLineCrossesItBeyondItsOpening)
             level.Fill(20, 1, 20, 62, 1);
         else
             level.Fill(1, 20, 62, 20, 1);
-        level.Wall(c.doorx, c.doory) = c.vertical ? 90 : 91;
+        level.Wall(c.doorx, c.doory) = DoorCode(0, c.vertical);
         level.Object(10, 10) = GUARD_EAST;
-        level.Object(2, 2) = PLAYER_NORTH;
+        level.Object(2, 2) = OBJ_START_NORTH;
         level.Build();
         objstruct* guard = ActorAt(10, 10);
         PutPlayer(TileCentre(c.playerx), TileCentre(c.playery));
@@ -156,7 +155,7 @@ TEST(Sight, APartOpenDoorBlocksWhereTheLineCrossesItBeyondItsOpening)
 TEST_F(SightRooms, SightNeedsLinkedAreasAndFacingExceptCloseBy)
 {
     level.Object(10, 10) = GUARD_EAST;
-    level.Object(2, 2) = PLAYER_NORTH;
+    level.Object(2, 2) = OBJ_START_NORTH;
     Build();
     objstruct* guard = ActorAt(10, 10);
 
@@ -220,7 +219,7 @@ TEST_F(SightRooms, SightNeedsLinkedAreasAndFacingExceptCloseBy)
 TEST_F(SightRooms, NoiseIsHeardOnlyThroughLinkedAreas)
 {
     level.Object(30, 10) = GUARD_EAST; // east room, facing away from the door
-    level.Object(5, 10) = PLAYER_NORTH;
+    level.Object(5, 10) = OBJ_START_NORTH;
     Build();
     objstruct* guard = ActorAt(30, 10);
 
@@ -244,7 +243,7 @@ TEST_F(SightRooms, AnAmbushIgnoresNoiseUntilItSeesThePlayer)
     level.Wall(10, 10) = AMBUSH_CODE;
     level.Object(10, 10) = GUARD_EAST;
     level.Object(12, 12) = GUARD_EAST; // an ordinary guard beside it
-    level.Object(5, 10) = PLAYER_NORTH;
+    level.Object(5, 10) = OBJ_START_NORTH;
     Build();
     objstruct* ambush = ActorAt(10, 10);
     objstruct* plain = ActorAt(12, 12);
@@ -274,7 +273,7 @@ TEST(Alerting, OnTheListeningLevelsOnlyNoiseOrAnAmbushSightCounts)
         fresh.Wall(10, 20) = AMBUSH_CODE;
         fresh.Object(10, 10) = GUARD_EAST;
         fresh.Object(10, 20) = GUARD_EAST;
-        fresh.Object(15, 15) = PLAYER_NORTH;
+        fresh.Object(15, 15) = OBJ_START_NORTH;
         fresh.Build();
         objstruct* plain = ActorAt(10, 10);
         objstruct* ambush = ActorAt(10, 20);
@@ -295,7 +294,7 @@ TEST_F(SightRooms, ReactionTimesByKind)
 {
     level.Object(10, 10) = OFFICER_EAST;
     level.Object(10, 12) = GUARD_EAST;
-    level.Object(15, 11) = PLAYER_NORTH;
+    level.Object(15, 11) = OBJ_START_NORTH;
     Build();
     objstruct* officer = ActorAt(10, 10);
     objstruct* guard = ActorAt(10, 12);
@@ -364,7 +363,7 @@ const Reaction* ReactionOf(actorclass cls)
 TEST_F(SightRooms, EveryKindsReactionTimeForEveryDrawOfTheTable)
 {
     level.Object(10, 10) = GUARD_EAST;
-    level.Object(15, 11) = PLAYER_NORTH;
+    level.Object(15, 11) = OBJ_START_NORTH;
     Build();
     objstruct* ob = ActorAt(10, 10);
     const std::vector<int>& seq = RndSequence();
@@ -412,7 +411,7 @@ TEST(Alerting, EachKindShoutsChangesPaceAndGoesIntoItsChase)
         TestLevel level;
         level.WalledRoom();
         level.Object(10, 10) = c.code;
-        level.Object(40, 40) = PLAYER_NORTH;
+        level.Object(40, 40) = OBJ_START_NORTH;
         level.Build();
         objstruct* ob = ActorsAfterPlayer().at(0);
         ob->distance = -1; // as if waiting for door 0
@@ -435,8 +434,8 @@ TEST(Alerting, APatrolNoticesThePlayerWalkingIntoView)
 {
     TestLevel level;
     level.WalledRoom();
-    level.Object(10, 10) = 112; // patrolling guard heading east
-    level.Object(30, 10) = PLAYER_NORTH;
+    level.Object(10, 10) = SoldierCode(OBJ_GRD, true, 0); // patrolling guard heading east
+    level.Object(30, 10) = OBJ_START_NORTH;
     BuildFromFixedStart(level);
     objstruct* guard = ActorsAfterPlayer().at(0);
 

@@ -166,17 +166,17 @@ TEST_F(StatusBar, TheBarSitsCentredOnTheBottomEdge)
     // to whole 8-pixel columns.
     LatchStatusPictures(700, 400);
     FillBuffer(0);
-    StatusDrawPic(0, 0, 100);
+    StatusDrawPic(0, 0, KEY1_PIC);
     EXPECT_EQ(BufferAt(23, 320), 0);
     EXPECT_EQ(BufferAt(24, 320), 100);
-    StatusDrawPic(39, 24, 101); // an 8 x 16 picture, doubled, on the last line
+    StatusDrawPic(39, 24, KEY2_PIC); // an 8 x 16 picture, doubled, on the last line
     EXPECT_EQ(BufferAt(24 + 39 * 16, 400 - 32), 101);
     EXPECT_EQ(BufferAt(24 + 39 * 16 + 15, 399), 101);
 }
 
 TEST_F(StatusBar, NothingIsDrawnInTheFullScreenViewDuringAGame)
 {
-    viewsize = 21;
+    viewsize = FULLSCREEN_VIEW;
     ingame = true;
     gamestate.health = 50;
     gamestate.score = 7;

@@ -188,7 +188,7 @@ struct TitleLoop : ::testing::Test
         datakit::DataSet set = PlayDataSet();
         LevelPlan plan;
         plan.Fill(1, 1, 62, 62, AREA_CODE0 + 1);
-        plan.Object(10, 10) = 20; // the player, facing east
+        plan.Object(10, 10) = OBJ_START_EAST; // the player, facing east
         AddLevel(set, 0, plan, "Start");
         WritePlayDataSet(set, dir.path());
         StartGameIn(dir.path());

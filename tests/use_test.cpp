@@ -17,8 +17,6 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_EAST = 20;
-
 void Build(TestLevel& level)
 {
     UseTrigTables();
@@ -42,7 +40,7 @@ TEST(UseButton, TheFacingTileFollowsTheAngle)
 {
     TestLevel level;
     level.WalledRoom();
-    level.Object(10, 10) = PLAYER_EAST;
+    level.Object(10, 10) = OBJ_START_EAST;
     Build(level);
     const struct
     {
@@ -67,10 +65,10 @@ TEST(UseButton, ADoorOpensOncePerPress)
     TestLevel level;
     level.WalledRoom();
     level.Fill(11, 1, 11, 62, 1);
-    level.Wall(11, 10) = 90;
+    level.Wall(11, 10) = DoorCode(0, true);
     level.Fill(12, 1, 62, 62, AREA(1));
-    level.Wall(10, 9) = 91; // a door north of the player too
-    level.Object(10, 10) = PLAYER_EAST;
+    level.Wall(10, 9) = DoorCode(0, false); // a door north of the player too
+    level.Object(10, 10) = OBJ_START_EAST;
     Build(level);
 
     // Doors are numbered in map order: the north one first.
@@ -99,10 +97,11 @@ TEST(UseButton, AnEnemyInFrontTakesThePressAndTheDoorStaysShut)
     TestLevel level;
     level.WalledRoom();
     level.Fill(11, 1, 11, 62, 1);
-    level.Wall(11, 10) = 90;
+    level.Wall(11, 10) = DoorCode(0, true);
     level.Fill(12, 1, 62, 62, AREA(1));
-    level.Object(10, 10) = PLAYER_EAST;
-    level.Object(10, 12) = 116; // an officer, drawn in the middle of the view
+    level.Object(10, 10) = OBJ_START_EAST;
+    level.Object(10, 12) =
+        SoldierCode(OBJ_OFC, false, 0); // an officer, drawn in the middle of the view
     Build(level);
     objstruct* guard = ActorsAfterPlayer().at(0);
     centerx = 159;
@@ -138,8 +137,8 @@ TEST(UseButton, TheExitSwitchIsThrownOnlyFromTheEastOrWest)
         TestLevel level;
         level.WalledRoom();
         level.Wall(10, 10) = c.floor;
-        level.Wall(c.switchx, c.switchy) = 21;
-        level.Object(10, 10) = PLAYER_EAST;
+        level.Wall(c.switchx, c.switchy) = EXITSWITCH_CODE;
+        level.Object(10, 10) = OBJ_START_EAST;
         Build(level);
         player->angle = static_cast<int16_t>(c.angle);
         Use(true); // held from before: nothing
@@ -155,8 +154,8 @@ TEST(UseButton, PushesASecretWallEvenWhileHeld)
     TestLevel level;
     level.WalledRoom();
     level.Wall(11, 10) = 5;
-    level.Object(11, 10) = 98;
-    level.Object(10, 10) = PLAYER_EAST;
+    level.Object(11, 10) = OBJ_PUSHWALL;
+    level.Object(10, 10) = OBJ_START_EAST;
     Build(level);
     Use(true);
     EXPECT_EQ(pwallstate, 1);
@@ -191,9 +190,9 @@ TEST(UseButton, PeopleSpeakOnTheirLevelsAndAlwaysTakeThePress)
         TestLevel level;
         level.WalledRoom();
         level.Fill(11, 1, 11, 62, 1);
-        level.Wall(11, 10) = 90;
+        level.Wall(11, 10) = DoorCode(0, true);
         level.Fill(12, 1, 62, 62, AREA(1));
-        level.Object(10, 10) = PLAYER_EAST;
+        level.Object(10, 10) = OBJ_START_EAST;
         level.Object(10, 12) = c.code;
         Build(level);
         gamestate.levelnum = static_cast<int16_t>(c.level);

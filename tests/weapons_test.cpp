@@ -25,15 +25,14 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_EAST = 20;
-constexpr uint16_t GUARD_WEST = 110; // a standing guard looking west
+constexpr uint16_t GUARD_WEST = SoldierCode(OBJ_GRD, false, 2); // a standing guard looking west
 
 // A walled room with the player on (10, 10) facing east and a standing
 // guard at each given tile, every one aware and hard to kill.
 std::vector<objstruct*> Range(TestLevel& level, std::initializer_list<std::pair<int, int>> guards)
 {
     level.WalledRoom();
-    level.Object(10, 10) = PLAYER_EAST;
+    level.Object(10, 10) = OBJ_START_EAST;
     for (auto [x, y] : guards)
         level.Object(x, y) = GUARD_WEST;
     UseTrigTables();
@@ -267,7 +266,7 @@ TEST(Weapons, RaysThatHitAWallRicochetExceptTheShotgunsAndTheBowEndsItsVolley)
         TestLevel level;
         level.WalledRoom();
         level.Fill(12, 1, 12, 62, 1);
-        level.Object(10, 10) = PLAYER_EAST;
+        level.Object(10, 10) = OBJ_START_EAST;
         UseTrigTables();
         FreshGame();
         BuildFromFixedStart(level);
@@ -298,9 +297,9 @@ TEST(Weapons, AClosedDoorStopsARayAndAnOpenOneLetsItThrough)
     TestLevel level;
     level.WalledRoom();
     level.Fill(12, 1, 12, 62, 1);
-    level.Wall(12, 10) = 90; // a door in the wall, walked through east-west
+    level.Wall(12, 10) = DoorCode(0, true); // a door in the wall, walked through east-west
     level.Fill(13, 1, 62, 62, AREA(1));
-    level.Object(10, 10) = PLAYER_EAST;
+    level.Object(10, 10) = OBJ_START_EAST;
     level.Object(13, 10) = GUARD_WEST;
     UseTrigTables();
     FreshGame();

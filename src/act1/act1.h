@@ -22,7 +22,7 @@ constexpr int NUMSTATINFO = 69; // rows before the terminating one
 extern const statinfo_t statinfo[NUMSTATINFO + 1];
 
 void InitStaticList();
-// The static of catalogue row `type` on the tile (object-plane code - 23).
+// The static of catalogue row `type` on the tile (object-plane code - OBJ_STATIC0).
 void SpawnStatic(int tilex, int tiley, int type);
 // A pickable item of kind `kind` (a kq_stat_t) dropped on the tile; reuses
 // the first freed record. Silently skipped when the list is full.

@@ -31,12 +31,6 @@ unsigned PlaneCode(int x, int y)
     return mapsegs[0][y * MAP_TILES + x];
 }
 
-bool IsAreaCode(unsigned code)
-{
-    return code >= static_cast<unsigned>(AREA_CODE0) &&
-           code < static_cast<unsigned>(AREA_CODE0 + AREA_LIMIT);
-}
-
 // The area codes of the two tiles a door separates: east and west of a
 // vertical door, north and south of a horizontal one. False when either side
 // has no area code, in which case the door links nothing.

@@ -69,7 +69,7 @@ void SpawnHostageA(int tilex, int tiley);
 void SpawnHostageB(int tilex, int tiley);
 void SpawnHostageC(int tilex, int tiley);
 void SpawnJunker(int tilex, int tiley);
-// Kind 13 a fire, 14 the dancer, 15 a flickering light.
+// GHOST_FIRE a fire, GHOST_DANCER the dancer, GHOST_LIGHT a flickering light.
 void SpawnGhosts(int kind, int tilex, int tiley);
 void T_Civilian(objstruct* ob);
 void T_Distressed(objstruct* ob);

@@ -196,15 +196,15 @@ void SpawnGhosts(int kind, int x, int y)
     objstruct* ob;
     switch (kind)
     {
-        case 13: // a fire that burns a player on its tile
+        case GHOST_FIRE: // burns a player on its tile
             ob = SpawnActor(x, y, s_blinkychase1, cls_ghost, OBF_FULLBRIGHT | OBF_AMBUSH);
             break;
-        case 14: // the dancer
+        case GHOST_DANCER:
             ob = SpawnActor(x, y, s_clydechase1, cls_clyde, OBF_SHOOTABLE | OBF_AMBUSH);
             ob->hitpoints = StartHitPoints(0);
             s_stripperadie2.duration = 30;
             break;
-        case 15: // a flickering light
+        case GHOST_LIGHT:
             ob = SpawnActor(x, y, s_light1, cls_ghost, OBF_AMBUSH);
             break;
         default:

@@ -212,7 +212,7 @@ void Thrust(int angle, int32_t speed)
     int spot = player->tiley * MAP_TILES + player->tilex;
     player->area = static_cast<uint8_t>(mapsegs[0][spot] - AREA_CODE0);
 
-    if (mapsegs[1][spot] == EXITTILE_CODE)
+    if (mapsegs[1][spot] == OBJ_EXITTILE)
         VictoryTile();
 }
 

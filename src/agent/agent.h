@@ -16,7 +16,6 @@ constexpr int32_t PLAYERSIZE = 0x5800;   // half-width of the player's square bo
 constexpr int32_t MINACTORDIST = 0x8400; // clearance to a solid actor's centre, per axis
 constexpr int32_t MAXTHRUST = 0xAFFF;    // the most one Thrust may move
 constexpr int ANGLESCALE = 20;           // control units per degree of turning
-constexpr int EXITTILE_CODE = 99;        // object-plane code of the exit trigger
 
 // Places the player on its start tile; dir 0..3 faces north, east, south,
 // west.

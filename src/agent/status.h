@@ -5,21 +5,8 @@
 
 #include <cstdint>
 
-#include "draw/draw.h" // STATUSLINES, the height of the bar in virtual lines
-
-// Status pictures of the graphics file.
-constexpr int STATUSBAR_PIC = 86; // the bar's background
-constexpr int WEAPON0_PIC = 91;   // 91 knife .. 98 Nukegun
-constexpr int NOKEY_PIC = 99;
-constexpr int KEY1_PIC = 100;
-constexpr int KEY2_PIC = 101;
-constexpr int BLANKDIGIT_PIC = 102;
-constexpr int DIGIT0_PIC = 103; // 103..112: the digits 0..9 (character code + 55)
-constexpr int FACE0_PIC = 113;  // seven health bands of three frames
-constexpr int DEADFACE_PIC = 134;
-constexpr int GRINFACE_PIC = 135;      // the weapon grin
-constexpr int PROTECTEDFACE_PIC = 136; // above 110 health
-constexpr int PAUSED_PIC = 137;
+#include "main/codes_graphics.h" // the status pictures
+#include "main/codes_view.h"     // STATUSLINES, the height of the bar in virtual lines
 
 constexpr int GRINTICS = 38; // facetimes after a weapon pickup
 

@@ -5,6 +5,7 @@
 #include "agent/agent.h"
 
 #include "act1/act1.h"
+#include "main/codes_sprites.h"
 #include "audio/sd.h"
 #include "draw/message.h"
 #include "game/playscreen.h"
@@ -16,9 +17,7 @@
 namespace
 {
 
-constexpr int PUSHWALL_CODE = 98;  // object plane
-constexpr uint8_t EXITSWITCH = 21; // tilemap; 22 is the thrown switch
-constexpr uint16_t SECRETEXIT_FLOOR = AREA_CODE0;
+constexpr uint16_t SECRETEXIT_FLOOR = AREA_CODE0; // a switch thrown from area 0
 
 // Reading objects and the article each one opens.
 struct LogDisc
@@ -26,7 +25,11 @@ struct LogDisc
     int16_t shape;
     const char* article;
 };
-const LogDisc logdiscs[] = {{40, "0"}, {512, "1"}, {513, "2"}, {36, "3"}, {38, "4"}};
+const LogDisc logdiscs[] = {{SPR_STAT_DIARY, "0"},
+                            {SPR_STAT_DESK, "1"},
+                            {SPR_STAT_KIOSK, "2"},
+                            {SPR_STAT_DISC, "3"},
+                            {SPR_STAT_TERMINAL, "4"}};
 
 const char* ArticleOf(int16_t shape)
 {
@@ -133,13 +136,13 @@ void Cmd_Use()
 
     // The push wall takes no notice of a held button; it ignores the call
     // itself while another wall moves, and its mark goes once it is pushed.
-    if (mapsegs[1][checky * MAP_TILES + checkx] == PUSHWALL_CODE)
+    if (mapsegs[1][checky * MAP_TILES + checkx] == OBJ_PUSHWALL)
     {
         PushWall(checkx, checky, dir);
         return;
     }
 
-    if (!buttonheld[cb_use] && tilemap[checkx][checky] == EXITSWITCH && eastwest)
+    if (!buttonheld[cb_use] && tilemap[checkx][checky] == EXITSWITCH_CODE && eastwest)
     {
         buttonheld[cb_use] = true;
         tilemap[checkx][checky]++;

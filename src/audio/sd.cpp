@@ -18,32 +18,6 @@ bool reversestereo;
 const char* const sounddir = "snddata/";
 const char* const musicdir = "snddata/";
 
-const char* const ASM_Soundnames[NUMSOUNDS] = {
-    "HITWALLSND.wav",      "SELECTWPNSND.wav",    "SELECTITEMSND.wav",    "HEARTBEATSND.wav",
-    "MOVEGUN2SND.wav",     "MOVEGUN1SND.wav",     "NOWAYSND.wav",         "NAZIHITPLAYERSND.wav",
-    "SCHABBSTHROWSND.wav", "PLAYERDEATHSND.wav",  "DOGDEATHSND.wav",      "ATKGATLINGSND.wav",
-    "GETKEYSND.wav",       "NOITEMSND.wav",       "WALK1SND.wav",         "WALK2SND.wav",
-    "TAKEDAMAGESND.wav",   "GAMEOVERSND.wav",     "OPENDOORSND.wav",      "CLOSEDOORSND.wav",
-    "DONOTHINGSND.wav",    "HALTSND.wav",         "DEATHSCREAM2SND.wav",  "ATKKNIFESND.wav",
-    "ATKPISTOLSND.wav",    "DEATHSCREAM3SND.wav", "ATKMACHINEGUNSND.wav", "HITENEMYSND.wav",
-    "SHOOTDOORSND.wav",    "DEATHSCREAM1SND.wav", "GETMACHINESND.wav",    "GETAMMOSND.wav",
-    "SHOOTSND.wav",        "HEALTH1SND.wav",      "HEALTH2SND.wav",       "BONUS1SND.wav",
-    "BONUS2SND.wav",       "BONUS3SND.wav",       "GETGATLINGSND.wav",    "ESCPRESSEDSND.wav",
-    "LEVELDONESND.wav",    "DOGBARKSND.wav",      "ENDBONUS1SND.wav",     "ENDBONUS2SND.wav",
-    "BONUS1UPSND.wav",     "BONUS4SND.wav",       "PUSHWALLSND.wav",      "NOBONUSSND.wav",
-    "PERCENT100SND.wav",   "BOSSACTIVESND.wav",   "MUTTISND.wav",         "SCHUTZADSND.wav",
-    "AHHHGSND.wav",        "DIESND.wav",          "EVASND.wav",           "GUTENTAGSND.wav",
-    "LEBENSND.wav",        "SCHEISTSND.wav",      "NAZIFIRESND.wav",      "BOSSFIRESND.wav",
-    "SSFIRESND.wav",       "SLURPIESND.wav",      "TOT_HUNDSND.wav",      "MEINGOTTSND.wav",
-    "SCHABBSHASND.wav",    "GORVATHHASND.wav",    "SPIONSND.wav",         "NEINSOVASSND.wav",
-    "DOGATTACKSND.wav",    "FLAMETHROWERSND.wav", "MECHSTEPSND.wav",      "GOOBSSND.wav",
-    "YEAHSND.wav",         "DEATHSCREAM4SND.wav", "DEATHSCREAM5SND.wav",  "DEATHSCREAM6SND.wav",
-    "DEATHSCREAM7SND.wav", "DEATHSCREAM8SND.wav", "DEATHSCREAM9SND.wav",  "DONNERSND.wav",
-    "EINESND.wav",         "ERLAUBENSND.wav",     "KEINSND.wav",          "MEINSND.wav",
-    "ROSESND.wav",         "MISSILEFIRESND.wav",  "MISSILEHITSND.wav",    "RICOCHET1.wav",
-    "RICOCHET2.wav",       "RICOCHET3.wav",       "SHATTERSND.wav",
-};
-
 const char* const ASM_Musicnames[NUMMUSICS] = {
     "CORNER.ogg",   "DUNGEON.mid",  "WARMARCH.ogg", "GETTHEM.mid",  "HEADACHE.mid",  "GORVWLTZ.ogg",
     "INTROCW3.ogg", "NAZI_NOR.ogg", "NAZI_OMI.mid", "POW.mid",      "SALUTE.ogg",    "SEARCHN.mid",

@@ -33,7 +33,6 @@ extern bool reversestereo;
 // The sound folder beside the working directory; music lives there too.
 extern const char* const sounddir;
 extern const char* const musicdir;
-extern const char* const ASM_Soundnames[NUMSOUNDS];
 extern const char* const ASM_Musicnames[NUMMUSICS];
 extern sample ASM_Audiosegs[NUMSOUNDS];
 

@@ -5,13 +5,10 @@
 
 #include <cstdint>
 
+#include "main/codes_graphics.h" // NUMCHUNKS, NUMPICS and the chunk layout
+
 constexpr int NUMMAPS = 60;
 constexpr int MAPPLANES = 3;
-constexpr int NUMCHUNKS = 173; // the graphics set this program is built for
-constexpr int NUMPICS = 156;   // pictures 3..158
-constexpr int STARTPICS = 3;
-constexpr int STARTTILE8 = 159;
-constexpr int NUMTILE8 = 72;
 constexpr int BUFFERSIZE = 4096; // scratch buffer for small compressed blocks
 
 constexpr int MAPHEADER_BYTES = 2 + 4 * NUMMAPS; // RLEWtag and the level offsets

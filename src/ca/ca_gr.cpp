@@ -180,11 +180,11 @@ void CAL_SetupGrFile()
 
     pictable = static_cast<pictabletype*>(std::calloc(NUMPICS, sizeof(pictabletype)));
     CHECKMALLOCRESULT(pictable);
-    if (!ChunkPresent(0))
+    if (!ChunkPresent(STRUCTPIC))
         Quit("%s: the picture table (chunk 0) is missing", grfilename);
-    CAL_GetGrChunkLength(0);
-    CheckExpandedLength(0, chunkexplen, chunkcomplen, PICTABLE_BYTES);
-    const uint8_t* source = ReadChunk(0, GRFILEPOS(0) + 4L, chunkcomplen, true);
+    CAL_GetGrChunkLength(STRUCTPIC);
+    CheckExpandedLength(STRUCTPIC, chunkexplen, chunkcomplen, PICTABLE_BYTES);
+    const uint8_t* source = ReadChunk(STRUCTPIC, GRFILEPOS(STRUCTPIC) + 4L, chunkcomplen, true);
     uint8_t table[PICTABLE_BYTES];
     if (const char* err = CAL_HuffExpand(source, table, PICTABLE_BYTES, grhuffman, chunkcomplen))
         Quit("%s: the picture table (chunk 0) is malformed: %s", grfilename, err);

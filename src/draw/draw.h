@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "main/codes_pages.h"
+#include "main/codes_view.h" // the view sizes and STATUSLINES
 #include "main/records.h"
 
 // ---------------------------------------------------------------------------
@@ -11,7 +13,6 @@
 
 constexpr int32_t MINDIST = 0x5800;     // nearest depth that is projected
 constexpr int32_t FOCALLENGTH = 0x5700; // the view point lies this far behind the player
-constexpr int STATUSLINES = 40;         // virtual lines of the status bar
 constexpr int FINEANGLES = 3600;        // fine angles of a tenth of a degree to the turn
 constexpr int ANGLES = 360;
 extern const float radtoint; // 3600 / 2pi in single precision
@@ -22,15 +23,13 @@ extern int32_t* costable; // sintable + 90
 extern int32_t focallength;
 extern int32_t scale;
 extern int32_t heightnumerator;
-extern int32_t viewsize;                // 20: view above the status bar; 21: whole screen
-constexpr int32_t STATUSBAR_VIEW = 20;  // the smallest view size, above the status bar
-constexpr int32_t FULLSCREEN_VIEW = 21; // the largest, the whole screen
+extern int32_t viewsize; // STATUSBAR_VIEW or FULLSCREEN_VIEW
 extern int32_t viewwidth, viewheight;
 extern int16_t centerx;
 extern int32_t viewscreenx, viewscreeny;
 extern int32_t screenofs;
 extern int32_t shootdelta;
-extern int16_t horizwall[90], vertwall[90];
+extern int16_t horizwall[WALLPAGE_CODES], vertwall[WALLPAGE_CODES];
 extern int32_t min_wallheight; // lowest wall post of the last frame
 
 void BuildTables();

@@ -157,7 +157,7 @@ void DrawMessageLayers()
 
 void DrawHltMessage()
 {
-    if (viewsize != 21 || gamestate.weapon == wpn_none)
+    if (viewsize != FULLSCREEN_VIEW || gamestate.weapon == wpn_none)
         return;
 
     PrintBoth("HEALTH", 8, 181, 9);

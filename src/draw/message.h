@@ -26,6 +26,6 @@ void DrawLvlMessage2(); // banner line 2, both layers
 // running: the banner lines are drawn a second time while their second
 // countdown is still positive.
 void DrawMessageLayers();
-// The text status line of the full-screen view (viewsize 21, a weapon in
+// The text status line of the full-screen view (FULLSCREEN_VIEW, a weapon in
 // hand): health, ammunition, score and lives.
 void DrawHltMessage();

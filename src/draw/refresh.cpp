@@ -101,10 +101,10 @@ void RenderThreeDView()
     DrawMessageLayers();
 
     const bool armed = gamestate.weapon != wpn_none;
-    if (viewsize == 21 && armed)
+    if (viewsize == FULLSCREEN_VIEW && armed)
         DrawHltMessage();
     DrawPlayerWeapon();
-    if (Keyboard[sc_Tab] && viewsize == 21 && armed)
+    if (Keyboard[sc_Tab] && viewsize == FULLSCREEN_VIEW && armed)
         ShowActStatus();
 
     VL_UnlockSurface(screenBuffer);

@@ -21,6 +21,7 @@
 #include "draw/view.h"
 #include "game/demo.h"
 #include "main/bytes.h"
+#include "main/codes_sprites.h"
 #include "main/main.h"
 #include "pm/pm.h"
 #include "shade/shade.h"
@@ -31,7 +32,9 @@ visobj_t* visptr;
 visobj_t* visstep;
 visobj_t* farthest;
 
-const int16_t weaponscale[NUMWEAPONS] = {416, 421, 426, 431, 440, 448, 453, 458};
+const int16_t weaponscale[NUMWEAPONS] = {SPR_HAND_KNIFE,   SPR_HAND_OMEGA,   SPR_HAND_DUALOMEGA,
+                                         SPR_HAND_PW87,    SPR_HAND_CRYOBOW, SPR_HAND_AK47,
+                                         SPR_HAND_NAILGUN, SPR_HAND_NUKEGUN};
 bool compass;
 int32_t frameon;
 
@@ -41,31 +44,6 @@ namespace
 constexpr int SPRITEBAND = 64; // rows drawn together, so a tall sprite stays in a few pages
 constexpr int SORTED_DONE = 32000;
 
-// Shapes drawn without distance shading.
-bool IsFullBright(int shape)
-{
-    switch (shape)
-    {
-        case 6:
-        case 97:
-        case 185:
-        case 301:
-        case 302:
-        case 397:
-        case 398:
-        case 470:
-        case 553:
-        case 554:
-        case 633:
-        case 634:
-        case 644:
-        case 645:
-            return true;
-        default:
-            return (shape >= 338 && shape <= 343) || (shape >= 401 && shape <= 405);
-    }
-}
-
 // Compass sprite for a heading in degrees (90 = north).
 int CompassSprite(int angle)
 {
@@ -73,20 +51,20 @@ int CompassSprite(int angle)
     if (angle < 0)
         angle += ANGLES;
     if (angle >= 70 && angle <= 109)
-        return 761;
+        return SPR_COMPASS_N;
     if (angle >= 20 && angle <= 69)
-        return 762;
+        return SPR_COMPASS_NE;
     if (angle >= 340 || angle <= 19)
-        return 763;
+        return SPR_COMPASS_E;
     if (angle >= 290)
-        return 764;
+        return SPR_COMPASS_SE;
     if (angle >= 250)
-        return 765;
+        return SPR_COMPASS_S;
     if (angle >= 200)
-        return 766;
+        return SPR_COMPASS_SW;
     if (angle >= 160)
-        return 767;
-    return 768;
+        return SPR_COMPASS_W;
+    return SPR_COMPASS_NW;
 }
 
 // Clamps a screen column into the 16 bits it is stored in, so that a
@@ -542,7 +520,7 @@ void DrawScaleds()
         if (shape == -1)
             shape = ob->scratch1;
         uint32_t flags = ob->flags;
-        if (IsFullBright(shape))
+        if (IsFullBrightShape(shape))
             flags |= OBF_FULLBRIGHT;
         if (ob->state->rotation)
             shape += CalcRotate(ob);
@@ -598,7 +576,7 @@ void DrawPlayerWeapon()
                                              viewheight + 1 + gamestate.bobv));
     }
     if (demorecord)
-        DrawL_QueueSprite(PrepareSimpleShape(viewwidth / 2, 0, viewheight + 1));
+        DrawL_QueueSprite(PrepareSimpleShape(viewwidth / 2, SPR_DEMO, viewheight + 1));
     if (compass && player)
         DrawL_QueueSprite(
             PrepareSimpleShape(viewwidth / 2 - 10, CompassSprite(player->angle), viewheight + 1));

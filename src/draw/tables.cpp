@@ -21,13 +21,13 @@ int32_t* costable = sintable + 90;
 int32_t focallength;
 int32_t scale;
 int32_t heightnumerator;
-int32_t viewsize = 20;
+int32_t viewsize = STATUSBAR_VIEW;
 int32_t viewwidth, viewheight;
 int16_t centerx;
 int32_t viewscreenx, viewscreeny;
 int32_t screenofs;
 int32_t shootdelta;
-int16_t horizwall[90], vertwall[90];
+int16_t horizwall[WALLPAGE_CODES], vertwall[WALLPAGE_CODES];
 
 void BuildTables()
 {
@@ -58,11 +58,10 @@ void SetupWalls()
 {
     // Each wall code owns two pages: the even one for faces on horizontal
     // grid lines, the odd one for faces on vertical ones.
-    horizwall[0] = vertwall[0] = 0;
-    for (int i = 1; i < 90; i++)
+    for (int i = 0; i < WALLPAGE_CODES; i++)
     {
-        horizwall[i] = static_cast<int16_t>(2 * (i - 1));
-        vertwall[i] = static_cast<int16_t>(2 * (i - 1) + 1);
+        horizwall[i] = static_cast<int16_t>(HorizWallPage(i));
+        vertwall[i] = static_cast<int16_t>(VertWallPage(i));
     }
 }
 
@@ -109,13 +108,13 @@ int32_t ShootDivisor(weaponkind weapon)
     }
 }
 
-// The view's size for a view size setting; anything but 21 is the view
-// above the status bar.
+// The view's size for a view size setting; anything but the full screen is
+// the view above the status bar.
 void ViewRect(int32_t size, unsigned* width, unsigned* height)
 {
     *width = screenWidth;
     *height = screenHeight;
-    if (size != 21)
+    if (size != FULLSCREEN_VIEW)
     {
         unsigned bar = static_cast<unsigned>(scaleFactor * STATUSLINES);
         *height = screenHeight > bar ? screenHeight - bar : 0;
@@ -178,7 +177,7 @@ void ShowViewSize(int32_t size)
     viewwidth = static_cast<int32_t>(width & ~15u);
     viewheight = static_cast<int32_t>(height & ~1u);
 
-    if (size == 21)
+    if (size == FULLSCREEN_VIEW)
         VL_BarScaledCoord(0, 0, static_cast<int>(screenWidth), static_cast<int>(screenHeight), 0);
     else
         DrawPlayBorder();

@@ -60,9 +60,6 @@ namespace
 
 constexpr int PWALL_MARK = 0xFF;
 constexpr int32_t TEXTUREMASK = 0x3F80; // texture offset of column 127
-constexpr int WALLPAGE_BYTES = 128 * 128;
-constexpr uint16_t NOMIRROR_CODE =
-    102; // object-plane code: this wall's east/north face is not mirrored
 
 // Rows of a band of the post drawing; the scratch holds this many rows of
 // every column.
@@ -132,12 +129,12 @@ inline bool DoorWithVertical(int x, int y, bool vertical)
 }
 
 // Faces normally show their texture mirrored when seen from the east or
-// the north; code 102 in the object plane keeps a wall's face as drawn.
+// the north; OBJ_NOMIRROR in the object plane keeps a wall's face as drawn.
 bool KeepsTexture(int x, int y)
 {
     if (!InMap(x, y) || !mapsegs[1])
         return false;
-    return mapsegs[1][y * MAP_TILES + x] == NOMIRROR_CODE;
+    return mapsegs[1][y * MAP_TILES + x] == OBJ_NOMIRROR;
 }
 
 // The texels of a wall or door page; a page too short for 128 columns of
@@ -153,9 +150,9 @@ const uint8_t* WallPage(int page)
 int WallCode(int hit)
 {
     int code = hit;
-    if (code > 90)
-        code -= 90;
-    if (code < 0 || code >= 90)
+    if (code > WALLPAGE_CODES)
+        code -= WALLPAGE_CODES;
+    if (code < 0 || code >= WALLPAGE_CODES)
         code = 0; // only a byte level setup never writes lands here
     return code;
 }
@@ -958,7 +955,7 @@ void HitVertWall()
     int page = vertwall[WallCode(tilehit)];
     if (CheckVertTile(xtile, ytile) && IsDoorCell(xtile - xtilestep, ytile))
     {
-        page = PMSpriteStart - 5;
+        page = PMSpriteStart + DOORFRAME_VERT;
         lasttilehit = 0; // the next column starts a new face
     }
     postsource = WallPage(page) + texture;
@@ -984,7 +981,7 @@ void HitHorizWall()
     int page = horizwall[WallCode(tilehit)];
     if (CheckHorizTile(xtile, ytile) && IsDoorCell(xtile, ytile - ytilestep))
     {
-        page = PMSpriteStart - 6;
+        page = PMSpriteStart + DOORFRAME_HORIZ;
         lasttilehit = 0;
     }
     postsource = WallPage(page) + texture;
@@ -995,7 +992,7 @@ namespace
 
 // The texture of a door slides with the door; its page follows the lock
 // and which way the door lies.
-void HitDoor(int32_t along, int ewpage)
+void HitDoor(int32_t along, bool northsouth)
 {
     const doorrecord& door = doorobjlist[DoorNumber(tilehit)];
     int32_t texture = ((along - doorposition[DoorNumber(tilehit)]) >> 2) & TEXTUREMASK;
@@ -1005,26 +1002,19 @@ void HitDoor(int32_t along, int ewpage)
         return;
     }
     StartPost(2, lastintercept, texture);
-    int page;
-    if (door.lock == 0)
-        page = ewpage;
-    else if (door.lock == 5)
-        page = ewpage + 4;
-    else
-        page = ewpage + 6;
-    postsource = WallPage(page) + texture;
+    postsource = WallPage(PMSpriteStart + DoorPage(door.lock, northsouth)) + texture;
 }
 
 } // namespace
 
 void HitHorizDoor()
 {
-    HitDoor(xintercept, PMSpriteStart - 8);
+    HitDoor(xintercept, false);
 }
 
 void HitVertDoor()
 {
-    HitDoor(yintercept, PMSpriteStart - 7);
+    HitDoor(yintercept, true);
 }
 
 // ---------------------------------------------------------------------------

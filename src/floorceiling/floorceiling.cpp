@@ -320,7 +320,9 @@ void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheig
         blocklow[b] = lo;
     }
 
-    job = FloorJob{vbuf, vbufPitch, y0, halfheight, FLOOR_ANIMATED + ((frameon >> 4) & 3), flats};
+    job = FloorJob{
+        vbuf, vbufPitch, y0, halfheight, FLOOR_ANIMATED + ((frameon >> 4) & (FLOOR_ANIMFRAMES - 1)),
+        flats};
     shortpage = -1;
     // Every row is drawn by one part alone, so the frame is the same for any
     // number of drawing threads.

@@ -6,9 +6,7 @@
 
 #include <cstdint>
 
-// Floor value whose page cycles through 96..99, one step every 16 tics of
-// frameon.
-constexpr int FLOOR_ANIMATED = 96;
+#include "main/codes_pages.h" // FLOOR_ANIMATED, the floor value whose page cycles
 
 // Draws over the view at vbuf (vbufPitch bytes a row) once the walls of the
 // frame are in wallheight; min_wallheight is the lowest of them.

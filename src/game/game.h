@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "main/codes_levels.h"
+
 // Set while a saved game is being restored: level setup then keeps the
 // level's counters and totals, which the saved game brings back. The menus
 // set it when a game was loaded; the game loop clears it.
@@ -46,5 +48,5 @@ void ScanInfoPlane();
 // ambush code itself when no neighbour is floor.
 uint16_t AmbushAreaCode(int tilex, int tiley);
 
-constexpr int NUMLEVELTITLES = 25;
+constexpr int NUMLEVELTITLES = NUMCAMPAIGNLEVELS;
 extern const char* const leveltitles[NUMLEVELTITLES];

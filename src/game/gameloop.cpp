@@ -15,6 +15,7 @@
 #include "game/playscreen.h"
 #include "in/in.h"
 #include "inter/inter.h"
+#include "main/codes_levels.h"
 #include "main/main.h"
 #include "main/records.h"
 #include "menu/menu.h"
@@ -128,19 +129,7 @@ void GameOver()
 
 int NextLevel(int levelnum, bool secret)
 {
-    if (secret)
-    {
-        if (levelnum == 6)
-            return 23;
-        if (levelnum == 19)
-            return 24;
-        return levelnum; // the same level again
-    }
-    if (levelnum == 23)
-        return 7;
-    if (levelnum == 24)
-        return 20;
-    return levelnum + 1;
+    return NextLevelAfter(levelnum, secret);
 }
 
 void NewGame(int difficulty, int episode)

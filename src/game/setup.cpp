@@ -48,10 +48,6 @@ const char* const leveltitles[NUMLEVELTITLES] = {
 namespace
 {
 
-constexpr int DOORCODE_FIRST = 90;
-constexpr int DOORCODE_LAST = 101;
-constexpr int PUSHWALL_CODE = 98;
-
 uint16_t& WallPlane(int x, int y)
 {
     return mapsegs[0][y * MAP_TILES + x];
@@ -68,11 +64,13 @@ struct SoldierGroup
 };
 
 const SoldierGroup soldiergroups[] = {
-    {108, ek_grd, 0},  {116, ek_ofc, 0}, {126, ek_ss, 0},  {134, ek_dog, 0},  {144, ek_grd, 2},
-    {152, ek_ofc, 2},  {162, ek_ss, 2},  {170, ek_dog, 2}, {180, ek_grd, 3},  {188, ek_ofc, 3},
-    {198, ek_ss, 3},   {206, ek_dog, 3}, {216, ek_mut, 0}, {234, ek_mut, 2},  {252, ek_mut, 3},
-    {283, ek_bb, 0},   {291, ek_bb, 2},  {299, ek_bb, 3},  {313, ek_dude, 0}, {321, ek_dude, 2},
-    {329, ek_dude, 3},
+    {OBJ_GRD, ek_grd, 0},      {OBJ_OFC, ek_ofc, 0},       {OBJ_SS, ek_ss, 0},
+    {OBJ_DOG, ek_dog, 0},      {OBJ_GRD_MED, ek_grd, 2},   {OBJ_OFC_MED, ek_ofc, 2},
+    {OBJ_SS_MED, ek_ss, 2},    {OBJ_DOG_MED, ek_dog, 2},   {OBJ_GRD_HARD, ek_grd, 3},
+    {OBJ_OFC_HARD, ek_ofc, 3}, {OBJ_SS_HARD, ek_ss, 3},    {OBJ_DOG_HARD, ek_dog, 3},
+    {OBJ_MUT, ek_mut, 0},      {OBJ_MUT_MED, ek_mut, 2},   {OBJ_MUT_HARD, ek_mut, 3},
+    {OBJ_BB, ek_bb, 0},        {OBJ_BB_MED, ek_bb, 2},     {OBJ_BB_HARD, ek_bb, 3},
+    {OBJ_DUDE, ek_dude, 0},    {OBJ_DUDE_MED, ek_dude, 2}, {OBJ_DUDE_HARD, ek_dude, 3},
 };
 
 // Spawns a generic soldier when the code belongs to one of the groups; true
@@ -81,16 +79,16 @@ bool SpawnSoldierCode(int code, int x, int y)
 {
     for (const SoldierGroup& g : soldiergroups)
     {
-        if (code < g.first || code >= g.first + 8)
+        if (code < g.first || code >= g.first + OBJ_GROUPSIZE)
             continue;
         if (gamestate.difficulty >= g.mindifficulty)
         {
             int n = code - g.first;
             // There is no standing dog: the stand spawner makes nothing for it.
-            if (n < 4)
+            if (n < OBJ_PATROL)
                 SpawnStand(g.kind, x, y, n);
             else
-                SpawnPatrol(g.kind, x, y, n - 4);
+                SpawnPatrol(g.kind, x, y, n - OBJ_PATROL);
         }
         return true;
     }
@@ -99,14 +97,14 @@ bool SpawnSoldierCode(int code, int x, int y)
 
 void SpawnInfoCode(int code, int x, int y)
 {
-    if (code >= 19 && code <= 22)
+    if (code >= OBJ_START_NORTH && code <= OBJ_START_WEST)
     {
-        SpawnPlayer(x, y, code - 19);
+        SpawnPlayer(x, y, code - OBJ_START_NORTH);
         return;
     }
-    if (code >= 23 && code <= 89)
+    if (code >= OBJ_STATIC0 && code <= OBJ_STATICLAST)
     {
-        SpawnStatic(x, y, code - 23);
+        SpawnStatic(x, y, code - OBJ_STATIC0);
         return;
     }
     if (SpawnSoldierCode(code, x, y))
@@ -114,183 +112,183 @@ void SpawnInfoCode(int code, int x, int y)
 
     switch (code)
     {
-        case PUSHWALL_CODE:
+        case OBJ_PUSHWALL:
             // A restored game brings its own secret total.
             if (!loadedgame)
                 gamestate.secretsonlevel++;
             break;
-        case 124:
+        case OBJ_DEADGUARD:
             SpawnDeadGuard(x, y);
             break;
-        case 160:
+        case OBJ_FAKEGORVATH:
             SpawnFakeGorvath(x, y);
             break;
-        case 178:
+        case OBJ_GORVATH:
             SpawnGorvath(x, y);
             break;
-        case 179:
+        case OBJ_FAT:
             SpawnFat(x, y);
             break;
-        case 196:
+        case OBJ_SCHABBS:
             SpawnSchabbs(x, y);
             break;
-        case 197:
+        case OBJ_GRETEL:
             SpawnGretel(x, y);
             break;
-        case 214:
+        case OBJ_BOSS:
             SpawnBoss(x, y);
             break;
-        case 215:
+        case OBJ_GIFT:
             SpawnGift(x, y);
             break;
-        case 224:
-            SpawnGhosts(13, x, y);
+        case OBJ_GHOSTS_FIRE:
+            SpawnGhosts(GHOST_FIRE, x, y);
             break;
-        case 225:
+        case OBJ_JUNKER:
             SpawnJunker(x, y);
             break;
-        case 226:
+        case OBJ_TRAP:
             SpawnTrap(x, y);
             break;
-        case 227:
-            SpawnGhosts(15, x, y);
+        case OBJ_GHOSTS_LIGHT:
+            SpawnGhosts(GHOST_LIGHT, x, y);
             break;
-        case 260:
+        case OBJ_GLASS:
             SpawnGlass(x, y);
             break;
-        case 261:
+        case OBJ_SODA:
             SpawnSoda(x, y);
             break;
-        case 262:
+        case OBJ_HOTDOG:
             SpawnHotDog(x, y);
             break;
-        case 263:
+        case OBJ_CAR:
             SpawnCar(x, y);
             break;
-        case 264:
+        case OBJ_BRNCAR:
             SpawnBrnCar(x, y);
             break;
-        case 265:
+        case OBJ_VENT:
             SpawnVent(x, y);
             break;
-        case 266:
+        case OBJ_BARRELA:
             SpawnBarrela(x, y);
             break;
-        case 267:
+        case OBJ_BARRELB:
             SpawnBarrelb(x, y);
             break;
-        case 268:
+        case OBJ_BARRELC:
             SpawnBarrelc(x, y);
             break;
-        case 269:
+        case OBJ_BARRELD:
             SpawnBarreld(x, y);
             break;
-        case 270:
+        case OBJ_BARRELE:
             SpawnBarrele(x, y);
             break;
-        case 271:
+        case OBJ_CHESHYRE:
             SpawnCheshyre(x, y);
             break;
-        case 273:
+        case OBJ_DEADGUY1:
             SpawnDeadGuy1(x, y);
             break;
-        case 274:
+        case OBJ_DEADGUY2:
             SpawnDeadGuy2(x, y);
             break;
-        case 275:
+        case OBJ_SODAB:
             SpawnSodaB(x, y);
             break;
-        case 276:
+        case OBJ_COPCAR:
             SpawnCopCar(x, y);
             break;
-        case 277:
+        case OBJ_BRNCOPCAR:
             SpawnBrnCopCar(x, y);
             break;
-        case 278:
+        case OBJ_TAXI:
             SpawnTaxi(x, y);
             break;
-        case 279:
+        case OBJ_BRNTAXI:
             SpawnBrnTaxi(x, y);
             break;
-        case 280:
+        case OBJ_GORVATHB:
             SpawnGorvathB(x, y);
             break;
-        case 281:
+        case OBJ_ARCADE:
             SpawnArcade(x, y);
             break;
-        case 282:
+        case OBJ_ARCADEB:
             SpawnArcadeB(x, y);
             break;
-        case 307:
+        case OBJ_BRKCOLUMN:
             SpawnBrkColumn(x, y);
             break;
-        case 308:
+        case OBJ_CANDLES:
             SpawnCandles(x, y);
             break;
-        case 309:
+        case OBJ_MEAT:
             SpawnMeat(x, y);
             break;
-        case 310:
+        case OBJ_SHOWER:
             SpawnShower(x, y);
             break;
-        case 311:
+        case OBJ_LAB:
             SpawnLab(x, y);
             break;
-        case 312:
+        case OBJ_CRATE:
             SpawnCrate(x, y);
             break;
-        case 337:
+        case OBJ_BIKE:
             SpawnBike(x, y);
             break;
-        case 338:
+        case OBJ_ROCKA:
             SpawnRockA(x, y);
             break;
-        case 339:
+        case OBJ_ROCKB:
             SpawnRockB(x, y);
             break;
-        case 340:
+        case OBJ_BUSH:
             SpawnBush(x, y);
             break;
-        case 341:
+        case OBJ_PISS:
             SpawnPiss(x, y);
             break;
-        case 342:
+        case OBJ_DEADSS:
             SpawnDeadSS(x, y);
             break;
-        case 343:
+        case OBJ_QUEEN:
             SpawnQueen(x, y);
             break;
-        case 344:
+        case OBJ_PARASITE:
             SpawnParasite(x, y);
             break;
-        case 345:
+        case OBJ_HOSTAGEA:
             SpawnHostageA(x, y);
             break;
-        case 346:
+        case OBJ_HOSTAGEB:
             SpawnHostageB(x, y);
             break;
-        case 347:
+        case OBJ_HOSTAGEC:
             SpawnHostageC(x, y);
             break;
-        case 348:
+        case OBJ_CHAIR:
             SpawnChair(x, y);
             break;
-        case 349:
+        case OBJ_LABCORPSE1:
             SpawnLabCorpse1(x, y);
             break;
-        case 350:
+        case OBJ_LABCORPSE2:
             SpawnLabCorpse2(x, y);
             break;
-        case 351:
+        case OBJ_MISTY:
             SpawnMisty(x, y);
             break;
-        case 352:
+        case OBJ_MASK:
             SpawnMask(x, y);
             break;
-        case 353:
+        case OBJ_SYNTH:
             SpawnSynth(x, y);
             break;
-        case 354:
+        case OBJ_WELL:
             SpawnWell(x, y);
             break;
         default:
@@ -388,10 +386,9 @@ void SetupLevelFromMap()
         for (int x = 0; x < MAP_TILES; x++)
         {
             int code = WallPlane(x, y);
-            if (code < DOORCODE_FIRST || code > DOORCODE_LAST)
+            if (!IsDoorCode(code))
                 continue;
-            bool vertical = (code - DOORCODE_FIRST) % 2 == 0;
-            SpawnDoor(x, y, vertical, (code - DOORCODE_FIRST) / 2);
+            SpawnDoor(x, y, DoorCodeVertical(code), DoorCodeLock(code));
         }
     }
 

@@ -7,23 +7,8 @@
 
 #include <cstdint>
 
+#include "main/codes_graphics.h" // the intermission set and the other pictures of these pages
 #include "main/records.h"
-
-// The intermission set, loaded and freed together by the pages using it.
-constexpr int INTER_FIRST_PIC = 43;
-constexpr int INTER_LAST_PIC = 85;
-constexpr int INTER_BACKDROP_PIC = 43;    // the level-completed page
-constexpr int INTER_COLON_PIC = 44;       // 8 pixels wide
-constexpr int INTER_DIGIT0_PIC = 45;      // 45 .. 54: 0 .. 9, 16 wide
-constexpr int INTER_PERCENT_PIC = 55;     // 16 wide
-constexpr int INTER_LETTERA_PIC = 56;     // 56 .. 81: A .. Z, 16 wide
-constexpr int INTER_EXCLAIM_PIC = 82;     // 8 wide
-constexpr int INTER_APOSTROPHE_PIC = 83;  // 8 wide
-constexpr int INTER_ALTBACKDROP_PIC = 84; // beyond the last level
-constexpr int INTER_VICTORY_PIC = 85;
-constexpr int RATING_PIC = 88;     // the rating page of the title sequence
-constexpr int HIGHSCORES_PIC = 90; // the high-score heading
-constexpr int GETREADY_PIC = 138;  // a latch: the get-ready page
 
 // Music of these pages (numbers of the music list).
 constexpr int INTERMISSION_SONG = 14;

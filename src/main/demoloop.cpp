@@ -20,8 +20,6 @@
 namespace
 {
 
-constexpr int TITLE_PIC = 87;          // the title picture
-constexpr int TITLE2_SCREEN = 89;      // the second title screen, a full screen
 constexpr uint32_t TITLE_TICS = 700;   // 10 seconds
 constexpr uint32_t TITLE2_TICS = 1330; // 19 seconds
 constexpr uint32_t SCORES_TICS = 700;

@@ -366,12 +366,12 @@ void InitGame()
     ReadConfig();
     SetupSaveGames();
 
-    FinishSignon(35);
+    FinishSignon(STARTUP_PIC);
     IntroScreen();
     IN_UserInput(490);
 
-    CA_CacheGrChunk(1);
-    CA_CacheGrChunk(86);
+    CA_CacheGrChunk(SMALLFONT_CHUNK);
+    CA_CacheGrChunk(STATUSBAR_PIC);
     LoadLatchMem();
     BuildTables();
     SetupWalls();

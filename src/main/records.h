@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "main/codes_map.h"
+
 // ---------------------------------------------------------------------------
 // Limits
 
@@ -16,9 +18,7 @@ constexpr int MAPAREA = MAP_TILES * MAP_TILES;
 constexpr int ACTOR_LIMIT = 1600;
 constexpr int STATIC_LIMIT = 1500;
 constexpr int DOOR_LIMIT = 64;
-constexpr int AREA_LIMIT = 37;
-constexpr int AREA_CODE0 = 107;  // wall-plane code of area 0
-constexpr int AMBUSH_CODE = 106; // wall-plane code of an ambush spot
+// AREA_LIMIT, AREA_CODE0 and AMBUSH_CODE stand with the other map codes.
 
 // Fixed point: one tile is 65536; the centre of tile t is t*65536 + 32768.
 constexpr int32_t TILEGLOBAL = 1 << 16;

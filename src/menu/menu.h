@@ -6,28 +6,10 @@
 #include <cstdint>
 
 #include "in/in.h"
+#include "main/codes_graphics.h" // the control-panel set and the menu font
 
 // ---------------------------------------------------------------------------
-// Pictures, colours and songs of the control panel
-
-// Graphics chunks 10 .. 42 form the control-panel set, all loaded while the
-// panel is open.
-constexpr int CONTROLPANEL_FIRST_CHUNK = 10;
-constexpr int CONTROLPANEL_LAST_CHUNK = 42;
-constexpr int MENUFONT_CHUNK = 2; // font 1
-constexpr int MAINTITLE_PIC = 10; // strip at the top of the main menu
-constexpr int POINTER1_PIC = 11;  // the two frames of the pointer gun
-constexpr int POINTER2_PIC = 12;
-constexpr int UNCHECKED_PIC = 13;
-constexpr int CHECKED_PIC = 14;
-constexpr int KEYHINT_PIC = 18; // strip at (112, 184) at the foot of most screens
-constexpr int WORKDISC1_PIC = 24;
-constexpr int WORKDISC2_PIC = 25;
-constexpr int CONTROLTITLE_PIC = 26;
-constexpr int CUSTOMTITLE_PIC = 27;
-constexpr int LOADTITLE_PIC = 28;
-constexpr int SAVETITLE_PIC = 29;
-constexpr int BACKDROP_PIC = 31; // the full-screen menu backdrop
+// Colours and songs of the control panel
 
 // Palette indices of the menus.
 constexpr int MENU_BACK = 0;         // background

@@ -46,8 +46,6 @@ int32_t funnyticount;
 namespace
 {
 
-constexpr int SMALLFONT_CHUNK = 1;
-
 void ResetClock()
 {
     lasttimecount = static_cast<int32_t>(GetTimeCount());
@@ -142,7 +140,9 @@ void CheckKeys()
         ShowPlayMessage("Marrowby Jax is also\navailable from Zentrel, but\nthen, you already "
                         "know\nthat - right, Cheatmeister?!");
         DrawPlayBorderSides();
-        if (viewsize <= 19)
+        // kept: no view is smaller than the one above the status bar, so the
+        // whole border is never redrawn here.
+        if (viewsize < STATUSBAR_VIEW)
             DrawPlayBorder();
         return;
     }
@@ -188,7 +188,7 @@ void CheckKeys()
         CA_CacheGrChunk(SMALLFONT_CHUNK);
         fontnumber = 0;
         TextColours();
-        if (DebugKeys() && viewsize <= 19)
+        if (DebugKeys() && viewsize < STATUSBAR_VIEW) // kept: never true, as above
             DrawPlayBorder();
         CenterMouseIfGrabbed();
         ResetClock();

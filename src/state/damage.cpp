@@ -9,6 +9,7 @@
 #include "agent/agent.h"
 #include "audio/sd.h"
 #include "draw/message.h"
+#include "main/codes_levels.h"
 #include "state/state.h"
 #include "us_1/us.h"
 
@@ -417,8 +418,8 @@ void A_EndLevel(objstruct* ob)
 {
     // Called again by the repeating states until the level has ended.
     bool ends = ob->objclass == cls_cheshyre || ob->objclass == cls_misty ||
-                (ob->objclass == cls_blob && gamestate.levelnum == 3) ||
-                (ob->objclass == cls_fat && gamestate.levelnum == 24);
+                (ob->objclass == cls_blob && gamestate.levelnum == BLOBEND_LEVEL) ||
+                (ob->objclass == cls_fat && gamestate.levelnum == FATEND_LEVEL);
     if (ends)
         playstate = ps_completed;
 }

@@ -294,10 +294,10 @@ void SelectRunDir(objstruct* actor)
 
 void SelectPathDir(objstruct* actor)
 {
-    // Codes 90..97 of the object plane are the patrol arrows, in direction
-    // order; elsewhere the patrol keeps going the way it was.
-    int turn = mapsegs[1][actor->tiley * MAP_TILES + actor->tilex] - 90;
-    if (turn >= 0 && turn <= 7)
+    // The patrol arrows of the object plane are in direction order;
+    // elsewhere the patrol keeps going the way it was.
+    int turn = mapsegs[1][actor->tiley * MAP_TILES + actor->tilex] - OBJ_ARROW0;
+    if (turn >= 0 && turn < NUMARROWS)
         actor->dir = static_cast<direction>(turn);
     actor->distance = TILEGLOBAL;
     if (!TryWalk(actor))

@@ -7,11 +7,7 @@
 
 #include <cstdint>
 
-// The frame around every article page.
-constexpr int ARTFRAME_TOP_PIC = 6;    // at (0, 0)
-constexpr int ARTFRAME_LEFT_PIC = 7;   // at (0, 8)
-constexpr int ARTFRAME_RIGHT_PIC = 8;  // at (312, 8)
-constexpr int ARTFRAME_BOTTOM_PIC = 9; // at (8, 176)
+#include "main/codes_graphics.h" // ARTFRAME_*_PIC, the frame around every article page
 
 // Page geometry, in virtual pixels.
 constexpr int ARTICLE_ROWS = 15; // text rows 0 .. 14

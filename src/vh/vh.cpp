@@ -56,7 +56,7 @@ const uint8_t* FontOf(const char* who, int32_t* size)
 {
     const uint8_t* font = nullptr;
     int chunk = STARTFONT + fontnumber;
-    if (fontnumber >= 0 && fontnumber < 2)
+    if (fontnumber >= 0 && fontnumber < NUMFONTS)
         font = grsegs[chunk];
     if (!font)
         Quit("%s: font %i is not loaded!", who, static_cast<int>(fontnumber));

@@ -5,13 +5,11 @@
 
 #include <cstdint>
 
+#include "main/codes_graphics.h" // STARTFONT, STARTTILE8M, the latched pictures
+
 struct SDL_Surface;
 
-constexpr int STARTFONT = 1;     // fonts 0 and 1 are graphics chunks 1 and 2
-constexpr int STARTTILE8M = 160; // 8 x 8 blocks drawn straight from memory
-constexpr int NUMLATCHPICS = 100;
-constexpr int LATCHPICS_LUMP_START = 91; // latch 2 + (chunk - 91) holds chunks 91..158
-constexpr int LATCHPICS_LUMP_END = 158;
+constexpr int NUMLATCHPICS = 100; // latch 2 + (chunk - 91) holds chunks 91..158
 constexpr int SIGNON_SIZE = 320 * 200;
 
 // Font record as the graphics file holds it, little-endian: int16 height,

@@ -3,6 +3,7 @@
 
 #include "game/game.h"
 #include "in/in.h"
+#include "main/codes_map.h"
 #include "main/main.h"
 #include "menu/menu.h"
 #include "play/controls.h"
@@ -15,7 +16,7 @@ MenuScene::MenuScene(bool sound)
 {
     datakit::DataSet set = PlayDataSet();
     LevelPlan plan;
-    plan.Object(10, 10) = 20; // the player, facing east
+    plan.Object(10, 10) = OBJ_START_EAST; // the player, facing east
     AddLevel(set, 0, plan, "Menus");
     WritePlayDataSet(set, dir.path());
     StartGameIn(dir.path(), sound);

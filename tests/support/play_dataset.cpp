@@ -17,6 +17,7 @@
 #include "in/in.h"
 #include "inter/inter.h"
 #include "main/records.h"
+#include "main/codes_sprites.h"
 #include "main/main.h"
 #include "menu/menu.h"
 #include "play/play.h"
@@ -33,7 +34,6 @@ using datakit::Bytes;
 namespace
 {
 
-constexpr int WALLCODES = 89;
 constexpr int SPRITES = 780;
 constexpr uint8_t CLEAR = 255;
 
@@ -104,7 +104,7 @@ Bytes SpritePage(int n)
 {
     Canvas c(128, 128, CLEAR);
     uint8_t body = Colour(80 + (n * 37) % 170, 80 + (n * 71) % 170, 80 + (n * 13) % 170);
-    if (n >= 416 && n < 466) // the player's weapons: low in the middle
+    if (n >= SPR_HAND_KNIFE && n < SPR_HAND_END) // the player's weapons: low in the middle
         c.Box(52, 84, 24, 44, body);
     else
         c.Box(40, 40, 48, 88, body);
@@ -203,18 +203,18 @@ Bytes Digit(int d)
 Bytes Face(int pic)
 {
     Canvas c(24, 32, Colour(30, 30, 30));
-    int band = (pic - 113) / 3, frame = (pic - 113) % 3;
+    int band = (pic - FACE0_PIC) / FACEGLANCES, frame = (pic - FACE0_PIC) % FACEGLANCES;
     uint8_t skin = Colour(230 - band * 15, 180 - band * 22, 140 - band * 18);
-    if (pic == 134)
+    if (pic == DEADFACE_PIC)
         skin = Colour(120, 120, 120);
-    if (pic == 136)
+    if (pic == PROTECTEDFACE_PIC)
         skin = Colour(140, 170, 250);
     c.Box(3, 3, 18, 26, skin);
     uint8_t dark = Colour(0, 0, 0);
-    int look = pic >= 134 ? 0 : frame - 1;
+    int look = pic >= DEADFACE_PIC ? 0 : frame - 1;
     c.Box(7 + look, 10, 3, 3, dark);
     c.Box(14 + look, 10, 3, 3, dark);
-    if (pic == 135)
+    if (pic == GRINFACE_PIC)
         c.Box(6, 19, 12, 5, Colour(255, 255, 255)); // the grin
     else
         c.Box(8, 21, 8, 2, dark);
@@ -264,12 +264,12 @@ datakit::DataSet PlayDataSet()
 {
     datakit::DataSet set;
     set.extension = "kq6";
-    for (int code = 1; code <= WALLCODES; code++)
+    for (int code = 1; code <= WALLCODE_LAST; code++)
     {
         set.pages.push_back(WallPage(code, false));
         set.pages.push_back(WallPage(code, true));
     }
-    for (int kind = 0; kind < 8; kind++)
+    for (int kind = 0; kind < NUMDOORPAGES; kind++)
         set.pages.push_back(DoorPage(kind));
     set.spriteStart = static_cast<int>(set.pages.size());
     for (int n = 0; n < SPRITES; n++)
@@ -277,21 +277,21 @@ datakit::DataSet PlayDataSet()
     set.soundStart = static_cast<int>(set.pages.size());
     set.pages.push_back(Bytes(4, 0)); // the sound-information page: no sounds in pages
 
-    std::vector<datakit::PicSize> sizes(156, {8, 8});
+    std::vector<datakit::PicSize> sizes(NUMPICS, {8, 8});
     auto size = [&](int pic, int16_t w, int16_t h) {
-        sizes[static_cast<size_t>(pic - 3)] = {w, h};
+        sizes[static_cast<size_t>(pic - STARTPICS)] = {w, h};
     };
-    size(86, 320, 40);
-    for (int p = 91; p <= 98; p++)
+    size(STATUSBAR_PIC, 320, STATUSLINES);
+    for (int p = WEAPON0_PIC; p < NOKEY_PIC; p++)
         size(p, 48, 24);
-    for (int p = 99; p <= 112; p++)
+    for (int p = NOKEY_PIC; p < FACE0_PIC; p++)
         size(p, 8, 16);
-    for (int p = 113; p <= 136; p++)
+    for (int p = FACE0_PIC; p <= PROTECTEDFACE_PIC; p++)
         size(p, 24, 32);
-    size(137, 64, 16);
+    size(PAUSED_PIC, 64, 16);
     // The control panel's pictures and the title pages, each one plain
     // colour so a test can tell which is on the screen.
-    for (int p = 3; p <= 42; p++)
+    for (int p = STARTPICS; p <= CONTROLPANEL_LAST_CHUNK; p++)
         size(p, 16, 16);
     size(MAINTITLE_PIC, 320, 48);
     size(POINTER1_PIC, 24, 16);
@@ -300,16 +300,16 @@ datakit::DataSet PlayDataSet()
     for (int p = CONTROLTITLE_PIC; p <= SAVETITLE_PIC; p++)
         size(p, 320, 40);
     size(BACKDROP_PIC, 320, 200);
-    size(PLAY_TITLE_PIC, 320, 200);
-    size(88, 320, 200);
-    size(PLAY_TITLE2_SCREEN, 320, 200);
+    size(TITLE_PIC, 320, 200);
+    size(RATING_PIC, 320, 200);
+    size(TITLE2_SCREEN, 320, 200);
     // The article frame, the pages between levels and the high-score
     // table.
     size(ARTFRAME_TOP_PIC, 320, 8);
     size(ARTFRAME_LEFT_PIC, 8, 192);
     size(ARTFRAME_RIGHT_PIC, 8, 192);
     size(ARTFRAME_BOTTOM_PIC, 304, 24);
-        size(INTER_BACKDROP_PIC, 320, 160);
+    size(INTER_BACKDROP_PIC, 320, 160);
     size(INTER_COLON_PIC, 8, 16);
     for (int p = INTER_DIGIT0_PIC; p < INTER_LETTERA_PIC + 26; p++)
         size(p, 16, 16);
@@ -320,47 +320,47 @@ datakit::DataSet PlayDataSet()
     size(RATING_PIC, 320, 200);
     size(HIGHSCORES_PIC, 320, 72);
     size(GETREADY_PIC, 320, 160);
-    set.chunks[0] = datakit::EncodePicTable(sizes);
-    set.chunks[1] = Font(7);
-    set.chunks[2] = Font(13); // the menu font's lines are 13 pixels high
-    for (int p = 3; p <= 90; p++)
+    set.chunks[STRUCTPIC] = datakit::EncodePicTable(sizes);
+    set.chunks[SMALLFONT_CHUNK] = Font(7);
+    set.chunks[MENUFONT_CHUNK] = Font(13); // the menu font's lines are 13 pixels high
+    for (int p = STARTPICS; p <= HIGHSCORES_PIC; p++)
     {
-        if (p == 35 || p == 86)
+        if (p == STARTUP_PIC || p == STATUSBAR_PIC)
             continue;
-        const datakit::PicSize& ps = sizes[static_cast<size_t>(p - 3)];
-        uint8_t c = p == BACKDROP_PIC         ? PLAY_BACKDROP_COLOUR
-                    : p == MAINTITLE_PIC      ? PLAY_MAINTITLE_COLOUR
-                    : p == POINTER1_PIC       ? PLAY_POINTER_COLOUR
-                    : p == POINTER2_PIC       ? PLAY_POINTER_COLOUR
-                    : p == PLAY_TITLE_PIC     ? PLAY_TITLE_COLOUR
-                    : p == PLAY_TITLE2_SCREEN ? PLAY_TITLE2_COLOUR
-                                              : static_cast<uint8_t>(32 + p);
+        const datakit::PicSize& ps = sizes[static_cast<size_t>(p - STARTPICS)];
+        uint8_t c = p == BACKDROP_PIC    ? PLAY_BACKDROP_COLOUR
+                    : p == MAINTITLE_PIC ? PLAY_MAINTITLE_COLOUR
+                    : p == POINTER1_PIC  ? PLAY_POINTER_COLOUR
+                    : p == POINTER2_PIC  ? PLAY_POINTER_COLOUR
+                    : p == TITLE_PIC     ? PLAY_TITLE_COLOUR
+                    : p == TITLE2_SCREEN ? PLAY_TITLE2_COLOUR
+                                         : static_cast<uint8_t>(32 + p);
         set.chunks[static_cast<size_t>(p)] = Canvas(ps.width, ps.height, c).Picture();
     }
 
-    Canvas bar(320, 40, Colour(90, 90, 100));
+    Canvas bar(320, STATUSLINES, Colour(90, 90, 100));
     bar.Box(9, 4, 302, 33, Colour(60, 60, 70));
-    set.chunks[86] = bar.Picture();
-    for (int w = 0; w < 8; w++)
-        set.chunks[static_cast<size_t>(91 + w)] = Weapon(w);
+    set.chunks[STATUSBAR_PIC] = bar.Picture();
+    for (int w = 0; w < NUMWEAPONS; w++)
+        set.chunks[static_cast<size_t>(WEAPON0_PIC + w)] = Weapon(w);
     for (int k = 0; k < 3; k++)
-        set.chunks[static_cast<size_t>(99 + k)] = Key(k);
-    set.chunks[102] = Digit(-1);
+        set.chunks[static_cast<size_t>(NOKEY_PIC + k)] = Key(k);
+    set.chunks[BLANKDIGIT_PIC] = Digit(-1);
     for (int d = 0; d < 10; d++)
-        set.chunks[static_cast<size_t>(103 + d)] = Digit(d);
-    for (int p = 113; p <= 136; p++)
+        set.chunks[static_cast<size_t>(DIGIT0_PIC + d)] = Digit(d);
+    for (int p = FACE0_PIC; p <= PROTECTEDFACE_PIC; p++)
         set.chunks[static_cast<size_t>(p)] = Face(p);
     Canvas paused(64, 16, Colour(200, 40, 40));
-    set.chunks[137] = paused.Picture();
-    for (int p = 139; p <= 158; p++)
+    set.chunks[PAUSED_PIC] = paused.Picture();
+    for (int p = PORTRAIT0_PIC; p <= LATCHPICS_LUMP_END; p++)
         set.chunks[static_cast<size_t>(p)] = Canvas(8, 8, Colour(0, 0, 0)).Picture();
     // Plain boxes in colours of their own, so a test can tell them apart.
-    for (int p : {ARTFRAME_TOP_PIC, ARTFRAME_LEFT_PIC, ARTFRAME_RIGHT_PIC, ARTFRAME_BOTTOM_PIC,
-                  INTER_BACKDROP_PIC, INTER_COLON_PIC, INTER_EXCLAIM_PIC,
-                  INTER_APOSTROPHE_PIC, INTER_ALTBACKDROP_PIC, INTER_VICTORY_PIC, RATING_PIC,
-                  HIGHSCORES_PIC, GETREADY_PIC})
+    for (int p :
+         {ARTFRAME_TOP_PIC, ARTFRAME_LEFT_PIC, ARTFRAME_RIGHT_PIC, ARTFRAME_BOTTOM_PIC,
+          INTER_BACKDROP_PIC, INTER_COLON_PIC, INTER_EXCLAIM_PIC, INTER_APOSTROPHE_PIC,
+          INTER_ALTBACKDROP_PIC, INTER_VICTORY_PIC, RATING_PIC, HIGHSCORES_PIC, GETREADY_PIC})
     {
-        const datakit::PicSize& ps = sizes[static_cast<size_t>(p - 3)];
+        const datakit::PicSize& ps = sizes[static_cast<size_t>(p - STARTPICS)];
         set.chunks[static_cast<size_t>(p)] =
             Canvas(ps.width, ps.height, Colour(40 + p, 200 - p, (p * 37) % 256)).Picture();
     }
@@ -370,7 +370,7 @@ datakit::DataSet PlayDataSet()
         c.Box(2, 2, 12, 12, Colour(250, 220, 40));
         set.chunks[static_cast<size_t>(p)] = c.Picture();
     }
-    set.chunks[159] = datakit::EncodeTiles({});
+    set.chunks[STARTTILE8] = datakit::EncodeTiles({});
     return set;
 }
 
@@ -423,8 +423,8 @@ void StartGameIn(const std::string& dir, bool sound)
     SD_Startup();
     CA_Startup();
     US_Startup();
-    CA_CacheGrChunk(1);
-    CA_CacheGrChunk(86);
+    CA_CacheGrChunk(SMALLFONT_CHUNK);
+    CA_CacheGrChunk(STATUSBAR_PIC);
     LoadLatchMem();
     UseTrigTables();
     SetupWalls();

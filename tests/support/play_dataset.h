@@ -28,8 +28,6 @@ struct LevelPlan
 // strip, the pointer, the title picture and the second title screen are each
 // one plain colour of their own.
 datakit::DataSet PlayDataSet();
-constexpr int PLAY_TITLE_PIC = 87;
-constexpr int PLAY_TITLE2_SCREEN = 89;
 constexpr uint8_t PLAY_BACKDROP_COLOUR = 41;
 constexpr uint8_t PLAY_MAINTITLE_COLOUR = 150;
 constexpr uint8_t PLAY_POINTER_COLOUR = 250;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "main/codes_graphics.h"
+
 using datakit::Bytes;
 
 namespace
@@ -123,22 +125,24 @@ datakit::DataSet SampleDataSet(const std::string& extension)
     set.pages.push_back(Bytes{1, 2, 3, 4, 5, 6});
 
     std::vector<datakit::PicSize> sizes;
-    for (int c = 3; c <= 158; c++)
+    for (int c = STARTPICS; c < STARTPICS + NUMPICS; c++)
         sizes.push_back({static_cast<int16_t>(8 + 4 * (c % 5)), static_cast<int16_t>(4 + c % 7)});
-    sizes[35 - 3] = {320, 200};
-    set.chunks[0] = datakit::EncodePicTable(sizes);
-    set.chunks[1] = Font(10);
-    set.chunks[2] = Font(12);
-    for (int c : {3, 4, 10, 86, 87, 91, 158})
-        set.chunks[static_cast<size_t>(c)] = Picture(sizes[static_cast<size_t>(c - 3)].width,
-                                                     sizes[static_cast<size_t>(c - 3)].height, c);
-    set.chunks[35] = Picture(320, 200, 35);
-    std::vector<std::array<uint8_t, 64>> tiles(72);
+    sizes[STARTUP_PIC - STARTPICS] = {320, 200};
+    set.chunks[STRUCTPIC] = datakit::EncodePicTable(sizes);
+    set.chunks[SMALLFONT_CHUNK] = Font(10);
+    set.chunks[MENUFONT_CHUNK] = Font(12);
+    for (int c : {EMBLEM_PIC, SKULL_PIC, MAINTITLE_PIC, STATUSBAR_PIC, TITLE_PIC, WEAPON0_PIC,
+                  LATCHPICS_LUMP_END})
+        set.chunks[static_cast<size_t>(c)] =
+            Picture(sizes[static_cast<size_t>(c - STARTPICS)].width,
+                    sizes[static_cast<size_t>(c - STARTPICS)].height, c);
+    set.chunks[STARTUP_PIC] = Picture(320, 200, STARTUP_PIC);
+    std::vector<std::array<uint8_t, 64>> tiles(NUMTILE8);
     for (size_t t = 0; t < tiles.size(); t++)
         for (size_t i = 0; i < 64; i++)
             tiles[t][i] = static_cast<uint8_t>(t * 3 + i);
-    set.chunks[159] = datakit::EncodeTiles(tiles);
-    set.chunks[160] = Bytes(640, 0x33);
+    set.chunks[STARTTILE8] = datakit::EncodeTiles(tiles);
+    set.chunks[STARTTILE8M] = Bytes(640, 0x33);
     // 161..164 absent; 165 follows them.
     set.chunks[165] = Bytes{9, 8, 7, 6, 5, 4, 3, 2, 1};
     if (datakit::HeaderOffsetsFor(extension) == 174)

@@ -19,7 +19,8 @@ TestPages::TestPages()
     pages_.resize(TEST_SPRITESTART + TEST_NUMSPRITES + 1);
     for (int p = 0; p < TEST_SPRITESTART; p++)
     {
-        uint8_t c = p < TEST_SPRITESTART - 8 ? WallColor(p) : static_cast<uint8_t>(240 + p % 8);
+        uint8_t c =
+            p < TEST_SPRITESTART - NUMDOORPAGES ? WallColor(p) : static_cast<uint8_t>(240 + p % 8);
         pages_[static_cast<size_t>(p)].assign(128 * 128, c);
     }
     pages_.back() = {0, 0, 0, 0}; // the sound-information page

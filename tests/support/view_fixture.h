@@ -8,11 +8,13 @@
 #include <functional>
 #include <vector>
 
+#include "main/codes_pages.h"
+#include "main/codes_view.h"
 #include "main/records.h"
 
 // The page layout of the test pages: wall pages 0..177 (wall codes 1..89),
 // the eight door and door-frame pages 178..185, sprites from 186.
-constexpr int TEST_SPRITESTART = 186;
+constexpr int TEST_SPRITESTART = NUMWALLPAGES + NUMDOORPAGES;
 constexpr int TEST_NUMSPRITES = 780;
 
 class TestPages
@@ -46,7 +48,7 @@ private:
 
 // Opens a width x height screen, builds the tables and sets the view size;
 // every shade row is the identity and the buffer is cleared to colour 0.
-void OpenTestView(unsigned width, unsigned height, int32_t size = 20);
+void OpenTestView(unsigned width, unsigned height, int32_t size = STATUSBAR_VIEW);
 // Fills every shade row with the identity.
 void IdentityShading();
 

@@ -202,7 +202,7 @@ TEST(GameWindow, ShowsTheSignOnAndStartupScreensAsTheBufferHoldsThem)
     PM_Startup();
     CA_Startup();
     US_Startup();
-    FinishSignon(35);
+    FinishSignon(STARTUP_PIC);
     IntroScreen();
     ExpectWindowShowsBuffer(dpy, "start-up screen");
     Image startup = BufferImage();

@@ -152,7 +152,7 @@ void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
 int main(int argc, char** argv)
 {
     std::string data;
-    int reps = 31, threads = 0, viewsizearg = 21;
+    int reps = 31, threads = 0, viewsizearg = FULLSCREEN_VIEW;
     bool passes = false;
     std::vector<Size> sizes = {{640, 400}, {1920, 1200}, {3840, 2400}};
     for (int i = 1; i < argc; i++)
@@ -174,7 +174,7 @@ int main(int argc, char** argv)
         else if (!std::strcmp(a, "--threads") && i + 1 < argc)
             threads = std::max(0, std::atoi(argv[++i]));
         else if (!std::strcmp(a, "--viewsize") && i + 1 < argc)
-            viewsizearg = std::atoi(argv[++i]) == 20 ? 20 : 21;
+            viewsizearg = std::atoi(argv[++i]) == STATUSBAR_VIEW ? STATUSBAR_VIEW : FULLSCREEN_VIEW;
         else if (!std::strcmp(a, "--sizes") && i + 1 < argc)
         {
             sizes.clear();

@@ -5,6 +5,10 @@
 
 #include <cstdio>
 
+#include "main/codes_graphics.h"
+#include "main/codes_view.h"
+#include "main/records.h" // NUMWEAPONS
+
 namespace datakit
 {
 
@@ -21,7 +25,7 @@ std::string Fmt(const char* f, int a)
 std::vector<WallEntry> MakeWalls()
 {
     // clang-format off
-    const char* t[kWallCodes][2] = {
+    const char* t[WALLCODE_LAST][2] = {
         {"brick", "red brick"},
         {"brick", "red brick with graffiti"},
         {"brick", "red brick with a torn poster"},
@@ -114,7 +118,7 @@ std::vector<WallEntry> MakeWalls()
     };
     // clang-format on
     std::vector<WallEntry> v;
-    for (int i = 0; i < kWallCodes; i++)
+    for (int i = 0; i < WALLCODE_LAST; i++)
         v.push_back({i + 1, t[i][0], t[i][1]});
     return v;
 }
@@ -140,20 +144,20 @@ std::vector<FloorEntry> MakeFloors()
 std::vector<DoorEntry> MakeDoors()
 {
     return {
-        {kDoorPageFirst + 0, "door, faces on an east-west line, unlocked"},
-        {kDoorPageFirst + 1, "door, faces on a north-south line, unlocked"},
-        {kDoorPageFirst + 2, "door frame beside a door, horizontal face"},
-        {kDoorPageFirst + 3, "door frame beside a door, vertical face"},
-        {kDoorPageFirst + 4, "blast door (special lock), east-west line"},
-        {kDoorPageFirst + 5, "blast door (special lock), north-south line"},
-        {kDoorPageFirst + 6, "key-locked door, east-west line"},
-        {kDoorPageFirst + 7, "key-locked door, north-south line"},
+        {kSpriteStart + DOORPAGE_EW, "door, faces on an east-west line, unlocked"},
+        {kSpriteStart + DOORPAGE_NS, "door, faces on a north-south line, unlocked"},
+        {kSpriteStart + DOORFRAME_HORIZ, "door frame beside a door, horizontal face"},
+        {kSpriteStart + DOORFRAME_VERT, "door frame beside a door, vertical face"},
+        {kSpriteStart + DOORPAGE_SPECIAL_EW, "blast door (special lock), east-west line"},
+        {kSpriteStart + DOORPAGE_SPECIAL_NS, "blast door (special lock), north-south line"},
+        {kSpriteStart + DOORPAGE_KEY_EW, "key-locked door, east-west line"},
+        {kSpriteStart + DOORPAGE_KEY_NS, "key-locked door, north-south line"},
     };
 }
 
 struct SpriteTable
 {
-    std::vector<SpriteEntry> v = std::vector<SpriteEntry>(kSpriteCount);
+    std::vector<SpriteEntry> v = std::vector<SpriteEntry>(NUMSPRITES);
 
     void Set(int n, Fam f, int frame, const std::string& what, int view = 0)
     {
@@ -170,7 +174,7 @@ struct SpriteTable
 std::vector<SpriteEntry> MakeSprites()
 {
     SpriteTable t;
-    for (int n = 0; n < kSpriteCount; n++)
+    for (int n = 0; n < NUMSPRITES; n++)
     {
         t.v[n].number = n;
         t.v[n].fam = Fam::Spare;
@@ -202,372 +206,441 @@ std::vector<SpriteEntry> MakeSprites()
     };
 
     // Overlays.
-    S(0, Fam::DemoMarker, 0, "demo recording marker (also the player's own, never drawn, shape)");
+    S(SPR_DEMO, Fam::DemoMarker, 0,
+      "demo recording marker (also the player's own, never drawn, shape)");
     for (int i = 0; i < 8; i++)
     {
         static const char* dirs[8] = {"north", "north-east", "east", "south-east",
                                       "south", "south-west", "west", "north-west"};
-        S(761 + i, Fam::Compass, i, std::string("compass showing ") + dirs[i]);
+        S(SPR_COMPASS_N + i, Fam::Compass, i, std::string("compass showing ") + dirs[i]);
     }
 
     // Soldier families.
-    walk(Fam::Guard, 50, "street girl", true);
+    walk(Fam::Guard, SPR_GRD_STAND, "street girl", true);
     single(Fam::Guard, "street girl",
-           {{90, kPain},
-            {91, kDie1},
-            {92, kDie2},
-            {93, kDie3},
-            {94, kPain2},
-            {95, kDead},
-            {96, kAim},
-            {97, kFire},
-            {98, kRecoil}});
-    walk(Fam::Dog, 91, "mutant dog", false);
+           {{SPR_GRD_PAIN, kPain},
+            {SPR_GRD_DIE1, kDie1},
+            {SPR_GRD_DIE2, kDie2},
+            {SPR_GRD_DIE3, kDie3},
+            {SPR_GRD_PAIN2, kPain2},
+            {SPR_GRD_DEAD, kDead},
+            {SPR_GRD_AIM, kAim},
+            {SPR_GRD_FIRE, kFire},
+            {SPR_GRD_RECOIL, kRecoil}});
+    walk(Fam::Dog, SPR_DOG_WALK1 - NUMVIEWS, "mutant dog", false);
     single(Fam::Dog, "mutant dog",
-           {{131, kDie1},
-            {132, kDie2},
-            {133, kDie3},
-            {134, kDead},
-            {135, kAttack1},
-            {136, kAttack2},
-            {137, kAttack3}});
-    walk(Fam::OrderGuard, 138, "guard of the Order", true);
+           {{SPR_DOG_DIE1, kDie1},
+            {SPR_DOG_DIE2, kDie2},
+            {SPR_DOG_DIE3, kDie3},
+            {SPR_DOG_DEAD, kDead},
+            {SPR_DOG_JUMP1, kAttack1},
+            {SPR_DOG_JUMP2, kAttack2},
+            {SPR_DOG_JUMP3, kAttack3}});
+    walk(Fam::OrderGuard, SPR_SS_STAND, "guard of the Order", true);
     single(Fam::OrderGuard, "guard of the Order",
-           {{178, kPain},
-            {179, kDie1},
-            {180, kDie2},
-            {181, kDie3},
-            {182, kPain2},
-            {183, kDead},
-            {184, kAim},
-            {185, kFire},
-            {186, kRecoil}});
-    walk(Fam::Mutant, 187, "mutant", true);
+           {{SPR_SS_PAIN, kPain},
+            {SPR_SS_DIE1, kDie1},
+            {SPR_SS_DIE2, kDie2},
+            {SPR_SS_DIE3, kDie3},
+            {SPR_SS_PAIN2, kPain2},
+            {SPR_SS_DEAD, kDead},
+            {SPR_SS_AIM, kAim},
+            {SPR_SS_FIRE, kFire},
+            {SPR_SS_RECOIL, kRecoil}});
+    walk(Fam::Mutant, SPR_MUT_STAND, "mutant", true);
     single(Fam::Mutant, "mutant",
-           {{227, kPain},
-            {228, kDie1},
-            {229, kDie2},
-            {230, kDie3},
-            {231, kPain2},
-            {232, kDie4},
-            {233, kDead},
-            {234, kAim},
-            {235, kRecoil},
-            {236, kFire},
-            {237, kFire2}});
-    walk(Fam::Officer, 238, "officer", true);
+           {{SPR_MUT_PAIN, kPain},
+            {SPR_MUT_DIE1, kDie1},
+            {SPR_MUT_DIE2, kDie2},
+            {SPR_MUT_DIE3, kDie3},
+            {SPR_MUT_PAIN2, kPain2},
+            {SPR_MUT_DIE4, kDie4},
+            {SPR_MUT_DEAD, kDead},
+            {SPR_MUT_AIM, kAim},
+            {SPR_MUT_RECOIL, kRecoil},
+            {SPR_MUT_FIRE, kFire},
+            {SPR_MUT_FIRE2, kFire2}});
+    walk(Fam::Officer, SPR_OFC_STAND, "officer", true);
     single(Fam::Officer, "officer",
-           {{278, kPain},
-            {279, kDie1},
-            {280, kDie2},
-            {281, kDie3},
-            {282, kPain2},
-            {283, kDie4},
-            {284, kDead},
-            {285, kAim},
-            {286, kRecoil},
-            {287, kFire}});
-    single(Fam::Biker, "biker", {{654, kDie3}, {655, kPain2}, {656, kDead}, {657, kAim}});
-    walk(Fam::Brute, 686, "brute", true);
+           {{SPR_OFC_PAIN, kPain},
+            {SPR_OFC_DIE1, kDie1},
+            {SPR_OFC_DIE2, kDie2},
+            {SPR_OFC_DIE3, kDie3},
+            {SPR_OFC_PAIN2, kPain2},
+            {SPR_OFC_DIE4, kDie4},
+            {SPR_OFC_DEAD, kDead},
+            {SPR_OFC_AIM, kAim},
+            {SPR_OFC_RECOIL, kRecoil},
+            {SPR_OFC_FIRE, kFire}});
+    single(
+        Fam::Biker, "biker",
+        {{SPR_BB_DIE3, kDie3}, {SPR_BB_PAIN2, kPain2}, {SPR_BB_DEAD, kDead}, {SPR_BB_AIM, kAim}});
+    walk(Fam::Brute, SPR_DUDE_STAND, "brute", true);
     single(Fam::Brute, "brute",
-           {{726, kPain},
-            {727, kDie1},
-            {728, kDie2},
-            {729, kDie3},
-            {730, kAttack1},
-            {731, kDie4},
-            {732, kDead},
-            {733, kAttack2},
-            {734, kAttack3},
-            {735, kAttack4}});
+           {{SPR_DUDE_PAIN, kPain},
+            {SPR_DUDE_DIE1, kDie1},
+            {SPR_DUDE_DIE2, kDie2},
+            {SPR_DUDE_DIE3, kDie3},
+            {SPR_DUDE_ATTACK1, kAttack1},
+            {SPR_DUDE_DIE4, kDie4},
+            {SPR_DUDE_DEAD, kDead},
+            {SPR_DUDE_ATTACK2, kAttack2},
+            {SPR_DUDE_ATTACK3, kAttack3},
+            {SPR_DUDE_ATTACK4, kAttack4}});
 
     // Bosses.
     single(Fam::Boss, "gatling matron",
-           {{296, kWalk1},
-            {297, kWalk2},
-            {298, kWalk3},
-            {299, kWalk4},
-            {300, kAim},
-            {301, kFire},
-            {302, kFire2},
-            {303, kDead},
-            {304, kDie1},
-            {305, kDie2},
-            {306, kDie3}});
+           {{SPR_BOSS_WALK1, kWalk1},
+            {SPR_BOSS_WALK2, kWalk2},
+            {SPR_BOSS_WALK3, kWalk3},
+            {SPR_BOSS_WALK4, kWalk4},
+            {SPR_BOSS_AIM, kAim},
+            {SPR_BOSS_FIRE, kFire},
+            {SPR_BOSS_FIRE2, kFire2},
+            {SPR_BOSS_DEAD, kDead},
+            {SPR_BOSS_DIE1, kDie1},
+            {SPR_BOSS_DIE2, kDie2},
+            {SPR_BOSS_DIE3, kDie3}});
     single(Fam::Schabb, "needle doctor",
-           {{307, kWalk1},
-            {308, kWalk2},
-            {309, kWalk3},
-            {310, kWalk4},
-            {311, kAim},
-            {312, kAttack1},
-            {511, kAttack2},
-            {313, kDie1},
-            {314, kDie2},
-            {315, kDie3},
-            {316, kDead}});
+           {{SPR_SCHABB_WALK1, kWalk1},
+            {SPR_SCHABB_WALK2, kWalk2},
+            {SPR_SCHABB_WALK3, kWalk3},
+            {SPR_SCHABB_WALK4, kWalk4},
+            {SPR_SCHABB_AIM, kAim},
+            {SPR_SCHABB_ATTACK1, kAttack1},
+            {SPR_SCHABB_ATTACK2, kAttack2},
+            {SPR_SCHABB_DIE1, kDie1},
+            {SPR_SCHABB_DIE2, kDie2},
+            {SPR_SCHABB_DIE3, kDie3},
+            {SPR_SCHABB_DEAD, kDead}});
     single(Fam::Creature, "car creature",
-           {{321, kWalk1},
-            {322, kWalk2},
-            {323, kWalk3},
-            {324, kWalk4},
-            {325, kAttack1},
-            {326, kAttack2},
-            {327, kAttack3},
-            {328, kAttack4},
-            {329, kSpecial1},
-            {330, kDie1},
-            {331, kDie2},
-            {332, kDie3},
-            {333, kDead}});
+           {{SPR_FAKE_WALK1, kWalk1},
+            {SPR_FAKE_WALK2, kWalk2},
+            {SPR_FAKE_WALK3, kWalk3},
+            {SPR_FAKE_WALK4, kWalk4},
+            {SPR_FAKE_ATTACK1, kAttack1},
+            {SPR_FAKE_ATTACK2, kAttack2},
+            {SPR_FAKE_ATTACK3, kAttack3},
+            {SPR_FAKE_ATTACK4, kAttack4},
+            {SPR_FAKE_SPECIAL, kSpecial1},
+            {SPR_FAKE_DIE1, kDie1},
+            {SPR_FAKE_DIE2, kDie2},
+            {SPR_FAKE_DIE3, kDie3},
+            {SPR_FAKE_DEAD, kDead}});
     single(Fam::Mecha, "war mech",
-           {{334, kWalk1},
-            {335, kWalk2},
-            {336, kWalk3},
-            {337, kWalk4},
-            {338, kAttack1},
-            {339, kAttack2},
-            {340, kFire},
-            {341, kFire2},
-            {342, kDie1},
-            {343, kDie2},
-            {344, kDie3},
-            {678, kDead},
-            {679, kAim}});
+           {{SPR_MECHA_WALK1, kWalk1},
+            {SPR_MECHA_WALK2, kWalk2},
+            {SPR_MECHA_WALK3, kWalk3},
+            {SPR_MECHA_WALK4, kWalk4},
+            {SPR_MECHA_ATTACK1, kAttack1},
+            {SPR_MECHA_ATTACK2, kAttack2},
+            {SPR_MECHA_FIRE, kFire},
+            {SPR_MECHA_FIRE2, kFire2},
+            {SPR_MECHA_DIE1, kDie1},
+            {SPR_MECHA_DIE2, kDie2},
+            {SPR_MECHA_DIE3, kDie3},
+            {SPR_MECHA_DEAD, kDead},
+            {SPR_MECHA_AIM, kAim}});
     single(Fam::Gift, "siege robot",
-           {{360, kWalk1},
-            {361, kWalk2},
-            {362, kWalk3},
-            {363, kWalk4},
-            {364, kAim},
-            {365, kFire},
-            {366, kDie1},
-            {367, kDie2},
-            {368, kDie3},
-            {369, kDead}});
+           {{SPR_GIFT_WALK1, kWalk1},
+            {SPR_GIFT_WALK2, kWalk2},
+            {SPR_GIFT_WALK3, kWalk3},
+            {SPR_GIFT_WALK4, kWalk4},
+            {SPR_GIFT_AIM, kAim},
+            {SPR_GIFT_FIRE, kFire},
+            {SPR_GIFT_DIE1, kDie1},
+            {SPR_GIFT_DIE2, kDie2},
+            {SPR_GIFT_DIE3, kDie3},
+            {SPR_GIFT_DEAD, kDead}});
     single(Fam::Gretel, "screamer",
-           {{385, kWalk1},
-            {386, kWalk2},
-            {387, kWalk3},
-            {388, kWalk4},
-            {389, kAim},
-            {390, kFire},
-            {391, kFire2},
-            {393, kDie1},
-            {394, kDie2},
-            {395, kDie3},
-            {349, kDie4},
-            {392, kDead}});
+           {{SPR_GRETEL_WALK1, kWalk1},
+            {SPR_GRETEL_WALK2, kWalk2},
+            {SPR_GRETEL_WALK3, kWalk3},
+            {SPR_GRETEL_WALK4, kWalk4},
+            {SPR_GRETEL_AIM, kAim},
+            {SPR_GRETEL_FIRE, kFire},
+            {SPR_GRETEL_FIRE2, kFire2},
+            {SPR_GRETEL_DIE1, kDie1},
+            {SPR_GRETEL_DIE2, kDie2},
+            {SPR_GRETEL_DIE3, kDie3},
+            {SPR_GRETEL_DIE4, kDie4},
+            {SPR_GRETEL_DEAD, kDead}});
     single(Fam::Fat, "heavy gunner",
-           {{396, kWalk1},
-            {397, kWalk2},
-            {398, kWalk3},
-            {399, kWalk4},
-            {400, kAim},
-            {401, kAttack1},
-            {402, kFire},
-            {403, kFire2},
-            {470, kRecoil},
-            {404, kDie1},
-            {405, kDie2},
-            {406, kDie3},
-            {407, kDead}});
+           {{SPR_FAT_WALK1, kWalk1},
+            {SPR_FAT_WALK2, kWalk2},
+            {SPR_FAT_WALK3, kWalk3},
+            {SPR_FAT_WALK4, kWalk4},
+            {SPR_FAT_AIM, kAim},
+            {SPR_FAT_ATTACK1, kAttack1},
+            {SPR_FAT_FIRE, kFire},
+            {SPR_FAT_FIRE2, kFire2},
+            {SPR_FAT_RECOIL, kRecoil},
+            {SPR_FAT_DIE1, kDie1},
+            {SPR_FAT_DIE2, kDie2},
+            {SPR_FAT_DIE3, kDie3},
+            {SPR_FAT_DEAD, kDead}});
     single(Fam::Gorvath, "Gorvath",
-           {{639, kWalk1},
-            {640, kWalk2},
-            {641, kWalk3},
-            {642, kWalk4},
-            {643, kAim},
-            {644, kFire},
-            {645, kFire2},
-            {647, kDie1},
-            {648, kDie2},
-            {649, kDie3},
-            {650, kDie4},
-            {651, kDie5},
-            {652, kDie6},
-            {653, kDie7},
-            {646, kDead}});
+           {{SPR_GORVATH_WALK1, kWalk1},
+            {SPR_GORVATH_WALK2, kWalk2},
+            {SPR_GORVATH_WALK3, kWalk3},
+            {SPR_GORVATH_WALK4, kWalk4},
+            {SPR_GORVATH_AIM, kAim},
+            {SPR_GORVATH_FIRE, kFire},
+            {SPR_GORVATH_FIRE2, kFire2},
+            {SPR_GORVATH_DIE1, kDie1},
+            {SPR_GORVATH_DIE2, kDie2},
+            {SPR_GORVATH_DIE3, kDie3},
+            {SPR_GORVATH_DIE4, kDie4},
+            {SPR_GORVATH_DIE5, kDie5},
+            {SPR_GORVATH_DIE6, kDie6},
+            {SPR_GORVATH_DIE7, kDie7},
+            {SPR_GORVATH_DEAD, kDead}});
     single(Fam::Mask, "masked one",
-           {{628, kWalk1},
-            {629, kWalk2},
-            {630, kWalk3},
-            {631, kWalk4},
-            {632, kAim},
-            {633, kFire},
-            {634, kFire2},
-            {636, kDie1},
-            {637, kDie2},
-            {638, kDie3},
-            {635, kDead}});
+           {{SPR_MASK_WALK1, kWalk1},
+            {SPR_MASK_WALK2, kWalk2},
+            {SPR_MASK_WALK3, kWalk3},
+            {SPR_MASK_WALK4, kWalk4},
+            {SPR_MASK_AIM, kAim},
+            {SPR_MASK_FIRE, kFire},
+            {SPR_MASK_FIRE2, kFire2},
+            {SPR_MASK_DIE1, kDie1},
+            {SPR_MASK_DIE2, kDie2},
+            {SPR_MASK_DIE3, kDie3},
+            {SPR_MASK_DEAD, kDead}});
     single(Fam::Misty, "brood mother",
-           {{611, kWalk1},
-            {612, kWalk2},
-            {613, kWalk3},
-            {614, kWalk4},
-            {615, kAttack1},
-            {616, kSpecial1},
-            {617, kSpecial2},
-            {618, kAttack2},
-            {619, kAttack3},
-            {621, kDie1},
-            {622, kDie2},
-            {623, kDie3},
-            {624, kDie4},
-            {625, kDie5},
-            {626, kDie6},
-            {627, kDie7},
-            {620, kDead}});
+           {{SPR_MISTY_WALK1, kWalk1},
+            {SPR_MISTY_WALK2, kWalk2},
+            {SPR_MISTY_WALK3, kWalk3},
+            {SPR_MISTY_WALK4, kWalk4},
+            {SPR_MISTY_ATTACK1, kAttack1},
+            {SPR_MISTY_SPECIAL1, kSpecial1},
+            {SPR_MISTY_SPECIAL2, kSpecial2},
+            {SPR_MISTY_ATTACK2, kAttack2},
+            {SPR_MISTY_ATTACK3, kAttack3},
+            {SPR_MISTY_DIE1, kDie1},
+            {SPR_MISTY_DIE2, kDie2},
+            {SPR_MISTY_DIE3, kDie3},
+            {SPR_MISTY_DIE4, kDie4},
+            {SPR_MISTY_DIE5, kDie5},
+            {SPR_MISTY_DIE6, kDie6},
+            {SPR_MISTY_DIE7, kDie7},
+            {SPR_MISTY_DEAD, kDead}});
     single(Fam::Queen, "the Queen",
-           {{748, kWalk1},
-            {749, kWalk2},
-            {750, kWalk3},
-            {751, kWalk4},
-            {752, kAim},
-            {753, kAttack1},
-            {754, kAttack2},
-            {756, kDie1},
-            {757, kDie2},
-            {758, kDie3},
-            {759, kDie4},
-            {760, kDie5},
-            {755, kDead}});
+           {{SPR_QUEEN_WALK1, kWalk1},
+            {SPR_QUEEN_WALK2, kWalk2},
+            {SPR_QUEEN_WALK3, kWalk3},
+            {SPR_QUEEN_WALK4, kWalk4},
+            {SPR_QUEEN_AIM, kAim},
+            {SPR_QUEEN_ATTACK1, kAttack1},
+            {SPR_QUEEN_ATTACK2, kAttack2},
+            {SPR_QUEEN_DIE1, kDie1},
+            {SPR_QUEEN_DIE2, kDie2},
+            {SPR_QUEEN_DIE3, kDie3},
+            {SPR_QUEEN_DIE4, kDie4},
+            {SPR_QUEEN_DIE5, kDie5},
+            {SPR_QUEEN_DEAD, kDead}});
     single(Fam::Cheshyre, "grinning cat",
-           {{515, kWalk1},
-            {516, kWalk2},
-            {517, kWalk3},
-            {518, kWalk4},
-            {519, kAttack1},
-            {520, kAttack2},
-            {521, kAttack3},
-            {522, kStand},
-            {523, kDie1},
-            {524, kSpecial1},
-            {525, kDie2},
-            {526, kDie3},
-            {527, kDie4},
-            {528, kDie5},
-            {529, kDie6},
-            {530, kDie7},
-            {531, kDie8},
-            {532, kDie9},
-            {533, kDead}});
+           {{SPR_CHESHYRE_WALK1, kWalk1},
+            {SPR_CHESHYRE_WALK2, kWalk2},
+            {SPR_CHESHYRE_WALK3, kWalk3},
+            {SPR_CHESHYRE_WALK4, kWalk4},
+            {SPR_CHESHYRE_ATTACK1, kAttack1},
+            {SPR_CHESHYRE_ATTACK2, kAttack2},
+            {SPR_CHESHYRE_ATTACK3, kAttack3},
+            {SPR_CHESHYRE_STAND, kStand},
+            {SPR_CHESHYRE_DIE1, kDie1},
+            {SPR_CHESHYRE_SPECIAL, kSpecial1},
+            {SPR_CHESHYRE_DIE2, kDie2},
+            {SPR_CHESHYRE_DIE3, kDie3},
+            {SPR_CHESHYRE_DIE4, kDie4},
+            {SPR_CHESHYRE_DIE5, kDie5},
+            {SPR_CHESHYRE_DIE6, kDie6},
+            {SPR_CHESHYRE_DIE7, kDie7},
+            {SPR_CHESHYRE_DIE8, kDie8},
+            {SPR_CHESHYRE_DIE9, kDie9},
+            {SPR_CHESHYRE_DEAD, kDead}});
     single(Fam::Blob, "blob",
-           {{595, kWalk1},
-            {596, kWalk2},
-            {597, kWalk3},
-            {598, kWalk4},
-            {599, kStand},
-            {600, kAttack1},
-            {601, kAttack2},
-            {602, kDie1},
-            {608, kDie2},
-            {609, kDie3},
-            {610, kDead},
-            {680, kDie4}});
+           {{SPR_BLOB_WALK1, kWalk1},
+            {SPR_BLOB_WALK2, kWalk2},
+            {SPR_BLOB_WALK3, kWalk3},
+            {SPR_BLOB_WALK4, kWalk4},
+            {SPR_BLOB_STAND, kStand},
+            {SPR_BLOB_ATTACK1, kAttack1},
+            {SPR_BLOB_ATTACK2, kAttack2},
+            {SPR_BLOB_DIE1, kDie1},
+            {SPR_BLOB_DIE2, kDie2},
+            {SPR_BLOB_DIE3, kDie3},
+            {SPR_BLOB_DEAD, kDead},
+            {SPR_BLOB_DIE4, kDie4}});
     single(Fam::Parasite, "parasite",
-           {{571, kWalk1},
-            {572, kWalk2},
-            {573, kAttack1},
-            {574, kAttack2},
-            {576, kDie1},
-            {577, kDie2},
-            {575, kDead}});
+           {{SPR_PARA_WALK1, kWalk1},
+            {SPR_PARA_WALK2, kWalk2},
+            {SPR_PARA_ATTACK1, kAttack1},
+            {SPR_PARA_ATTACK2, kAttack2},
+            {SPR_PARA_DIE1, kDie1},
+            {SPR_PARA_DIE2, kDie2},
+            {SPR_PARA_DEAD, kDead}});
 
     // People.
-    single(Fam::LabCiv, "scientist", {{674, kStand}, {675, kSpecial1}, {676, kDie1}, {677, kDead}});
+    single(Fam::LabCiv, "scientist",
+           {{SPR_LAB_STAND, kStand},
+            {SPR_LAB_SPECIAL, kSpecial1},
+            {SPR_LAB_DIE1, kDie1},
+            {SPR_LAB_DEAD, kDead}});
     single(Fam::CrateCiv, "dock worker",
-           {{681, kStand}, {682, kSpecial1}, {683, kDie1}, {684, kDead}});
+           {{SPR_CRATE_STAND, kStand},
+            {SPR_CRATE_SPECIAL, kSpecial1},
+            {SPR_CRATE_DIE1, kDie1},
+            {SPR_CRATE_DEAD, kDead}});
     single(Fam::HotDog, "hot-dog vendor",
-           {{489, kStand}, {490, kSpecial1}, {491, kDie1}, {492, kDead}});
-    single(Fam::Junker, "junker", {{290, kStand}, {291, kDie1}, {292, kDie2}, {293, kDead}});
-    single(Fam::LabCorpse, "dead scientist", {{535, kAnim0}, {546, kAnim0 + 1}});
-    single(Fam::DeadGuy, "dead man", {{561, kAnim0}, {562, kAnim0 + 1}});
+           {{SPR_HDOG_STAND, kStand},
+            {SPR_HDOG_SPECIAL, kSpecial1},
+            {SPR_HDOG_DIE1, kDie1},
+            {SPR_HDOG_DEAD, kDead}});
+    single(Fam::Junker, "junker",
+           {{SPR_JUNKER_STAND, kStand},
+            {SPR_JUNKER_DIE1, kDie1},
+            {SPR_JUNKER_DIE2, kDie2},
+            {SPR_JUNKER_DEAD, kDead}});
+    single(Fam::LabCorpse, "dead scientist",
+           {{SPR_LABCORPSE1, kAnim0}, {SPR_LABCORPSE2, kAnim0 + 1}});
+    single(Fam::DeadGuy, "dead man", {{SPR_DEADGUY1, kAnim0}, {SPR_DEADGUY2, kAnim0 + 1}});
     single(Fam::Runner, "the heroine",
-           {{408, kWalk1},
-            {409, kWalk2},
-            {410, kWalk3},
-            {411, kWalk4},
-            {412, kAttack1},
-            {413, kAttack2},
-            {414, kAttack3},
-            {415, kAttack4}});
+           {{SPR_TOVI_RUN1, kWalk1},
+            {SPR_TOVI_RUN2, kWalk2},
+            {SPR_TOVI_RUN3, kWalk3},
+            {SPR_TOVI_RUN4, kWalk4},
+            {SPR_TOVI_JUMP1, kAttack1},
+            {SPR_TOVI_JUMP2, kAttack2},
+            {SPR_TOVI_JUMP3, kAttack3},
+            {SPR_TOVI_JUMP4, kAttack4}});
 
     // Scenery actors.
     single(Fam::Fire, "floor fire",
-           {{288, kAnim0}, {289, kAnim0 + 1}, {294, kAnim0 + 2}, {295, kAnim0 + 3}});
+           {{SPR_FIRE1, kAnim0},
+            {SPR_FIRE2, kAnim0 + 1},
+            {SPR_FIRE3, kAnim0 + 2},
+            {SPR_FIRE4, kAnim0 + 3}});
     single(Fam::Candles, "candles",
-           {{317, kAnim0}, {318, kAnim0 + 1}, {319, kAnim0 + 2}, {320, kAnim0 + 3}});
+           {{SPR_CANDLES1, kAnim0},
+            {SPR_CANDLES2, kAnim0 + 1},
+            {SPR_CANDLES3, kAnim0 + 2},
+            {SPR_CANDLES4, kAnim0 + 3}});
     for (int i = 0; i < 7; i++)
-        S(667 + i, Fam::Shower, kAnim0 + i, "shower, frame " + std::to_string(i + 1));
+        S(SPR_SHOWER1 + i, Fam::Shower, kAnim0 + i, "shower, frame " + std::to_string(i + 1));
     for (int i = 0; i < 4; i++)
-        S(547 + i, Fam::Vent, kAnim0 + i, "smoking floor vent, frame " + std::to_string(i + 1));
-    S(660, Fam::Column, 0, "broken column");
-    S(744, Fam::Rock, 0, "boulder");
-    S(745, Fam::Rock, 1, "pile of rocks");
-    S(746, Fam::Bush, 0, "dry bush");
-    S(747, Fam::Puddle, 0, "puddle");
+        S(SPR_VENT1 + i, Fam::Vent, kAnim0 + i,
+          "smoking floor vent, frame " + std::to_string(i + 1));
+    S(SPR_BRKCOLUMN, Fam::Column, 0, "broken column");
+    S(SPR_ROCKA, Fam::Rock, 0, "boulder");
+    S(SPR_ROCKB, Fam::Rock, 1, "pile of rocks");
+    S(SPR_BUSH, Fam::Bush, 0, "dry bush");
+    S(SPR_PISS, Fam::Puddle, 0, "puddle");
     single(Fam::Hologram, "flickering hologram",
-           {{662, kAnim0}, {663, kAnim0 + 1}, {664, kAnim0 + 2}});
+           {{SPR_MEAT1, kAnim0}, {SPR_MEAT2, kAnim0 + 1}, {SPR_MEAT3, kAnim0 + 2}});
     single(Fam::Blade, "swinging blade",
-           {{472, kAnim0}, {473, kAnim0 + 1}, {475, kAnim0 + 2}, {476, kAnim0 + 3}});
+           {{SPR_PENDULUM1, kAnim0},
+            {SPR_PENDULUM2, kAnim0 + 1},
+            {SPR_PENDULUM3, kAnim0 + 2},
+            {SPR_PENDULUM4, kAnim0 + 3}});
     single(Fam::Taxi, "taxi with blinking lights",
-           {{582, kAnim0},
-            {583, kAnim0 + 1},
-            {584, kAnim0 + 2},
-            {585, kAnim0 + 3},
-            {586, kAnim0 + 4},
-            {587, kAnim0 + 5},
-            {588, kAnim0 + 6},
-            {607, kAnim0 + 7}});
+           {{SPR_TAXI1, kAnim0},
+            {SPR_TAXI2, kAnim0 + 1},
+            {SPR_TAXI3, kAnim0 + 2},
+            {SPR_TAXI4, kAnim0 + 3},
+            {SPR_TAXI5, kAnim0 + 4},
+            {SPR_TAXI6, kAnim0 + 5},
+            {SPR_TAXI7, kAnim0 + 6},
+            {SPR_TAXI8, kAnim0 + 7}});
     single(Fam::Flames, "flames",
-           {{590, kAnim0}, {591, kAnim0 + 1}, {592, kAnim0 + 2}, {593, kAnim0 + 3}});
-    single(Fam::CopCar, "police car", {{569, kAnim0}, {570, kAnim0 + 1}});
+           {{SPR_FLAMES1, kAnim0},
+            {SPR_FLAMES2, kAnim0 + 1},
+            {SPR_FLAMES3, kAnim0 + 2},
+            {SPR_FLAMES4, kAnim0 + 3}});
+    single(Fam::CopCar, "police car", {{SPR_COPCAR1, kAnim0}, {SPR_COPCAR2, kAnim0 + 1}});
     single(Fam::CopCarBurn, "burning police car",
-           {{578, kAnim0}, {579, kAnim0 + 1}, {580, kAnim0 + 2}, {581, kAnim0 + 3}});
-    S(507, Fam::BurntCar, 0, "burnt-out car");
-    S(568, Fam::Chair, 0, "heavy chair");
+           {{SPR_COPCARBURN1, kAnim0},
+            {SPR_COPCARBURN2, kAnim0 + 1},
+            {SPR_COPCARBURN3, kAnim0 + 2},
+            {SPR_COPCARBURN4, kAnim0 + 3}});
+    S(SPR_BURNTCAR, Fam::BurntCar, 0, "burnt-out car");
+    S(SPR_CHAIR, Fam::Chair, 0, "heavy chair");
     single(Fam::Arcade, "arcade machine",
-           {{603, kAnim0}, {604, kAnim0 + 1}, {605, kAnim0 + 2}, {606, kAnim0 + 3}});
-    single(Fam::Well, "well", {{542, kAnim0}, {543, kAnim0 + 1}, {544, kDead}});
+           {{SPR_ARCADE1, kAnim0},
+            {SPR_ARCADE2, kAnim0 + 1},
+            {SPR_ARCADE3, kAnim0 + 2},
+            {SPR_ARCADE4, kAnim0 + 3}});
+    single(Fam::Well, "well",
+           {{SPR_WELL1, kAnim0}, {SPR_WELL2, kAnim0 + 1}, {SPR_WELL_DEAD, kDead}});
     single(Fam::Doctor, "doctor in a glass booth",
-           {{466, kStand}, {467, kDie1}, {468, kDie2}, {469, kDead}});
+           {{SPR_GLASS_STAND, kStand},
+            {SPR_GLASS_DIE1, kDie1},
+            {SPR_GLASS_DIE2, kDie2},
+            {SPR_GLASS_DEAD, kDead}});
     single(Fam::SupplyVendor, "supplies machine",
-           {{494, kStand}, {495, kDie1}, {496, kDie2}, {497, kDead}});
+           {{SPR_SODA_STAND, kStand},
+            {SPR_SODA_DIE1, kDie1},
+            {SPR_SODA_DIE2, kDie2},
+            {SPR_SODA_DEAD, kDead}});
     single(Fam::AmmoVendor, "ammunition machine",
-           {{564, kStand}, {565, kDie1}, {566, kDie2}, {567, kDead}});
+           {{SPR_SODAB_STAND, kStand},
+            {SPR_SODAB_DIE1, kDie1},
+            {SPR_SODAB_DIE2, kDie2},
+            {SPR_SODAB_DEAD, kDead}});
     single(Fam::Synth, "synthesiser",
-           {{471, kAnim0}, {474, kAnim0 + 1}, {493, kDie1}, {498, kDie2}, {477, kDead}});
-    single(Fam::Bike, "hell bike", {{736, kAnim0}, {737, kAnim0 + 1}, {738, kAnim0 + 2}});
+           {{SPR_SYNTH1, kAnim0},
+            {SPR_SYNTH2, kAnim0 + 1},
+            {SPR_SYNTH_DIE1, kDie1},
+            {SPR_SYNTH_DIE2, kDie2},
+            {SPR_SYNTH_DEAD, kDead}});
+    single(Fam::Bike, "hell bike",
+           {{SPR_BIKE1, kAnim0}, {SPR_BIKE2, kAnim0 + 1}, {SPR_BIKE3, kAnim0 + 2}});
     single(Fam::BikeBurn, "burning hell bike",
-           {{740, kAnim0}, {741, kAnim0 + 1}, {742, kAnim0 + 2}, {743, kAnim0 + 3}});
-    single(
-        Fam::Barrel, "barrel",
-        {{552, kStand}, {685, kSpecial1}, {553, kDie1}, {554, kDie2}, {555, kDie3}, {556, kDead}});
-    S(594, Fam::ParkedCar, 0, "parked car");
-    S(739, Fam::FloorRing, 0, "scorched ring on the floor (exit marker, wreck and hologram base)");
-    S(49, Fam::Blank, 0, "nothing (rescued hostage, deadly spot)");
+           {{SPR_BIKEBURN1, kAnim0},
+            {SPR_BIKEBURN2, kAnim0 + 1},
+            {SPR_BIKEBURN3, kAnim0 + 2},
+            {SPR_BIKEBURN4, kAnim0 + 3}});
+    single(Fam::Barrel, "barrel",
+           {{SPR_BARREL, kStand},
+            {SPR_BARREL_SPECIAL, kSpecial1},
+            {SPR_BARREL_DIE1, kDie1},
+            {SPR_BARREL_DIE2, kDie2},
+            {SPR_BARREL_DIE3, kDie3},
+            {SPR_BARREL_DEAD, kDead}});
+    S(SPR_CAR, Fam::ParkedCar, 0, "parked car");
+    S(SPR_FLOORRING, Fam::FloorRing, 0,
+      "scorched ring on the floor (exit marker, wreck and hologram base)");
+    S(SPR_BLANK, Fam::Blank, 0, "nothing (rescued hostage, deadly spot)");
 
     // Effects.
     for (int i = 0; i < 8; i++)
-        t.Set(370 + i, Fam::Rocket, 0, "rocket, view " + std::to_string(i), i);
+        t.Set(SPR_ROCKET + i, Fam::Rocket, 0, "rocket, view " + std::to_string(i), i);
     single(Fam::Smoke, "smoke puff",
-           {{378, kAnim0}, {379, kAnim0 + 1}, {380, kAnim0 + 2}, {381, kAnim0 + 3}});
-    single(Fam::Boom, "explosion", {{382, kAnim0}, {383, kAnim0 + 1}, {384, kAnim0 + 2}});
+           {{SPR_SMOKE1, kAnim0},
+            {SPR_SMOKE2, kAnim0 + 1},
+            {SPR_SMOKE3, kAnim0 + 2},
+            {SPR_SMOKE4, kAnim0 + 3}});
+    single(Fam::Boom, "explosion",
+           {{SPR_BOOM1, kAnim0}, {SPR_BOOM2, kAnim0 + 1}, {SPR_BOOM3, kAnim0 + 2}});
     single(Fam::Puff, "bullet puff",
-           {{557, kAnim0}, {558, kAnim0 + 1}, {559, kAnim0 + 2}, {560, kAnim0 + 3}});
-    S(589, Fam::Needle, 0, "flying needle");
-    single(Fam::FireBall, "fire burst", {{658, kAnim0}, {659, kAnim0 + 1}});
-    single(Fam::Blood, "blood splash", {{463, kAnim0}, {464, kAnim0 + 1}, {465, kAnim0 + 2}});
+           {{SPR_PUFF1, kAnim0},
+            {SPR_PUFF2, kAnim0 + 1},
+            {SPR_PUFF3, kAnim0 + 2},
+            {SPR_PUFF4, kAnim0 + 3}});
+    S(SPR_NEEDLE, Fam::Needle, 0, "flying needle");
+    single(Fam::FireBall, "fire burst", {{SPR_NUKE1, kAnim0}, {SPR_NUKE2, kAnim0 + 1}});
+    single(Fam::Blood, "blood splash",
+           {{SPR_BLOODSPL1, kAnim0}, {SPR_BLOODSPL2, kAnim0 + 1}, {SPR_BLOODSPL3, kAnim0 + 2}});
 
     // Weapons in view.
     {
-        const int base[8] = {416, 421, 426, 431, 440, 448, 453, 458};
-        const int count[8] = {5, 5, 5, 9, 8, 5, 5, 5};
+        const int base[NUMWEAPONS + 1] = {SPR_HAND_KNIFE,   SPR_HAND_OMEGA,   SPR_HAND_DUALOMEGA,
+                                          SPR_HAND_PW87,    SPR_HAND_CRYOBOW, SPR_HAND_AK47,
+                                          SPR_HAND_NAILGUN, SPR_HAND_NUKEGUN, SPR_HAND_END};
         const char* names[8] = {"knife",   "Omega 50", "two Omega 50", "PW87",
                                 "CryoBow", "AK-47",    "Nailgun",      "Nukegun"};
-        for (int w = 0; w < 8; w++)
-            for (int s = 0; s < count[w]; s++)
+        for (int w = 0; w < NUMWEAPONS; w++)
+            for (int s = 0; s < base[w + 1] - base[w]; s++)
                 S(base[w] + s, Fam::Weapon, w * 16 + s,
                   std::string(names[w]) + " in hand, " +
                       (s == 0 ? std::string("ready") : "frame " + std::to_string(s)));
@@ -576,36 +649,41 @@ std::vector<SpriteEntry> MakeSprites()
     // Placed objects and items.
     // clang-format off
     const std::pair<int, const char*> statics[] = {
-        {2, "gas mask"}, {3, "potted tree"}, {4, "stacked crates"}, {5, "burning oil drum"},
-        {6, "hanging lamp, lit"}, {7, "AK-47"}, {8, "bottle of alcohol"}, {9, "Nukegun"},
-        {10, "hanging curtain (flat)"}, {11, "Omega 50 pistol"}, {12, "cobweb (flat)"},
-        {13, "landmine"}, {14, "police tape (flat)"}, {15, "metal table"}, {16, "scattered trash"},
-        {17, "chain-link fence (flat)"}, {18, "PW87 shotgun"}, {19, "hanging chains (flat)"},
-        {20, "street lamp"}, {21, "hanging roots (flat)"}, {22, "red key card"},
-        {23, "blue key card"}, {24, "steel drum"}, {25, "pile of bones"}, {26, "roast meat"},
-        {27, "water bottle"}, {28, "pistol clip"}, {29, "CryoBow"}, {30, "Nailgun"},
-        {31, "bag of Koins (100)"}, {32, "battery (500)"}, {33, "circuit boards (1000)"},
-        {34, "can of gasoline (5000)"}, {35, "medkit"}, {36, "data disc on the floor"},
-        {37, "iron bars (flat)"}, {38, "computer terminal"}, {39, "bookcase"},
-        {40, "diary on the floor"}, {41, "stone statue"}, {42, "banner of the Order (flat)"},
-        {43, "plank barricade (flat)"}, {44, "sparking cables (flat)"}, {45, "nail belt"},
-        {46, "cracked glass pane (flat)"}, {47, "fire hydrant"}, {48, "power cells"},
-        {478, "metal railing (flat)"}, {479, "sandbag wall (flat)"}, {480, "electric fence (flat)"},
-        {481, "concrete barrier (flat)"}, {482, "shop shutter (flat)"}, {483, "box of AK rounds"},
-        {484, "dead tree"}, {485, "broken generator"}, {486, "body armour"}, {487, "can of soda"},
-        {488, "dumpster"}, {512, "desk with a computer"}, {513, "information kiosk"},
-        {514, "steel mesh cage wall (flat)"}, {551, "box of shells"}, {661, "rubble"},
-        {563, "hanging lamp, dark"},
+        {SPR_STAT_GASMASK, "gas mask"}, {SPR_STAT_TREE, "potted tree"}, {SPR_STAT_CRATES, "stacked crates"}, {SPR_STAT_OILDRUM, "burning oil drum"},
+        {SPR_STAT_LAMP, "hanging lamp, lit"}, {SPR_STAT_AK47, "AK-47"}, {SPR_STAT_ALCOHOL, "bottle of alcohol"}, {SPR_STAT_NUKEGUN, "Nukegun"},
+        {SPR_STAT_CURTAIN, "hanging curtain (flat)"}, {SPR_STAT_OMEGA, "Omega 50 pistol"}, {SPR_STAT_COBWEB, "cobweb (flat)"},
+        {SPR_STAT_MINE, "landmine"}, {SPR_STAT_TAPE, "police tape (flat)"}, {SPR_STAT_TABLE, "metal table"}, {SPR_STAT_TRASH, "scattered trash"},
+        {SPR_STAT_FENCE, "chain-link fence (flat)"}, {SPR_STAT_PW87, "PW87 shotgun"}, {SPR_STAT_CHAINS, "hanging chains (flat)"},
+        {SPR_STAT_STREETLAMP, "street lamp"}, {SPR_STAT_ROOTS, "hanging roots (flat)"}, {SPR_STAT_KEY1, "red key card"},
+        {SPR_STAT_KEY2, "blue key card"}, {SPR_STAT_DRUM, "steel drum"}, {SPR_STAT_BONES, "pile of bones"}, {SPR_STAT_MEAT, "roast meat"},
+        {SPR_STAT_WATER, "water bottle"}, {SPR_STAT_CLIP, "pistol clip"}, {SPR_STAT_CRYOBOW, "CryoBow"}, {SPR_STAT_NAILGUN, "Nailgun"},
+        {SPR_STAT_TREASURE100, "bag of Koins (100)"}, {SPR_STAT_TREASURE500, "battery (500)"}, {SPR_STAT_TREASURE1000, "circuit boards (1000)"},
+        {SPR_STAT_TREASURE5000, "can of gasoline (5000)"}, {SPR_STAT_MEDKIT, "medkit"}, {SPR_STAT_DISC, "data disc on the floor"},
+        {SPR_STAT_BARS, "iron bars (flat)"}, {SPR_STAT_TERMINAL, "computer terminal"}, {SPR_STAT_BOOKCASE, "bookcase"},
+        {SPR_STAT_DIARY, "diary on the floor"}, {SPR_STAT_STATUE, "stone statue"}, {SPR_STAT_BANNER, "banner of the Order (flat)"},
+        {SPR_STAT_PLANKS, "plank barricade (flat)"}, {SPR_STAT_CABLES, "sparking cables (flat)"}, {SPR_STAT_NAILBELT, "nail belt"},
+        {SPR_STAT_GLASSPANE, "cracked glass pane (flat)"}, {SPR_STAT_HYDRANT, "fire hydrant"}, {SPR_STAT_CELLS, "power cells"},
+        {SPR_STAT_RAILING, "metal railing (flat)"}, {SPR_STAT_SANDBAGS, "sandbag wall (flat)"}, {SPR_STAT_ELECFENCE, "electric fence (flat)"},
+        {SPR_STAT_BARRIER, "concrete barrier (flat)"}, {SPR_STAT_SHUTTER, "shop shutter (flat)"}, {SPR_STAT_AKROUNDS, "box of AK rounds"},
+        {SPR_STAT_DEADTREE, "dead tree"}, {SPR_STAT_GENERATOR, "broken generator"}, {SPR_STAT_ARMOR, "body armour"}, {SPR_STAT_DRINK, "can of soda"},
+        {SPR_STAT_DUMPSTER, "dumpster"}, {SPR_STAT_DESK, "desk with a computer"}, {SPR_STAT_KIOSK, "information kiosk"},
+        {SPR_STAT_CAGE, "steel mesh cage wall (flat)"}, {SPR_STAT_SHELLS, "box of shells"}, {SPR_STAT_RUBBLE, "rubble"},
+        {SPR_LAMP_OFF, "hanging lamp, dark"},
     };
     // clang-format on
     for (auto [n, what] : statics)
         S(n, Fam::Static, n, what);
 
-    // Shapes the renderer draws unshaded.
-    const int bright[] = {6,   97,  185, 301, 302, 338, 339, 340, 341, 342, 343, 397,
-                          398, 401, 402, 403, 404, 405, 470, 553, 554, 633, 634, 644,
-                          645, 5,   13,  48,  288, 289, 294, 295, 317, 318, 319, 320,
-                          658, 659, 603, 604, 605, 606, 578, 579, 580, 581};
+    // Shapes the renderer draws unshaded, and the others made bright for
+    // the objects and scenery the game always draws fully lit.
+    for (int n : fullbrightshapes)
+        t.v[n].fullbright = true;
+    const int bright[] = {SPR_STAT_OILDRUM, SPR_STAT_MINE,   SPR_STAT_CELLS,  SPR_FIRE1,
+                          SPR_FIRE2,        SPR_FIRE3,       SPR_FIRE4,       SPR_CANDLES1,
+                          SPR_CANDLES2,     SPR_CANDLES3,    SPR_CANDLES4,    SPR_NUKE1,
+                          SPR_NUKE2,        SPR_ARCADE1,     SPR_ARCADE2,     SPR_ARCADE3,
+                          SPR_ARCADE4,      SPR_COPCARBURN1, SPR_COPCARBURN2, SPR_COPCARBURN3,
+                          SPR_COPCARBURN4};
     for (int n : bright)
         t.v[n].fullbright = true;
     return t.v;
@@ -613,8 +691,8 @@ std::vector<SpriteEntry> MakeSprites()
 
 std::vector<ChunkEntry> MakeChunks()
 {
-    std::vector<ChunkEntry> v(173);
-    for (int i = 0; i < 173; i++)
+    std::vector<ChunkEntry> v(NUMCHUNKS);
+    for (int i = 0; i < NUMCHUNKS; i++)
     {
         v[i].chunk = i;
         v[i].kind = ChunkKind::Absent;
@@ -633,85 +711,96 @@ std::vector<ChunkEntry> MakeChunks()
         P(c, 320, 200, what);
         v[c].kind = ChunkKind::FullScreen;
     };
-    v[0] = {0, ChunkKind::PicTable, 0, 0, true, "picture table"};
-    v[1] = {
-        1, ChunkKind::Font, 0, 0, true, "font 0: small text (status messages, articles, scores)"};
-    v[2] = {2, ChunkKind::Font, 0, 0, true, "font 1: menu and title text, 13 pixels a line"};
-    P(3, 64, 32, "spare: game emblem", false);
-    P(4, 32, 32, "spare: skull icon", false);
-    P(5, 32, 32, "spare: radiation icon", false);
-    P(6, 320, 8, "article frame, top");
-    P(7, 8, 192, "article frame, left");
-    P(8, 8, 192, "article frame, right");
-    P(9, 304, 24, "article frame, bottom");
-    P(10, 320, 48, "main menu title");
-    P(11, 24, 16, "menu pointer, frame 1");
-    P(12, 24, 16, "menu pointer, frame 2");
-    P(13, 16, 12, "check box, empty");
-    P(14, 16, 12, "check box, ticked");
-    P(15, 32, 32, "spare: skull emblem", false);
-    P(16, 48, 24, "spare: crossed guns", false);
-    P(17, 96, 8, "spare: divider", false);
-    P(18, 96, 12, "key-hint strip at the foot of menus");
-    P(19, 24, 24, "spare: difficulty icon, baby", false);
-    P(20, 24, 24, "spare: difficulty icon, virgin", false);
-    P(21, 24, 24, "spare: difficulty icon, survivor", false);
-    P(22, 24, 24, "spare: difficulty icon, apocalypse", false);
-    P(23, 48, 48, "spare: radiation emblem", false);
-    P(24, 32, 32, "disc in the working box, frame 1");
-    P(25, 32, 32, "disc in the working box, frame 2");
-    P(26, 320, 40, "controls title");
-    P(27, 320, 40, "custom controls title");
-    P(28, 320, 40, "load game title");
-    P(29, 320, 40, "save game title");
-    P(30, 320, 40, "spare: audio title", false);
-    P(31, 320, 200, "menu backdrop");
-    P(32, 320, 40, "spare: view size title", false);
-    // Chunk 35 among them is the start-up screen.
-    const char* icons[10] = {"mouse",    "joystick",   "",     "speaker", "music note",
-                             "arrow up", "arrow down", "disc", "gear",    "door"};
-    for (int i = 0; i < 10; i++)
-        if (33 + i != 35)
-            P(33 + i, 32, 24, std::string("spare: ") + icons[i] + " icon", false);
-    P(43, 320, 160, "intermission backdrop");
-    P(44, 8, 16, "intermission colon");
+    v[STRUCTPIC] = {STRUCTPIC, ChunkKind::PicTable, 0, 0, true, "picture table"};
+    v[SMALLFONT_CHUNK] = {SMALLFONT_CHUNK,
+                          ChunkKind::Font,
+                          0,
+                          0,
+                          true,
+                          "font 0: small text (status messages, articles, scores)"};
+    v[MENUFONT_CHUNK] = {MENUFONT_CHUNK,
+                         ChunkKind::Font,
+                         0,
+                         0,
+                         true,
+                         "font 1: menu and title text, 13 pixels a line"};
+    P(EMBLEM_PIC, 64, 32, "spare: game emblem", false);
+    P(SKULL_PIC, 32, 32, "spare: skull icon", false);
+    P(RADIATION_PIC, 32, 32, "spare: radiation icon", false);
+    P(ARTFRAME_TOP_PIC, 320, 8, "article frame, top");
+    P(ARTFRAME_LEFT_PIC, 8, 192, "article frame, left");
+    P(ARTFRAME_RIGHT_PIC, 8, 192, "article frame, right");
+    P(ARTFRAME_BOTTOM_PIC, 304, 24, "article frame, bottom");
+    P(MAINTITLE_PIC, 320, 48, "main menu title");
+    P(POINTER1_PIC, 24, 16, "menu pointer, frame 1");
+    P(POINTER2_PIC, 24, 16, "menu pointer, frame 2");
+    P(UNCHECKED_PIC, 16, 12, "check box, empty");
+    P(CHECKED_PIC, 16, 12, "check box, ticked");
+    P(SKULLEMBLEM_PIC, 32, 32, "spare: skull emblem", false);
+    P(CROSSEDGUNS_PIC, 48, 24, "spare: crossed guns", false);
+    P(DIVIDER_PIC, 96, 8, "spare: divider", false);
+    P(KEYHINT_PIC, 96, 12, "key-hint strip at the foot of menus");
+    P(DIFFICULTY0_PIC, 24, 24, "spare: difficulty icon, baby", false);
+    P(DIFFICULTY0_PIC + 1, 24, 24, "spare: difficulty icon, virgin", false);
+    P(DIFFICULTY0_PIC + 2, 24, 24, "spare: difficulty icon, survivor", false);
+    P(DIFFICULTY0_PIC + 3, 24, 24, "spare: difficulty icon, apocalypse", false);
+    P(RADEMBLEM_PIC, 48, 48, "spare: radiation emblem", false);
+    P(WORKDISC1_PIC, 32, 32, "disc in the working box, frame 1");
+    P(WORKDISC2_PIC, 32, 32, "disc in the working box, frame 2");
+    P(CONTROLTITLE_PIC, 320, 40, "controls title");
+    P(CUSTOMTITLE_PIC, 320, 40, "custom controls title");
+    P(LOADTITLE_PIC, 320, 40, "load game title");
+    P(SAVETITLE_PIC, 320, 40, "save game title");
+    P(AUDIOTITLE_PIC, 320, 40, "spare: audio title", false);
+    P(BACKDROP_PIC, 320, 200, "menu backdrop");
+    P(VIEWTITLE_PIC, 320, 40, "spare: view size title", false);
+    // The start-up screen stands among them.
+    const char* icons[NUMMENUICONS] = {"mouse",    "joystick",   "",     "speaker", "music note",
+                                       "arrow up", "arrow down", "disc", "gear",    "door"};
+    for (int i = 0; i < NUMMENUICONS; i++)
+        if (MENUICON0_PIC + i != STARTUP_PIC)
+            P(MENUICON0_PIC + i, 32, 24, std::string("spare: ") + icons[i] + " icon", false);
+    P(INTER_BACKDROP_PIC, 320, 160, "intermission backdrop");
+    P(INTER_COLON_PIC, 8, 16, "intermission colon");
     for (int d = 0; d < 10; d++)
-        P(45 + d, 16, 16, "intermission digit " + std::to_string(d));
-    P(55, 16, 16, "intermission percent sign");
+        P(INTER_DIGIT0_PIC + d, 16, 16, "intermission digit " + std::to_string(d));
+    P(INTER_PERCENT_PIC, 16, 16, "intermission percent sign");
     for (int l = 0; l < 26; l++)
-        P(56 + l, 16, 16, std::string("intermission letter ") + static_cast<char>('A' + l));
-    P(82, 8, 16, "intermission exclamation mark");
-    P(83, 8, 16, "intermission apostrophe");
-    P(84, 320, 160, "intermission backdrop beyond the last level");
-    P(85, 96, 88, "victory picture");
-    P(86, 320, 40, "status bar");
-    P(87, 320, 200, "title picture");
-    P(88, 320, 200, "rating page");
-    F(89, "second title screen");
-    P(90, 320, 72, "high-score heading");
-    const char* weapons[8] = {"knife",   "Omega 50", "two Omega 50", "PW87",
-                              "CryoBow", "AK-47",    "Nailgun",      "Nukegun"};
-    for (int w = 0; w < 8; w++)
-        P(91 + w, 56, 32, std::string("status weapon: ") + weapons[w]);
-    P(99, 8, 16, "status key slot, empty");
-    P(100, 8, 16, "status key: red card");
-    P(101, 8, 16, "status key: blue card");
-    P(102, 8, 16, "status digit, blank");
+        P(INTER_LETTERA_PIC + l, 16, 16,
+          std::string("intermission letter ") + static_cast<char>('A' + l));
+    P(INTER_EXCLAIM_PIC, 8, 16, "intermission exclamation mark");
+    P(INTER_APOSTROPHE_PIC, 8, 16, "intermission apostrophe");
+    P(INTER_ALTBACKDROP_PIC, 320, 160, "intermission backdrop beyond the last level");
+    P(INTER_VICTORY_PIC, 96, 88, "victory picture");
+    P(STATUSBAR_PIC, 320, STATUSLINES, "status bar");
+    P(TITLE_PIC, 320, 200, "title picture");
+    P(RATING_PIC, 320, 200, "rating page");
+    F(TITLE2_SCREEN, "second title screen");
+    P(HIGHSCORES_PIC, 320, 72, "high-score heading");
+    const char* weapons[NUMWEAPONS] = {"knife",   "Omega 50", "two Omega 50", "PW87",
+                                       "CryoBow", "AK-47",    "Nailgun",      "Nukegun"};
+    for (int w = 0; w < NUMWEAPONS; w++)
+        P(WEAPON0_PIC + w, 56, 32, std::string("status weapon: ") + weapons[w]);
+    P(NOKEY_PIC, 8, 16, "status key slot, empty");
+    P(KEY1_PIC, 8, 16, "status key: red card");
+    P(KEY2_PIC, 8, 16, "status key: blue card");
+    P(BLANKDIGIT_PIC, 8, 16, "status digit, blank");
     for (int d = 0; d < 10; d++)
-        P(103 + d, 8, 16, "status digit " + std::to_string(d));
-    for (int b = 0; b < 7; b++)
-        for (int g = 0; g < 3; g++)
-            P(113 + 3 * b + g, 32, 32,
+        P(DIGIT0_PIC + d, 8, 16, "status digit " + std::to_string(d));
+    for (int b = 0; b < NUMFACEBANDS; b++)
+        for (int g = 0; g < FACEGLANCES; g++)
+            P(FACE0_PIC + FACEGLANCES * b + g, 32, 32,
               "face, health band " + std::to_string(b + 1) + ", glance " + std::to_string(g + 1));
-    P(134, 32, 32, "face, dead");
-    P(135, 32, 32, "face, weapon grin");
-    P(136, 32, 32, "face, above 110 health");
-    P(137, 320, 32, "pause banner");
-    P(138, 320, 160, "get-ready page");
-    for (int c = 139; c <= 158; c++)
-        P(c, 32, 32, Fmt("spare: portrait %d", c - 138), false);
-    F(35, "start-up screen");
-    v[159] = {159, ChunkKind::Tiles, 8, 8, true, "72 tiles of 8 x 8 (0..7 the window border)"};
+    P(DEADFACE_PIC, 32, 32, "face, dead");
+    P(GRINFACE_PIC, 32, 32, "face, weapon grin");
+    P(PROTECTEDFACE_PIC, 32, 32, "face, above 110 health");
+    P(PAUSED_PIC, 320, 32, "pause banner");
+    P(GETREADY_PIC, 320, 160, "get-ready page");
+    for (int c = PORTRAIT0_PIC; c <= LATCHPICS_LUMP_END; c++)
+        P(c, 32, 32, Fmt("spare: portrait %d", c - PORTRAIT0_PIC + 1), false);
+    F(STARTUP_PIC, "start-up screen");
+    v[STARTTILE8] = {
+        STARTTILE8, ChunkKind::Tiles, 8, 8, true, "72 tiles of 8 x 8 (0..7 the window border)"};
     return v;
 }
 
@@ -751,7 +840,7 @@ std::string DescribePage(int page)
 {
     if (page < 0 || page >= kPageCount)
         return "no such page";
-    if (page < kWallPages)
+    if (page < NUMWALLPAGES)
     {
         const WallEntry& w = WallCatalogue()[page / 2];
         return "wall " + std::to_string(w.code) + " (" + w.family + "): " + w.what +

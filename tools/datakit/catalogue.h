@@ -9,26 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "main/codes_map.h"
+#include "main/codes_pages.h"
+#include "main/codes_sprites.h"
+
 namespace datakit
 {
 
 // --- Page file layout --------------------------------------------------
 //
 // Wall code c (1..89) owns pages 2(c-1) (faces on horizontal grid lines, lit)
-// and 2(c-1)+1 (faces on vertical grid lines, darker). Then come the floor
-// and ceiling textures, the eight door pages just below the sprites, the
-// sprites, and a small sound-information page at the end.
-constexpr int kWallCodes = 89;
-constexpr int kWallPages = 2 * kWallCodes;
-constexpr int kFloorPageFirst = kWallPages;
+// and 2(c-1)+1 (faces on vertical grid lines, darker), as the game reads
+// them (main/codes_pages.h). Then come the floor and ceiling textures, the
+// eight door pages just below the sprites, the sprites, and a small
+// sound-information page at the end.
+constexpr int kFloorPageFirst = NUMWALLPAGES;
 constexpr int kFloorPageCount = 24;
 constexpr int kDoorPageFirst = kFloorPageFirst + kFloorPageCount;
-constexpr int kSpriteStart = kDoorPageFirst + 8;
-constexpr int kSpriteCount = 769; // sprite numbers 0..768
-constexpr int kSoundStart = kSpriteStart + kSpriteCount;
+constexpr int kSpriteStart = kDoorPageFirst + NUMDOORPAGES;
+constexpr int kSoundStart = kSpriteStart + NUMSPRITES;
 constexpr int kPageCount = kSoundStart + 1; // no digitised-sound pages, one info page
-constexpr int kAnimatedFloorPage = 96;      // pages 96..99 cycle as one floor
-constexpr int kWallPageBytes = 128 * 128;
 
 struct WallEntry
 {

@@ -24,7 +24,6 @@ namespace datakit
 namespace
 {
 
-constexpr int kTileChunk = 159;
 constexpr size_t kPicTableBytes = 624;
 constexpr size_t kTileBytes = 4608;
 
@@ -161,13 +160,13 @@ bool BuildGraphicsFiles(const DataSet& set, Bytes* dict, Bytes* head, Bytes* gra
                         std::string* error)
 {
     const int offsets = HeaderOffsetsFor(set.extension);
-    if (set.chunks.size() != static_cast<size_t>(kNumChunks))
+    if (set.chunks.size() != static_cast<size_t>(NUMCHUNKS))
     {
         *error = "a data set has 173 graphics chunks, not " + std::to_string(set.chunks.size());
         return false;
     }
     std::array<uint64_t, 256> counts{};
-    for (int c = 0; c < kNumChunks; c++)
+    for (int c = 0; c < NUMCHUNKS; c++)
     {
         const auto& chunk = set.chunks[static_cast<size_t>(c)];
         if (!chunk)
@@ -184,13 +183,13 @@ bool BuildGraphicsFiles(const DataSet& set, Bytes* dict, Bytes* head, Bytes* gra
             *error = which + " is empty (leave it absent instead)";
             return false;
         }
-        if (c == 0 && chunk->size() != kPicTableBytes)
+        if (c == STRUCTPIC && chunk->size() != kPicTableBytes)
         {
             *error = "chunk 0, the picture table, must hold 624 bytes, not " +
                      std::to_string(chunk->size());
             return false;
         }
-        if (c == kTileChunk && chunk->size() != kTileBytes)
+        if (c == STARTTILE8 && chunk->size() != kTileBytes)
         {
             *error =
                 "chunk 159, the tiles, must hold 4608 bytes, not " + std::to_string(chunk->size());
@@ -204,7 +203,7 @@ bool BuildGraphicsFiles(const DataSet& set, Bytes* dict, Bytes* head, Bytes* gra
         for (uint8_t b : *chunk)
             counts[b]++;
     }
-    if (!set.chunks[0])
+    if (!set.chunks[STRUCTPIC])
     {
         *error = "chunk 0, the picture table, is missing";
         return false;
@@ -223,7 +222,7 @@ bool BuildGraphicsFiles(const DataSet& set, Bytes* dict, Bytes* head, Bytes* gra
             continue;
         }
         Put24(*head, static_cast<uint32_t>(graph->size()));
-        if (c != kTileChunk)
+        if (c != STARTTILE8)
             Put32(*graph, static_cast<uint32_t>(chunk->size()));
         Bytes coded = HuffmanEncode(h, chunk->data(), chunk->size());
         graph->insert(graph->end(), coded.begin(), coded.end());

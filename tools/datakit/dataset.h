@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "main/codes_graphics.h" // NUMCHUNKS
+
 namespace datakit
 {
 
 using Bytes = std::vector<uint8_t>;
 
-constexpr int kNumChunks = 173;
 constexpr int kNumMaps = 60;
 constexpr int kPlaneWords = 64 * 64;
 
@@ -40,7 +41,7 @@ struct DataSet
     // Graphics file: the expanded bytes of each chunk (for chunk 0 the 624
     // bytes of the picture table; for chunk 159 the 4608 tile bytes; for the
     // others the bytes after the leading length). nullopt = absent chunk.
-    std::vector<std::optional<Bytes>> chunks = std::vector<std::optional<Bytes>>(kNumChunks);
+    std::vector<std::optional<Bytes>> chunks = std::vector<std::optional<Bytes>>(NUMCHUNKS);
 
     // Map file.
     uint16_t rlewTag = 0xABCD;

@@ -138,7 +138,7 @@ Bytes EncodePicture(int width, int height, const uint8_t* rowmajor)
 
 Bytes EncodePicTable(const std::vector<PicSize>& sizes)
 {
-    constexpr size_t kPictures = 156;
+    constexpr size_t kPictures = NUMPICS;
     if (sizes.size() > kPictures)
         throw std::invalid_argument("the picture table holds at most 156 pictures");
     Bytes out;
@@ -176,7 +176,7 @@ Bytes EncodeFont(int height, const std::array<Glyph, 256>& glyphs)
 
 Bytes EncodeTiles(const std::vector<std::array<uint8_t, 64>>& tiles)
 {
-    constexpr size_t kTiles = 72;
+    constexpr size_t kTiles = NUMTILE8;
     if (tiles.size() > kTiles)
         throw std::invalid_argument("the tile chunk holds at most 72 tiles");
     Bytes out;

@@ -331,7 +331,7 @@ bool ReadUnpacked(const std::string& srcdir, DataSet* set, std::string* error)
         if (fs::exists(path, ec) && !ReadWhole(path, &out.pages[static_cast<size_t>(i)], error))
             return false;
     }
-    for (int c = 0; c < kNumChunks; c++)
+    for (int c = 0; c < NUMCHUNKS; c++)
     {
         fs::path path = root / ChunkName(c);
         if (!fs::exists(path, ec))

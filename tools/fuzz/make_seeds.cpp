@@ -59,16 +59,16 @@ datakit::DataSet TinySet(const std::string& ext)
     set.pages = {Bytes(33, 7), {}, Bytes(20, 9), Bytes(5, 1), Bytes(6, 2)};
     set.spriteStart = 1;
     set.soundStart = 3;
-    set.chunks[0] = datakit::EncodePicTable({{8, 4}, {320, 200}});
+    set.chunks[STRUCTPIC] = datakit::EncodePicTable({{8, 4}, {320, 200}});
     std::array<datakit::Glyph, 256> glyphs;
     glyphs['A'] = {2, {1, 0, 1, 1}};
-    set.chunks[1] = datakit::EncodeFont(2, glyphs);
+    set.chunks[SMALLFONT_CHUNK] = datakit::EncodeFont(2, glyphs);
     std::vector<uint8_t> pic(32);
     for (size_t i = 0; i < pic.size(); i++)
         pic[i] = static_cast<uint8_t>(i);
-    set.chunks[3] = datakit::EncodePicture(8, 4, pic.data());
-    set.chunks[159] = datakit::EncodeTiles({});
-    set.chunks[160] = Bytes{1, 2, 3};
+    set.chunks[STARTPICS] = datakit::EncodePicture(8, 4, pic.data());
+    set.chunks[STARTTILE8] = datakit::EncodeTiles({});
+    set.chunks[STARTTILE8M] = Bytes{1, 2, 3};
     for (int l : {0, 3})
     {
         datakit::Level level;
@@ -129,12 +129,13 @@ int main(int argc, char** argv)
         Write(out / "rlew" / ("seed" + tag), rlew);
 
         std::array<uint64_t, 256> counts{};
-        for (uint8_t b : *set.chunks[3])
+        for (uint8_t b : *set.chunks[STARTPICS])
             counts[b]++;
         datakit::Huffman h = datakit::BuildHuffman(counts);
         Bytes huff = datakit::HuffmanDictionaryBytes(h);
-        Put16(huff, set.chunks[3]->size());
-        Bytes bits = datakit::HuffmanEncode(h, set.chunks[3]->data(), set.chunks[3]->size());
+        Put16(huff, set.chunks[STARTPICS]->size());
+        Bytes bits =
+            datakit::HuffmanEncode(h, set.chunks[STARTPICS]->data(), set.chunks[STARTPICS]->size());
         huff.insert(huff.end(), bits.begin(), bits.end());
         Write(out / "huff" / ("seed" + tag), huff);
     }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ca/ca.h" // NUMMAPS
 #include "draw/draw.h"
 #include "game/demo.h"
 #include "main/main.h"
@@ -61,7 +62,7 @@ int Usage(const char* problem)
 int main(int argc, char** argv)
 {
     std::string data, out;
-    int level = 0, difficulty = 3, weapon = 1, frames = 1, threads = 0, size = 21;
+    int level = 0, difficulty = 3, weapon = 1, frames = 1, threads = 0, size = FULLSCREEN_VIEW;
     unsigned width = 640, height = 400;
     bool havepos = false, showcompass = false;
     int doors = -1;
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
             out = argv[++i];
         else if (!std::strcmp(a, "--level") && need(1))
         {
-            if (!ParseInt(argv[++i], &level) || level < 0 || level >= 60)
+            if (!ParseInt(argv[++i], &level) || level < 0 || level >= NUMMAPS)
                 return Usage("--level needs a map slot 0..59");
         }
         else if (!std::strcmp(a, "--difficulty") && need(1))
@@ -109,7 +110,7 @@ int main(int argc, char** argv)
         }
         else if (!std::strcmp(a, "--viewsize") && need(1))
         {
-            if (!ParseInt(argv[++i], &size) || (size != 20 && size != 21))
+            if (!ParseInt(argv[++i], &size) || (size != STATUSBAR_VIEW && size != FULLSCREEN_VIEW))
                 return Usage("--viewsize needs 20 or 21");
         }
         else if (!std::strcmp(a, "--size") && need(1))

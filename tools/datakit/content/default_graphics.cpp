@@ -58,11 +58,11 @@ Bytes DefaultGraphicsPage(int page)
 {
     if (page < 0 || page >= kPageCount)
         return {};
-    if (page < kWallPages)
+    if (page < NUMWALLPAGES)
     {
         int code = page / 2 + 1;
-        if (page >= kAnimatedFloorPage && page < kAnimatedFloorPage + 4)
-            return Wall(art::DrawSludge(page - kAnimatedFloorPage), 1.0f, page);
+        if (page >= FLOOR_ANIMATED && page < FLOOR_ANIMATED + FLOOR_ANIMFRAMES)
+            return Wall(art::DrawSludge(page - FLOOR_ANIMATED), 1.0f, page);
         return Wall(art::DrawWallTexture(code), page % 2 ? kDarkFace : 1.0f, page);
     }
     if (page < kDoorPageFirst)
@@ -88,14 +88,14 @@ std::optional<Bytes> DefaultGraphicsChunk(int chunk)
         case ChunkKind::PicTable:
         {
             std::vector<PicSize> sizes;
-            for (int c = 3; c <= 158; c++)
+            for (int c = STARTPICS; c < STARTPICS + NUMPICS; c++)
                 sizes.push_back(
                     {static_cast<int16_t>(cat[c].width), static_cast<int16_t>(cat[c].height)});
             return EncodePicTable(sizes);
         }
         case ChunkKind::Font:
         {
-            const art::FontGlyphs& f = art::GameFont(chunk - 1);
+            const art::FontGlyphs& f = art::GameFont(chunk - STARTFONT);
             return EncodeFont(f.height, f.glyphs);
         }
         case ChunkKind::Picture:
@@ -133,8 +133,8 @@ void AddDefaultGraphics(DataSet& set)
         set.pages[p] = DefaultGraphicsPage(p);
     set.spriteStart = kSpriteStart;
     set.soundStart = kSoundStart;
-    set.chunks.assign(kNumChunks, std::nullopt);
-    for (int c = 0; c < kNumChunks; c++)
+    set.chunks.assign(NUMCHUNKS, std::nullopt);
+    for (int c = 0; c < NUMCHUNKS; c++)
         set.chunks[c] = DefaultGraphicsChunk(c);
 }
 

@@ -13,6 +13,7 @@
 #include "art_figure.h"
 #include "art_guns.h"
 #include "fonts.h"
+#include "main/codes_graphics.h"
 
 namespace datakit::art
 {
@@ -825,61 +826,61 @@ Canvas Portrait(int k)
 Canvas DrawPicture(const ChunkEntry& e)
 {
     int n = e.chunk;
-    if (n >= 45 && n <= 54)
-        return Letter(static_cast<char>('0' + n - 45), 16);
-    if (n >= 56 && n <= 81)
-        return Letter(static_cast<char>('A' + n - 56), 16);
-    if (n >= 91 && n <= 98)
-        return StatusWeapon(n - 91);
-    if (n >= 103 && n <= 112)
-        return StatusDigit(n - 103);
-    if (n >= 113 && n <= 133)
-        return Face((n - 113) / 3, (n - 113) % 3);
-    if (n >= 139 && n <= 158)
-        return Portrait(n - 139);
-    if (n >= 33 && n <= 42 && n != 35)
-        return Icon(n - 33, e.width, e.height);
-    if (n >= 19 && n <= 22)
+    if (n >= INTER_DIGIT0_PIC && n < INTER_DIGIT0_PIC + 10)
+        return Letter(static_cast<char>('0' + n - INTER_DIGIT0_PIC), 16);
+    if (n >= INTER_LETTERA_PIC && n < INTER_LETTERA_PIC + 26)
+        return Letter(static_cast<char>('A' + n - INTER_LETTERA_PIC), 16);
+    if (n >= WEAPON0_PIC && n < NOKEY_PIC)
+        return StatusWeapon(n - WEAPON0_PIC);
+    if (n >= DIGIT0_PIC && n < FACE0_PIC)
+        return StatusDigit(n - DIGIT0_PIC);
+    if (n >= FACE0_PIC && n < DEADFACE_PIC)
+        return Face((n - FACE0_PIC) / FACEGLANCES, (n - FACE0_PIC) % FACEGLANCES);
+    if (n >= PORTRAIT0_PIC && n <= LATCHPICS_LUMP_END)
+        return Portrait(n - PORTRAIT0_PIC);
+    if (n >= MENUICON0_PIC && n < MENUICON0_PIC + NUMMENUICONS && n != STARTUP_PIC)
+        return Icon(n - MENUICON0_PIC, e.width, e.height);
+    if (n >= DIFFICULTY0_PIC && n < DIFFICULTY0_PIC + NUMDIFFICULTYPICS)
     {
         Canvas c = MakeCanvas(24, 24, kBlack);
         const Rgb cols[4] = {{120, 200, 255}, {255, 120, 200}, {120, 220, 60}, {230, 40, 30}};
-        FillCircle(c, 12, 12, 10, cols[n - 19]);
-        BigText(c, 1, 12, 3, std::string(1, static_cast<char>('1' + n - 19)), 1, {0, 0, 0},
-                {0, 0, 0}, {255, 255, 255}, true);
+        FillCircle(c, 12, 12, 10, cols[n - DIFFICULTY0_PIC]);
+        BigText(c, 1, 12, 3, std::string(1, static_cast<char>('1' + n - DIFFICULTY0_PIC)), 1,
+                {0, 0, 0}, {0, 0, 0}, {255, 255, 255}, true);
         return c;
     }
     switch (n)
     {
-        case 3:
+        case EMBLEM_PIC:
         {
             Canvas c = MakeCanvas(64, 32, kBlack);
             BigText(c, 1, 32, 8, "K3D", 1, {255, 240, 150}, {240, 100, 20}, {40, 0, 0}, true);
             return c;
         }
-        case 4:
-        case 15:
+        case SKULL_PIC:
+        case SKULLEMBLEM_PIC:
             return Skull(32);
-        case 5:
+        case RADIATION_PIC:
             return Trefoil(32, {240, 200, 30});
-        case 6:
+        case ARTFRAME_TOP_PIC:
             return ArticleFrame(0);
-        case 7:
+        case ARTFRAME_LEFT_PIC:
             return ArticleFrame(1);
-        case 8:
+        case ARTFRAME_RIGHT_PIC:
             return ArticleFrame(2);
-        case 9:
+        case ARTFRAME_BOTTOM_PIC:
             return ArticleFrame(3);
-        case 10:
+        case MAINTITLE_PIC:
             return TitleStrip(320, 48, "KESTRATH 3-D");
-        case 11:
+        case POINTER1_PIC:
             return Pointer(false);
-        case 12:
+        case POINTER2_PIC:
             return Pointer(true);
-        case 13:
+        case UNCHECKED_PIC:
             return CheckBox(false);
-        case 14:
+        case CHECKED_PIC:
             return CheckBox(true);
-        case 16:
+        case CROSSEDGUNS_PIC:
         {
             Canvas c = MakeCanvas(48, 24, kBlack);
             Scene sc;
@@ -892,78 +893,78 @@ Canvas DrawPicture(const ChunkEntry& e)
             Blit(c, g, 0, 0);
             return c;
         }
-        case 17:
+        case DIVIDER_PIC:
         {
             Canvas c = MakeCanvas(96, 8, kBlack);
             FillRect(c, 0, 3, 96, 2, {200, 150, 40});
             FillCircle(c, 48, 4, 3, {240, 200, 80});
             return c;
         }
-        case 18:
+        case KEYHINT_PIC:
             return FootStrip();
-        case 23:
+        case RADEMBLEM_PIC:
             return Trefoil(48, {240, 200, 30});
-        case 24:
+        case WORKDISC1_PIC:
             return Disc(false);
-        case 25:
+        case WORKDISC2_PIC:
             return Disc(true);
-        case 26:
+        case CONTROLTITLE_PIC:
             return TitleStrip(320, 40, "CONTROLS");
-        case 27:
+        case CUSTOMTITLE_PIC:
             return TitleStrip(320, 40, "CUSTOMIZE");
-        case 28:
+        case LOADTITLE_PIC:
             return TitleStrip(320, 40, "RESUME ANARCHY");
-        case 29:
+        case SAVETITLE_PIC:
             return TitleStrip(320, 40, "RECORD ANARCHY");
-        case 30:
+        case AUDIOTITLE_PIC:
             return TitleStrip(320, 40, "AUDIO");
-        case 31:
+        case BACKDROP_PIC:
             return Backdrop();
-        case 32:
+        case VIEWTITLE_PIC:
             return TitleStrip(320, 40, "PERCEPTION");
-        case 35:
+        case STARTUP_PIC:
             return StartupScreen();
-        case 43:
+        case INTER_BACKDROP_PIC:
             return IntermissionBackdrop(false);
-        case 44:
+        case INTER_COLON_PIC:
             return Letter(':', 8);
-        case 55:
+        case INTER_PERCENT_PIC:
             return Letter('%', 16);
-        case 82:
+        case INTER_EXCLAIM_PIC:
             return Letter('!', 8);
-        case 83:
+        case INTER_APOSTROPHE_PIC:
             return Letter('\'', 8);
-        case 84:
+        case INTER_ALTBACKDROP_PIC:
             return IntermissionBackdrop(true);
-        case 85:
+        case INTER_VICTORY_PIC:
             return VictoryPicture();
-        case 86:
+        case STATUSBAR_PIC:
             return StatusBar();
-        case 87:
+        case TITLE_PIC:
             return TitleScreen();
-        case 88:
+        case RATING_PIC:
             return RatingScreen();
-        case 89:
+        case TITLE2_SCREEN:
             return StoryScreen();
-        case 90:
+        case HIGHSCORES_PIC:
             return HighScoreHeading();
-        case 99:
+        case NOKEY_PIC:
             return StatusKey(-1);
-        case 100:
+        case KEY1_PIC:
             return StatusKey(0);
-        case 101:
+        case KEY2_PIC:
             return StatusKey(1);
-        case 102:
+        case BLANKDIGIT_PIC:
             return StatusDigit(-1);
-        case 134:
+        case DEADFACE_PIC:
             return Face(7, 1);
-        case 135:
+        case GRINFACE_PIC:
             return Face(8, 1);
-        case 136:
+        case PROTECTEDFACE_PIC:
             return Face(9, 1);
-        case 137:
+        case PAUSED_PIC:
             return PauseBanner();
-        case 138:
+        case GETREADY_PIC:
             return GetReady();
         default:
             return MakeCanvas(e.width, e.height, {255, 0, 255});

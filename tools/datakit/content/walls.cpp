@@ -2032,8 +2032,8 @@ constexpr WallRecipe kWallRecipes[] = {
     {19, BookshelvesWall},
     {20, StackedCratesWall},
     // switch
-    {21, ExitSwitchWall},
-    {22, ThrownSwitchWall},
+    {EXITSWITCH_CODE, ExitSwitchWall},
+    {EXITSWITCH_THROWN, ThrownSwitchWall},
     // metal
     {23, SteelPlatesWall},
     {24, RustedPlatesWall},
@@ -2447,8 +2447,9 @@ Canvas DrawFloorTexture(int i)
 Canvas DrawDoorTexture(int i)
 {
     Canvas c;
-    int kind = i / 2;
-    if (kind == 1)
+    int kind = i / 2; // the pair of pages, as in walls.h
+    int offset = i - NUMDOORPAGES;
+    if (offset == DOORFRAME_HORIZ || offset == DOORFRAME_VERT)
     {
         // Door frame: the jamb beside a door, with the guide rail.
         c = SteelPlates({110, 112, 118}, 301);

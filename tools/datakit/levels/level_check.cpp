@@ -18,7 +18,7 @@ namespace datakit::levels
 namespace
 {
 
-constexpr int N = kMapSize;
+constexpr int N = MAP_TILES;
 const int kDx[4] = {1, 0, -1, 0};
 const int kDy[4] = {0, -1, 0, 1}; // east, north, west, south
 
@@ -64,7 +64,7 @@ struct Checker
         if (!In(x, y))
             return false;
         int c = W(x, y);
-        return c == 0 || c >= kAmbushCode;
+        return c == 0 || c >= AMBUSH_CODE;
     }
 
     // Does the object on a tile keep the player off it for good?
@@ -104,8 +104,8 @@ struct Checker
             for (int x = 0; x < N; x++)
                 if (IsDoorCode(W(x, y)))
                 {
-                    int sx = DoorVertical(W(x, y)) ? x - 1 : x;
-                    int sy = DoorVertical(W(x, y)) ? y : y - 1;
+                    int sx = DoorCodeVertical(W(x, y)) ? x - 1 : x;
+                    int sy = DoorCodeVertical(W(x, y)) ? y : y - 1;
                     if (In(sx, sy))
                         eff[y * N + x] = eff[sy * N + sx];
                 }
@@ -113,14 +113,14 @@ struct Checker
         // west, the last that qualifies winning.
         for (int y = 0; y < N; y++)
             for (int x = 0; x < N; x++)
-                if (W(x, y) == kAmbushCode)
+                if (W(x, y) == AMBUSH_CODE)
                 {
-                    int code = kAmbushCode;
+                    int code = AMBUSH_CODE;
                     const int order[4] = {0, 1, 3, 2};
                     for (int d : order)
                     {
                         int nx = x + kDx[d], ny = y + kDy[d];
-                        if (In(nx, ny) && eff[ny * N + nx] > kAmbushCode)
+                        if (In(nx, ny) && eff[ny * N + nx] > AMBUSH_CODE)
                             code = eff[ny * N + nx];
                     }
                     eff[y * N + x] = code;
@@ -147,7 +147,7 @@ struct Checker
         int c = W(x, y);
         if (IsDoorCode(c))
         {
-            int lock = DoorLock(c);
+            int lock = DoorCodeLock(c);
             if (lock == 1 || lock == 2)
                 return (r.keys & (1 << (lock - 1))) != 0;
             return lock == 0 || lock == 5;
@@ -216,7 +216,7 @@ struct Checker
                     int nx = x + kDx[d], ny = y + kDy[d];
                     if (!In(nx, ny) || r.seen[ny * N + nx])
                         continue;
-                    if (pushes && O(nx, ny) == kPushWallMark && IsSolidWall(W(nx, ny)) &&
+                    if (pushes && O(nx, ny) == OBJ_PUSHWALL && IsWallCode(W(nx, ny)) &&
                         !r.opened[ny * N + nx] && !r.blocked[ny * N + nx])
                     {
                         int qx, qy;
@@ -251,11 +251,11 @@ struct Checker
         for (int y = 0; y < N; y++)
             for (int x = 0; x < N; x++)
             {
-                if (W(x, y) == kExitSwitch && !r.opened[y * N + x])
+                if (W(x, y) == EXITSWITCH_CODE && !r.opened[y * N + x])
                 {
                     for (int sx : {x - 1, x + 1})
                         if (In(sx, y) && r.Seen(sx, y))
-                            (E(sx, y) == kAreaCode0 ? e.secret : e.normal) = true;
+                            (E(sx, y) == AREA_CODE0 ? e.secret : e.normal) = true;
                 }
                 if (!r.Seen(x, y))
                     continue;
@@ -274,8 +274,9 @@ struct Checker
 
     bool BossEndsLevel(const ObjInfo& o) const
     {
-        return o.bossEnd == BossEnd::Level || (o.bossEnd == BossEnd::LevelIf3 && levelnum == 3) ||
-               (o.bossEnd == BossEnd::LevelIf24 && levelnum == 24);
+        return o.bossEnd == BossEnd::Level ||
+               (o.bossEnd == BossEnd::LevelIf3 && levelnum == BLOBEND_LEVEL) ||
+               (o.bossEnd == BossEnd::LevelIf24 && levelnum == FATEND_LEVEL);
     }
 
     // ---- the rules ---------------------------------------------------
@@ -303,7 +304,7 @@ struct Checker
         {
             const int xs[4] = {i, i, 0, N - 1}, ys[4] = {0, N - 1, i, i};
             for (int k = 0; k < 4; k++)
-                if (!IsSolidWall(W(xs[k], ys[k])))
+                if (!IsWallCode(W(xs[k], ys[k])))
                     Add(xs[k], ys[k], "border",
                         "the outer ring of the map must be solid wall, so the view never "
                         "looks past the map");
@@ -320,12 +321,12 @@ struct Checker
                 if (code == 0)
                     continue;
                 const ObjInfo& o = DescribeObject(static_cast<uint16_t>(code));
-                bool onWall = IsSolidWall(W(x, y));
+                bool onWall = IsWallCode(W(x, y));
                 bool onDoor = IsDoorCode(W(x, y));
                 switch (o.cls)
                 {
                     case ObjClass::Nothing:
-                        if (code > 18)
+                        if (code >= OBJ_START_NORTH) // 0..18 are plain floor
                             Add(x, y, "object-code",
                                 "object code " + std::to_string(code) + " places nothing", false);
                         continue;
@@ -401,12 +402,12 @@ struct Checker
                 if (!IsDoorCode(c))
                     continue;
                 doors++;
-                if (doors == kDoorLimit + 1)
+                if (doors == DOOR_LIMIT + 1)
                     Add(x, y, "door-limit",
                         "the 65th door; a level holds at most 64 doors and the game stops "
                         "at more");
-                bool v = DoorVertical(c);
-                int lock = DoorLock(c);
+                bool v = DoorCodeVertical(c);
+                int lock = DoorCodeLock(c);
                 if (lock == 3 || lock == 4)
                     Add(x, y, "door-lock",
                         "lock " + std::to_string(lock) +
@@ -423,17 +424,17 @@ struct Checker
                     Add(x, y, "door-sides",
                         std::string("a door ") + (v ? "passed east-west" : "passed north-south") +
                             " needs floor to its " + across);
-                if (!(In(cx, cy) && In(dx, dy) && IsSolidWall(W(cx, cy)) && IsSolidWall(W(dx, dy))))
+                if (!(In(cx, cy) && In(dx, dy) && IsWallCode(W(cx, cy)) && IsWallCode(W(dx, dy))))
                     Add(x, y, "door-walls",
                         std::string("a door needs solid walls to its ") + beside);
-                if (In(ax, ay) && W(ax, ay) == kAmbushCode)
+                if (In(ax, ay) && W(ax, ay) == AMBUSH_CODE)
                     Add(x, y, "door-area",
                         std::string("the door takes its area from the tile ") +
                             (v ? "west" : "north") +
                             " of it, which is an ambush spot without an area yet");
                 if (sidesOk && IsAreaCode(E(ax, ay)) && E(ax, ay) == E(bx, by))
                     Add(x, y, "door-same-area",
-                        "the door joins area " + std::to_string(E(ax, ay) - kAreaCode0) +
+                        "the door joins area " + std::to_string(E(ax, ay) - AREA_CODE0) +
                             " to itself; the rooms on its two sides should differ",
                         false);
             }
@@ -448,7 +449,7 @@ struct Checker
                 if (!IsOpen(x, y))
                     continue;
                 int c = E(x, y);
-                if (W(x, y) == kAmbushCode && c == kAmbushCode)
+                if (W(x, y) == AMBUSH_CODE && c == AMBUSH_CODE)
                     Add(x, y, "ambush-area",
                         "an ambush spot needs a floor tile with an area code beside it");
                 else if (c == 0)
@@ -470,8 +471,8 @@ struct Checker
                     if (IsAreaCode(c) && IsAreaCode(c2) && c != c2 &&
                         mixed.insert({std::min(c, c2), std::max(c, c2)}).second)
                         Add(x, y, "area-mix",
-                            "area " + std::to_string(c - kAreaCode0) + " meets area " +
-                                std::to_string(c2 - kAreaCode0) + " at " + Tile(nx, ny) +
+                            "area " + std::to_string(c - AREA_CODE0) + " meets area " +
+                                std::to_string(c2 - AREA_CODE0) + " at " + Tile(nx, ny) +
                                 " without a door between them");
                 }
             }
@@ -490,21 +491,21 @@ struct Checker
 
     void CheckRoutes()
     {
-        bool last = levelnum == kLastLevel;
+        bool last = levelnum == LASTLEVEL;
         bool secretLevel = NextLevelSecret(levelnum) >= 0;
         // Exit switches and their faces.
         bool anySecretSwitch = false;
         for (int y = 0; y < N; y++)
             for (int x = 0; x < N; x++)
             {
-                if (W(x, y) != kExitSwitch)
+                if (W(x, y) != EXITSWITCH_CODE)
                     continue;
                 bool ew = false;
                 for (int sx : {x - 1, x + 1})
                     if (In(sx, y) && IsOpen(sx, y))
                     {
                         ew = true;
-                        if (E(sx, y) == kAreaCode0)
+                        if (E(sx, y) == AREA_CODE0)
                             anySecretSwitch = true;
                     }
                 if (!ew)
@@ -526,7 +527,7 @@ struct Checker
                     if (!last)
                         Add(x, y, "game-end",
                             o.name + " ends the game, which belongs on the last level (" +
-                                std::to_string(kLastLevel) + ")");
+                                std::to_string(LASTLEVEL) + ")");
                 }
                 if (o.cls == ObjClass::Victory)
                 {
@@ -578,7 +579,7 @@ struct Checker
         for (int y = 0; y < N; y++)
             for (int x = 0; x < N; x++)
             {
-                if (O(x, y) != kPushWallMark || !IsSolidWall(W(x, y)))
+                if (O(x, y) != OBJ_PUSHWALL || !IsWallCode(W(x, y)))
                     continue;
                 if (!all.opened[y * N + x])
                 {
@@ -649,7 +650,7 @@ struct Checker
                 int c = W(x, y);
                 if (!IsDoorCode(c) || r.Seen(x, y) || !NextToSeen(r, x, y))
                     continue;
-                int lock = DoorLock(c);
+                int lock = DoorCodeLock(c);
                 std::string msg =
                     "the search stops at this door (lock " + std::to_string(lock) + ")";
                 if (lock == 1 || lock == 2)
@@ -678,7 +679,7 @@ struct Checker
             for (int x = 0; x < N; x++)
             {
                 const ObjInfo& o = DescribeObject(static_cast<uint16_t>(O(x, y)));
-                if (o.cls != ObjClass::Soldier || !o.patrol || IsSolidWall(W(x, y)))
+                if (o.cls != ObjClass::Soldier || !o.patrol || IsWallCode(W(x, y)))
                     continue;
                 int dir = o.facing * 2; // east, north, west, south as eight-way directions
                 const int dx8[8] = {1, 1, 0, -1, -1, -1, 0, 1};
@@ -698,10 +699,10 @@ struct Checker
                     if (here.cls == ObjClass::Arrow)
                         dir = here.facing;
                     int nx = cx + dx8[dir], ny = cy + dy8[dir];
-                    bool ok =
-                        In(nx, ny) && ((IsOpen(nx, ny) && !ObjBlocks(nx, ny)) ||
-                                       (!dog && IsDoorCode(W(nx, ny)) && DoorLock(W(nx, ny)) != 3 &&
-                                        DoorLock(W(nx, ny)) != 4));
+                    bool ok = In(nx, ny) &&
+                              ((IsOpen(nx, ny) && !ObjBlocks(nx, ny)) ||
+                               (!dog && IsDoorCode(W(nx, ny)) && DoorCodeLock(W(nx, ny)) != 3 &&
+                                DoorCodeLock(W(nx, ny)) != 4));
                     if (ok && dir % 2 == 1)
                         ok = IsOpen(nx, cy) && IsOpen(cx, ny);
                     if (!ok)
@@ -776,15 +777,15 @@ Report CheckDataSet(const datakit::DataSet& set)
     {
         if (set.levels[n])
             CheckLevel(n, *set.levels[n], &report);
-        else if (n < kCampaignLevels)
+        else if (n < NUMCAMPAIGNLEVELS)
             report.findings.push_back(
                 {n, -1, -1, "level-missing", "the campaign needs this level", true});
     }
-    for (int n = 0; n < kCampaignLevels; n++)
+    for (int n = 0; n < NUMCAMPAIGNLEVELS; n++)
     {
         if (!set.levels[n])
             continue;
-        if (n != kLastLevel)
+        if (n != LASTLEVEL)
         {
             int to = NextLevelNormal(n);
             if (!set.levels[to])

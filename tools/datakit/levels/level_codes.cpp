@@ -14,7 +14,7 @@ namespace datakit::levels
 namespace
 {
 
-constexpr int kTableSize = 360;
+constexpr int kTableSize = OBJ_CODES;
 
 struct StaticRow
 {
@@ -22,8 +22,9 @@ struct StaticRow
     const char* name;
 };
 
-// Rows 0..66 of the static catalogue, reached by codes 23..89.
-const StaticRow kStatics[67] = {
+// Rows 0..66 of the static catalogue, reached by codes OBJ_STATIC0..OBJ_STATICLAST.
+constexpr int kMapStatics = OBJ_STATICLAST - OBJ_STATIC0 + 1;
+const StaticRow kStatics[kMapStatics] = {
     {StaticKind::Item, "gasmask"},
     {StaticKind::Block, "block24"},
     {StaticKind::Block, "block25"},
@@ -94,20 +95,24 @@ const StaticRow kStatics[67] = {
 };
 
 const char* const kSoldierFacing[4] = {"e", "n", "w", "s"};
-const char* const kArrowNames[8] = {"e", "ne", "n", "nw", "w", "sw", "s", "se"};
+const char* const kArrowNames[NUMARROWS] = {"e", "ne", "n", "nw", "w", "sw", "s", "se"};
 const char* const kStartFacing[4] = {"n", "e", "s", "w"};
 
 struct SoldierGroups
 {
     const char* kind;
-    int stand[3]; // codes of the east-facing stand group for groups all, med, hard (0: none)
+    int stand[3]; // first code of the group for all difficulties, med and hard
 };
 
-// Patrol groups follow their stand group at +4.
+// Patrol groups follow their stand group at OBJ_PATROL.
 const SoldierGroups kSoldiers[] = {
-    {"grd", {108, 144, 180}},  {"ofc", {116, 152, 188}}, {"ss", {126, 162, 198}},
-    {"dog", {134, 170, 206}},  {"mut", {216, 234, 252}}, {"bb", {283, 291, 299}},
-    {"dude", {313, 321, 329}},
+    {"grd", {OBJ_GRD, OBJ_GRD_MED, OBJ_GRD_HARD}},
+    {"ofc", {OBJ_OFC, OBJ_OFC_MED, OBJ_OFC_HARD}},
+    {"ss", {OBJ_SS, OBJ_SS_MED, OBJ_SS_HARD}},
+    {"dog", {OBJ_DOG, OBJ_DOG_MED, OBJ_DOG_HARD}},
+    {"mut", {OBJ_MUT, OBJ_MUT_MED, OBJ_MUT_HARD}},
+    {"bb", {OBJ_BB, OBJ_BB_MED, OBJ_BB_HARD}},
+    {"dude", {OBJ_DUDE, OBJ_DUDE_MED, OBJ_DUDE_HARD}},
 };
 
 struct Special
@@ -121,64 +126,64 @@ struct Special
 };
 
 const Special kSpecials[] = {
-    {124, ObjClass::Corpse, "deadguard", false, false, BossEnd::None},
-    {160, ObjClass::Boss, "fakecar", false, true, BossEnd::None},
-    {178, ObjClass::Boss, "mecha", false, true, BossEnd::None},
-    {179, ObjClass::Boss, "fat", false, true, BossEnd::LevelIf24},
-    {196, ObjClass::Boss, "schabbs", false, true, BossEnd::None},
-    {197, ObjClass::Boss, "gretel", false, true, BossEnd::None},
-    {214, ObjClass::Boss, "boss", false, true, BossEnd::None},
-    {215, ObjClass::Boss, "gift", false, true, BossEnd::Level},
-    {224, ObjClass::Scenery, "fire", false, false, BossEnd::None},
-    {225, ObjClass::Person, "junker", false, false, BossEnd::None},
-    {226, ObjClass::Scenery, "blade", false, false, BossEnd::None},
-    {227, ObjClass::Scenery, "light", false, false, BossEnd::None},
-    {260, ObjClass::Person, "doctor", false, false, BossEnd::None},
-    {261, ObjClass::Person, "supplies", false, false, BossEnd::None},
-    {262, ObjClass::Person, "hotdog", false, false, BossEnd::None},
-    {263, ObjClass::Boss, "blob", false, true, BossEnd::LevelIf3},
-    {264, ObjClass::Scenery, "brncar", true, false, BossEnd::None},
-    {265, ObjClass::Scenery, "vent", false, false, BossEnd::None},
-    {266, ObjClass::Scenery, "barrela", false, false, BossEnd::None},
-    {267, ObjClass::Scenery, "barrelb", false, false, BossEnd::None},
-    {268, ObjClass::Scenery, "barrelc", false, false, BossEnd::None},
-    {269, ObjClass::Scenery, "barreld", false, false, BossEnd::None},
-    {270, ObjClass::Scenery, "barrele", false, false, BossEnd::None},
-    {271, ObjClass::Boss, "cheshyre", false, true, BossEnd::Level},
-    {273, ObjClass::Corpse, "deadguy1", false, false, BossEnd::None},
-    {274, ObjClass::Corpse, "deadguy2", false, false, BossEnd::None},
-    {275, ObjClass::Person, "ammovendor", false, false, BossEnd::None},
-    {276, ObjClass::Scenery, "copcar", true, false, BossEnd::None},
-    {277, ObjClass::Scenery, "brncopcar", true, false, BossEnd::None},
-    {278, ObjClass::Scenery, "taxi", false, false, BossEnd::None},
-    {279, ObjClass::Scenery, "brntaxi", false, false, BossEnd::None},
-    {280, ObjClass::Boss, "gorvath", false, true, BossEnd::Game},
-    {281, ObjClass::Scenery, "arcade", false, false, BossEnd::None},
-    {282, ObjClass::Scenery, "arcadeb", true, false, BossEnd::None},
-    {307, ObjClass::Scenery, "brkcolumn", false, false, BossEnd::None},
-    {308, ObjClass::Scenery, "candles", false, false, BossEnd::None},
-    {309, ObjClass::Scenery, "meatrack", false, false, BossEnd::None},
-    {310, ObjClass::Scenery, "shower", false, false, BossEnd::None},
-    {311, ObjClass::Person, "lab", false, false, BossEnd::None},
-    {312, ObjClass::Person, "crate", false, false, BossEnd::None},
-    {337, ObjClass::Scenery, "bike", true, false, BossEnd::None},
-    {338, ObjClass::Scenery, "rocka", false, false, BossEnd::None},
-    {339, ObjClass::Scenery, "rockb", false, false, BossEnd::None},
-    {340, ObjClass::Scenery, "bush", false, false, BossEnd::None},
-    {341, ObjClass::Scenery, "piss", false, false, BossEnd::None},
-    {342, ObjClass::Corpse, "deadss", false, false, BossEnd::None},
-    {343, ObjClass::Boss, "queen", false, true, BossEnd::None},
-    {344, ObjClass::Boss, "parasite", false, true, BossEnd::None},
-    {345, ObjClass::Person, "hostage.a", false, false, BossEnd::None},
-    {346, ObjClass::Person, "hostage.b", false, false, BossEnd::None},
-    {347, ObjClass::Person, "hostage.c", false, false, BossEnd::None},
-    {348, ObjClass::Scenery, "chair", true, false, BossEnd::None},
-    {349, ObjClass::Scenery, "labcorpse1", true, false, BossEnd::None},
-    {350, ObjClass::Scenery, "labcorpse2", true, false, BossEnd::None},
-    {351, ObjClass::Boss, "misty", false, true, BossEnd::Level},
-    {352, ObjClass::Boss, "mask", false, true, BossEnd::Game},
-    {353, ObjClass::Scenery, "synth", false, false, BossEnd::None},
-    {354, ObjClass::Scenery, "well", true, false, BossEnd::None},
+    {OBJ_DEADGUARD, ObjClass::Corpse, "deadguard", false, false, BossEnd::None},
+    {OBJ_FAKEGORVATH, ObjClass::Boss, "fakecar", false, true, BossEnd::None},
+    {OBJ_GORVATH, ObjClass::Boss, "mecha", false, true, BossEnd::None},
+    {OBJ_FAT, ObjClass::Boss, "fat", false, true, BossEnd::LevelIf24},
+    {OBJ_SCHABBS, ObjClass::Boss, "schabbs", false, true, BossEnd::None},
+    {OBJ_GRETEL, ObjClass::Boss, "gretel", false, true, BossEnd::None},
+    {OBJ_BOSS, ObjClass::Boss, "boss", false, true, BossEnd::None},
+    {OBJ_GIFT, ObjClass::Boss, "gift", false, true, BossEnd::Level},
+    {OBJ_GHOSTS_FIRE, ObjClass::Scenery, "fire", false, false, BossEnd::None},
+    {OBJ_JUNKER, ObjClass::Person, "junker", false, false, BossEnd::None},
+    {OBJ_TRAP, ObjClass::Scenery, "blade", false, false, BossEnd::None},
+    {OBJ_GHOSTS_LIGHT, ObjClass::Scenery, "light", false, false, BossEnd::None},
+    {OBJ_GLASS, ObjClass::Person, "doctor", false, false, BossEnd::None},
+    {OBJ_SODA, ObjClass::Person, "supplies", false, false, BossEnd::None},
+    {OBJ_HOTDOG, ObjClass::Person, "hotdog", false, false, BossEnd::None},
+    {OBJ_CAR, ObjClass::Boss, "blob", false, true, BossEnd::LevelIf3},
+    {OBJ_BRNCAR, ObjClass::Scenery, "brncar", true, false, BossEnd::None},
+    {OBJ_VENT, ObjClass::Scenery, "vent", false, false, BossEnd::None},
+    {OBJ_BARRELA, ObjClass::Scenery, "barrela", false, false, BossEnd::None},
+    {OBJ_BARRELB, ObjClass::Scenery, "barrelb", false, false, BossEnd::None},
+    {OBJ_BARRELC, ObjClass::Scenery, "barrelc", false, false, BossEnd::None},
+    {OBJ_BARRELD, ObjClass::Scenery, "barreld", false, false, BossEnd::None},
+    {OBJ_BARRELE, ObjClass::Scenery, "barrele", false, false, BossEnd::None},
+    {OBJ_CHESHYRE, ObjClass::Boss, "cheshyre", false, true, BossEnd::Level},
+    {OBJ_DEADGUY1, ObjClass::Corpse, "deadguy1", false, false, BossEnd::None},
+    {OBJ_DEADGUY2, ObjClass::Corpse, "deadguy2", false, false, BossEnd::None},
+    {OBJ_SODAB, ObjClass::Person, "ammovendor", false, false, BossEnd::None},
+    {OBJ_COPCAR, ObjClass::Scenery, "copcar", true, false, BossEnd::None},
+    {OBJ_BRNCOPCAR, ObjClass::Scenery, "brncopcar", true, false, BossEnd::None},
+    {OBJ_TAXI, ObjClass::Scenery, "taxi", false, false, BossEnd::None},
+    {OBJ_BRNTAXI, ObjClass::Scenery, "brntaxi", false, false, BossEnd::None},
+    {OBJ_GORVATHB, ObjClass::Boss, "gorvath", false, true, BossEnd::Game},
+    {OBJ_ARCADE, ObjClass::Scenery, "arcade", false, false, BossEnd::None},
+    {OBJ_ARCADEB, ObjClass::Scenery, "arcadeb", true, false, BossEnd::None},
+    {OBJ_BRKCOLUMN, ObjClass::Scenery, "brkcolumn", false, false, BossEnd::None},
+    {OBJ_CANDLES, ObjClass::Scenery, "candles", false, false, BossEnd::None},
+    {OBJ_MEAT, ObjClass::Scenery, "meatrack", false, false, BossEnd::None},
+    {OBJ_SHOWER, ObjClass::Scenery, "shower", false, false, BossEnd::None},
+    {OBJ_LAB, ObjClass::Person, "lab", false, false, BossEnd::None},
+    {OBJ_CRATE, ObjClass::Person, "crate", false, false, BossEnd::None},
+    {OBJ_BIKE, ObjClass::Scenery, "bike", true, false, BossEnd::None},
+    {OBJ_ROCKA, ObjClass::Scenery, "rocka", false, false, BossEnd::None},
+    {OBJ_ROCKB, ObjClass::Scenery, "rockb", false, false, BossEnd::None},
+    {OBJ_BUSH, ObjClass::Scenery, "bush", false, false, BossEnd::None},
+    {OBJ_PISS, ObjClass::Scenery, "piss", false, false, BossEnd::None},
+    {OBJ_DEADSS, ObjClass::Corpse, "deadss", false, false, BossEnd::None},
+    {OBJ_QUEEN, ObjClass::Boss, "queen", false, true, BossEnd::None},
+    {OBJ_PARASITE, ObjClass::Boss, "parasite", false, true, BossEnd::None},
+    {OBJ_HOSTAGEA, ObjClass::Person, "hostage.a", false, false, BossEnd::None},
+    {OBJ_HOSTAGEB, ObjClass::Person, "hostage.b", false, false, BossEnd::None},
+    {OBJ_HOSTAGEC, ObjClass::Person, "hostage.c", false, false, BossEnd::None},
+    {OBJ_CHAIR, ObjClass::Scenery, "chair", true, false, BossEnd::None},
+    {OBJ_LABCORPSE1, ObjClass::Scenery, "labcorpse1", true, false, BossEnd::None},
+    {OBJ_LABCORPSE2, ObjClass::Scenery, "labcorpse2", true, false, BossEnd::None},
+    {OBJ_MISTY, ObjClass::Boss, "misty", false, true, BossEnd::Level},
+    {OBJ_MASK, ObjClass::Boss, "mask", false, true, BossEnd::Game},
+    {OBJ_SYNTH, ObjClass::Scenery, "synth", false, false, BossEnd::None},
+    {OBJ_WELL, ObjClass::Scenery, "well", true, false, BossEnd::None},
 };
 
 struct Tables
@@ -201,9 +206,9 @@ struct Tables
             o.cls = ObjClass::Start;
             o.name = std::string("start.") + kStartFacing[f];
             o.facing = f;
-            Put(19 + f, o);
+            Put(OBJ_START_NORTH + f, o);
         }
-        for (int r = 0; r < 67; r++)
+        for (int r = 0; r < kMapStatics; r++)
         {
             ObjInfo o;
             o.cls = ObjClass::Static;
@@ -211,15 +216,15 @@ struct Tables
             o.statKind = kStatics[r].kind;
             o.staticRow = r;
             o.blocks = kStatics[r].kind == StaticKind::Block;
-            Put(23 + r, o);
+            Put(OBJ_STATIC0 + r, o);
         }
-        for (int d = 0; d < 8; d++)
+        for (int d = 0; d < NUMARROWS; d++)
         {
             ObjInfo o;
             o.cls = ObjClass::Arrow;
             o.name = std::string("arrow.") + kArrowNames[d];
             o.facing = d;
-            Put(90 + d, o);
+            Put(OBJ_ARROW0 + d, o);
         }
         auto mark = [&](int code, ObjClass cls, const char* name)
         {
@@ -228,9 +233,9 @@ struct Tables
             o.name = name;
             Put(code, o);
         };
-        mark(kPushWallMark, ObjClass::PushWall, "pushwall");
-        mark(kVictoryMark, ObjClass::Victory, "victory");
-        mark(kNoMirrorMark, ObjClass::NoMirror, "nomirror");
+        mark(OBJ_PUSHWALL, ObjClass::PushWall, "pushwall");
+        mark(OBJ_EXITTILE, ObjClass::Victory, "victory");
+        mark(OBJ_NOMIRROR, ObjClass::NoMirror, "nomirror");
         const char* groupSuffix[3] = {"", ".med", ".hard"};
         const int groupDifficulty[3] = {0, 2, 3};
         for (const SoldierGroups& s : kSoldiers)
@@ -253,7 +258,7 @@ struct Tables
                         o.enemy = true;
                         o.name = std::string(s.kind) + (patrol ? ".patrol." : ".stand.") +
                                  kSoldierFacing[f] + groupSuffix[g];
-                        Put(s.stand[g] + patrol * 4 + f, o);
+                        Put(SoldierCode(s.stand[g], patrol != 0, f), o);
                     }
                 }
             }
@@ -322,28 +327,20 @@ const char* LevelTitle(int levelnum)
 {
     // The game's own table, so the kit and the banner never disagree.
     const char* const* kTitles = leveltitles;
-    static_assert(NUMLEVELTITLES == kCampaignLevels);
-    if (levelnum < 0 || levelnum >= kCampaignLevels)
+    if (levelnum < 0 || levelnum >= NUMCAMPAIGNLEVELS)
         return "";
     return kTitles[levelnum];
 }
 
 int NextLevelNormal(int levelnum)
 {
-    if (levelnum == 23)
-        return 7;
-    if (levelnum == 24)
-        return 20;
-    return levelnum + 1;
+    return NextLevelAfter(levelnum, false);
 }
 
 int NextLevelSecret(int levelnum)
 {
-    if (levelnum == 6)
-        return 23;
-    if (levelnum == 19)
-        return 24;
-    return -1;
+    int next = NextLevelAfter(levelnum, true);
+    return next == levelnum ? -1 : next;
 }
 
 } // namespace datakit::levels

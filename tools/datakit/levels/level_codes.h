@@ -1,9 +1,8 @@
 // The meaning of map codes as the level tools see them: names for every
-// object-plane code the level sources may use, what each code puts into a
-// level (start, static, actor, marker) and the few facts about walls, doors
-// and areas that the converter, the checker and the map images share.
-// Nothing here runs the game's own level setup; the tables follow the
-// game's code tables so that a data set can be checked without the engine.
+// object-plane code the level sources may use and what each code puts into
+// a level (start, static, actor, marker). Nothing here runs the game's own
+// level setup; the tables are built from the game's codes
+// (main/codes_map.h) so that a data set can be checked without the engine.
 #pragma once
 
 #include <cstdint>
@@ -11,45 +10,17 @@
 #include <string>
 #include <string_view>
 
+#include "main/codes_levels.h"
+#include "main/codes_map.h"
+#include "main/records.h" // MAP_TILES, DOOR_LIMIT and the list sizes
+
 namespace datakit::levels
 {
 
-constexpr int kMapSize = 64;
-constexpr int kAreaCode0 = 107; // wall-plane code of area 0
-constexpr int kNumAreas = 37;   // area codes 107..143
-constexpr int kAmbushCode = 106;
-constexpr int kExitSwitch = 21;   // wall code of the exit switch (22 = thrown)
-constexpr int kPushWallMark = 98; // object-plane mark of a secret push wall
-constexpr int kVictoryMark = 99;  // object-plane mark of the end-of-game run
-constexpr int kNoMirrorMark = 102;
-constexpr int kDoorLimit = 64;
-constexpr int kStaticLimit = 1499; // map statics that fit the static list
-constexpr int kActorLimit = 1599;  // actor records left beside the player's
-
-inline bool IsSolidWall(int code)
-{
-    return (code >= 1 && code <= 89) || (code >= 102 && code <= 105);
-}
-inline bool IsDoorCode(int code)
-{
-    return code >= 90 && code <= 101;
-}
-inline bool IsAreaCode(int code)
-{
-    return code >= kAreaCode0 && code < kAreaCode0 + kNumAreas;
-}
-inline bool DoorVertical(int code)
-{
-    return (code & 1) == 0;
-} // even codes: passed east-west
-inline int DoorLock(int code)
-{
-    return (code - 90) / 2;
-}
-inline int DoorCode(int lock, bool vertical)
-{
-    return 90 + lock * 2 + (vertical ? 0 : 1);
-}
+// The map codes themselves (walls, doors, areas, the object-plane codes) are
+// the game's: main/codes_map.h. What follows is what the level tools add.
+constexpr int kStaticLimit = STATIC_LIMIT - 1; // map statics that fit the static list
+constexpr int kActorLimit = ACTOR_LIMIT - 1;   // actor records left beside the player's
 
 // What a static row is to the player.
 enum class StaticKind
@@ -127,8 +98,5 @@ const char* LevelTitle(int levelnum);
 // again for a secret exit outside levels 6 and 19).
 int NextLevelNormal(int levelnum);
 int NextLevelSecret(int levelnum);
-
-constexpr int kCampaignLevels = 25;
-constexpr int kLastLevel = 22;
 
 } // namespace datakit::levels

@@ -23,18 +23,24 @@ struct Family
 
 // The wall families of the default wall set, by code range.
 const Family kFamilies[] = {
-    {1, 8, "brick", {150, 62, 44}},         {9, 16, "stone", {120, 120, 112}},
-    {17, 20, "wood", {128, 88, 44}},        {21, 22, "switch", {40, 230, 60}},
-    {23, 30, "metal", {70, 96, 130}},       {31, 38, "tech", {40, 140, 150}},
-    {39, 46, "sign", {200, 170, 40}},       {47, 54, "concrete", {150, 145, 130}},
-    {55, 62, "organic", {120, 40, 90}},     {63, 70, "marble", {190, 190, 200}},
-    {71, 78, "rock", {96, 80, 64}},         {79, 89, "special", {160, 100, 200}},
-    {102, 105, "special", {160, 100, 200}},
+    {1, 8, "brick", {150, 62, 44}},
+    {9, 16, "stone", {120, 120, 112}},
+    {17, 20, "wood", {128, 88, 44}},
+    {EXITSWITCH_CODE, EXITSWITCH_THROWN, "switch", {40, 230, 60}},
+    {23, 30, "metal", {70, 96, 130}},
+    {31, 38, "tech", {40, 140, 150}},
+    {39, 46, "sign", {200, 170, 40}},
+    {47, 54, "concrete", {150, 145, 130}},
+    {55, 62, "organic", {120, 40, 90}},
+    {63, 70, "marble", {190, 190, 200}},
+    {71, 78, "rock", {96, 80, 64}},
+    {79, WALLCODE_LAST, "special", {160, 100, 200}},
+    {HIGHWALL_CODE0, HIGHWALL_CODELAST, "special", {160, 100, 200}},
 };
 
 struct Canvas
 {
-    int size = kMapSize * kImageTile;
+    int size = MAP_TILES * kImageTile;
     std::vector<uint8_t> px = std::vector<uint8_t>(size * size * 3, 0);
 
     void Put(int x, int y, Rgb c)
@@ -91,29 +97,29 @@ std::vector<uint8_t> RenderLevel(const datakit::Level& level)
 {
     Canvas cv;
     const int T = kImageTile;
-    if (level.planes[0].size() != static_cast<size_t>(kMapSize * kMapSize) ||
-        level.planes[1].size() != static_cast<size_t>(kMapSize * kMapSize))
+    if (level.planes[0].size() != static_cast<size_t>(MAP_TILES * MAP_TILES) ||
+        level.planes[1].size() != static_cast<size_t>(MAP_TILES * MAP_TILES))
         return cv.px;
-    auto W = [&](int x, int y) { return level.planes[0][y * kMapSize + x]; };
-    auto O = [&](int x, int y) { return level.planes[1][y * kMapSize + x]; };
-    for (int y = 0; y < kMapSize; y++)
-        for (int x = 0; x < kMapSize; x++)
+    auto W = [&](int x, int y) { return level.planes[0][y * MAP_TILES + x]; };
+    auto O = [&](int x, int y) { return level.planes[1][y * MAP_TILES + x]; };
+    for (int y = 0; y < MAP_TILES; y++)
+        for (int x = 0; x < MAP_TILES; x++)
         {
             int c = W(x, y);
             int px = x * T, py = y * T;
-            if (IsSolidWall(c))
+            if (IsWallCode(c))
             {
                 Rgb col = {90, 90, 90};
                 for (const Family& f : kFamilies)
                     if (c >= f.first && c <= f.last)
                         col = Shade(f.colour, ((c - f.first) % 4) * 12 - 18);
                 cv.Rect(px, py, T, T, col);
-                if (O(x, y) == kPushWallMark)
+                if (O(x, y) == OBJ_PUSHWALL)
                 {
                     cv.Rect(px + 2, py + 2, T - 4, T - 4, {230, 60, 230});
                     cv.Rect(px + 4, py + 4, T - 8, T - 8, col);
                 }
-                if (c == kExitSwitch)
+                if (c == EXITSWITCH_CODE)
                     cv.Rect(px + 3, py + 3, T - 6, T - 6, {255, 255, 255});
                 continue;
             }
@@ -122,14 +128,14 @@ std::vector<uint8_t> RenderLevel(const datakit::Level& level)
             int fc = c;
             if (IsDoorCode(c))
             {
-                int sx = DoorVertical(c) ? x - 1 : x, sy = DoorVertical(c) ? y : y - 1;
+                int sx = DoorCodeVertical(c) ? x - 1 : x, sy = DoorCodeVertical(c) ? y : y - 1;
                 if (sx >= 0 && sy >= 0)
                     fc = W(sx, sy);
             }
             if (IsAreaCode(fc))
-                area = fc - kAreaCode0;
+                area = fc - AREA_CODE0;
             cv.Rect(px, py, T, T, area >= 0 ? AreaTint(area) : Rgb{10, 10, 10});
-            if (c == kAmbushCode)
+            if (c == AMBUSH_CODE)
             {
                 cv.Rect(px, py, T, 1, {140, 20, 20});
                 cv.Rect(px, py + T - 1, T, 1, {140, 20, 20});
@@ -138,11 +144,12 @@ std::vector<uint8_t> RenderLevel(const datakit::Level& level)
             }
             if (IsDoorCode(c))
             {
-                static const Rgb lockCol[6] = {{170, 110, 50}, {250, 220, 40}, {60, 200, 250},
-                                               {255, 0, 0},    {255, 0, 0},    {150, 150, 190}};
-                int lock = DoorLock(c);
-                Rgb col = lockCol[lock >= 0 && lock < 6 ? lock : 0];
-                if (DoorVertical(c))
+                static const Rgb lockCol[NUMDOORLOCKS] = {{170, 110, 50}, {250, 220, 40},
+                                                          {60, 200, 250}, {255, 0, 0},
+                                                          {255, 0, 0},    {150, 150, 190}};
+                int lock = DoorCodeLock(c);
+                Rgb col = lockCol[lock >= 0 && lock < NUMDOORLOCKS ? lock : 0];
+                if (DoorCodeVertical(c))
                     cv.Rect(px + T / 2 - 2, py, 4, T, col);
                 else
                     cv.Rect(px, py + T / 2 - 2, T, 4, col);
@@ -155,15 +162,15 @@ std::vector<uint8_t> RenderLevel(const datakit::Level& level)
         for (int j = 0; j < 3; j++)
             q[j] = static_cast<uint8_t>(q[j] * 3 / 4 + 16);
     };
-    for (int k = 8; k < kMapSize; k += 8)
+    for (int k = 8; k < MAP_TILES; k += 8)
         for (int i = 0; i < cv.size; i++)
         {
             dim(i, k * T);
             dim(k * T, i);
         }
     // Objects.
-    for (int y = 0; y < kMapSize; y++)
-        for (int x = 0; x < kMapSize; x++)
+    for (int y = 0; y < MAP_TILES; y++)
+        for (int x = 0; x < MAP_TILES; x++)
         {
             int code = O(x, y);
             const ObjInfo& o = DescribeObject(static_cast<uint16_t>(code));

@@ -97,8 +97,8 @@ bool IsBlank(const std::string& s)
 }
 
 // Reads the words after the key character of a legend line.
-bool ParseSpec(const std::vector<std::string>& words, size_t first, const Kit* kit, CellSpec* spec,
-               std::string* why)
+bool ParseLegendEntry(const std::vector<std::string>& words, size_t first, const Kit* kit,
+                      LegendEntry* entry, std::string* why)
 {
     if (first >= words.size())
     {
@@ -107,7 +107,7 @@ bool ParseSpec(const std::vector<std::string>& words, size_t first, const Kit* k
     }
     const std::string& tile = words[first];
     size_t i = first + 1;
-    auto takeSlot = [&](CellSpec* s)
+    auto takeSlot = [&](LegendEntry* s)
     {
         if (i < words.size() && words[i].find('=') == std::string::npos &&
             !ObjectCodeByName(words[i]))
@@ -122,26 +122,26 @@ bool ParseSpec(const std::vector<std::string>& words, size_t first, const Kit* k
     };
     if (tile == "wall")
     {
-        spec->tile = CellSpec::Wall;
-        takeSlot(spec);
+        entry->tile = LegendEntry::Wall;
+        takeSlot(entry);
     }
     else if (tile == "push")
     {
-        spec->tile = CellSpec::Push;
-        spec->object = kPushWallMark;
-        takeSlot(spec);
+        entry->tile = LegendEntry::Push;
+        entry->object = OBJ_PUSHWALL;
+        takeSlot(entry);
     }
     else if (tile == "floor")
-        spec->tile = CellSpec::Floor;
+        entry->tile = LegendEntry::Floor;
     else if (tile == "ambush")
-        spec->tile = CellSpec::Ambush;
+        entry->tile = LegendEntry::Ambush;
     else if (tile == "secret")
-        spec->tile = CellSpec::SecretFloor;
+        entry->tile = LegendEntry::SecretFloor;
     else if (tile == "switch")
-        spec->tile = CellSpec::Switch;
+        entry->tile = LegendEntry::Switch;
     else if (tile == "door")
     {
-        spec->tile = CellSpec::Door;
+        entry->tile = LegendEntry::Door;
         int lock;
         if (i < words.size() && ParseInt(words[i], &lock))
         {
@@ -150,7 +150,7 @@ bool ParseSpec(const std::vector<std::string>& words, size_t first, const Kit* k
                 *why = "door lock must be 0..5";
                 return false;
             }
-            spec->lock = lock;
+            entry->lock = lock;
             i++;
         }
     }
@@ -177,19 +177,19 @@ bool ParseSpec(const std::vector<std::string>& words, size_t first, const Kit* k
                     *why = "bad tex value '" + val + "'";
                     return false;
                 }
-                spec->tex = n;
+                entry->tex = n;
             }
             else if (key == "area")
             {
-                if (!ParseInt(val, &n) || n < 0 || n >= kNumAreas)
+                if (!ParseInt(val, &n) || n < 0 || n >= AREA_LIMIT)
                 {
                     *why = "area must be 0..36";
                     return false;
                 }
-                spec->area = n;
+                entry->area = n;
             }
             else if (key == "orient" && (val == "v" || val == "h"))
-                spec->orient = val[0];
+                entry->orient = val[0];
             else if (key == "obj")
             {
                 if (!ParseInt(val, &n) || n < 0 || n > 0xFFFF)
@@ -197,7 +197,7 @@ bool ParseSpec(const std::vector<std::string>& words, size_t first, const Kit* k
                     *why = "bad object code '" + val + "'";
                     return false;
                 }
-                spec->object = n;
+                entry->object = n;
             }
             else
             {
@@ -208,13 +208,13 @@ bool ParseSpec(const std::vector<std::string>& words, size_t first, const Kit* k
         }
         if (w == "start")
         {
-            if (spec->object != 0)
+            if (entry->object != 0)
             {
                 *why = "a tile holds one object only";
                 return false;
             }
-            spec->object = 19;
-            spec->headerFacing = true;
+            entry->object = OBJ_START_NORTH;
+            entry->headerFacing = true;
             continue;
         }
         bool needsFacing = false;
@@ -224,18 +224,18 @@ bool ParseSpec(const std::vector<std::string>& words, size_t first, const Kit* k
             *why = "unknown object '" + w + "'";
             return false;
         }
-        if (spec->object != 0)
+        if (entry->object != 0)
         {
             *why = "a tile holds one object only";
             return false;
         }
-        spec->object = *code;
-        spec->autoFacing = needsFacing;
+        entry->object = *code;
+        entry->autoFacing = needsFacing;
     }
     return true;
 }
 
-bool ParseLegendLine(const std::string& line, const Kit* kit, std::map<char, CellSpec>* legend,
+bool ParseLegendLine(const std::string& line, const Kit* kit, std::map<char, LegendEntry>* legend,
                      std::string* why, int* col)
 {
     *col = 1;
@@ -244,18 +244,18 @@ bool ParseLegendLine(const std::string& line, const Kit* kit, std::map<char, Cel
         *why = "a legend line is one character, a space and its meaning";
         return false;
     }
-    CellSpec spec;
+    LegendEntry entry;
     std::vector<std::string> words = Words(line.substr(2));
     *col = 3;
-    if (!ParseSpec(words, 0, kit, &spec, why))
+    if (!ParseLegendEntry(words, 0, kit, &entry, why))
         return false;
-    (*legend)[line[0]] = spec;
+    (*legend)[line[0]] = entry;
     return true;
 }
 
 struct Cell
 {
-    CellSpec spec;
+    LegendEntry entry;
     int region = -1;
 };
 
@@ -293,7 +293,7 @@ bool ParseKit(const SourceFile& legend, const SourceFile& themes, Kit* kit, std:
             size_t eq = w[i].find('=');
             int code;
             if (eq == std::string::npos || !ParseInt(w[i].substr(eq + 1), &code) ||
-                !IsSolidWall(code))
+                !IsWallCode(code))
             {
                 *error = Where(themes.name, static_cast<int>(n + 1)) + "bad slot '" + w[i] +
                          "' (slot=wall code, 1..89 or 102..105)";
@@ -331,7 +331,7 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
     const std::string& file = source.name;
     std::vector<std::string> lines = SplitLines(source.text);
     LevelInfo li;
-    std::map<char, CellSpec> legend = kit.legend;
+    std::map<char, LegendEntry> legend = kit.legend;
     int startFacing = 0;
     int defaultTex = 0;
     struct TexRect
@@ -472,21 +472,21 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
         *error = Where(file, 1) + "missing 'theme' line";
         return false;
     }
-    if (grid.size() > static_cast<size_t>(kMapSize))
+    if (grid.size() > static_cast<size_t>(MAP_TILES))
     {
-        *error = Where(file, gridLine[kMapSize]) + "the map has more than 64 rows";
+        *error = Where(file, gridLine[MAP_TILES]) + "the map has more than 64 rows";
         return false;
     }
     const Theme& theme = kit.themes.at(li.theme);
 
-    std::vector<Cell> cells(kMapSize * kMapSize);
-    auto at = [&](int x, int y) -> Cell& { return cells[y * kMapSize + x]; };
+    std::vector<Cell> cells(MAP_TILES * MAP_TILES);
+    auto at = [&](int x, int y) -> Cell& { return cells[y * MAP_TILES + x]; };
     for (size_t y = 0; y < grid.size(); y++)
     {
         const std::string& row = grid[y];
-        if (row.size() > static_cast<size_t>(kMapSize))
+        if (row.size() > static_cast<size_t>(MAP_TILES))
         {
-            *error = Where(file, gridLine[y], kMapSize + 1) + "the row is wider than 64 tiles";
+            *error = Where(file, gridLine[y], MAP_TILES + 1) + "the row is wider than 64 tiles";
             return false;
         }
         for (size_t x = 0; x < row.size(); x++)
@@ -498,7 +498,7 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
                          "unknown map character '" + std::string(1, row[x]) + "'";
                 return false;
             }
-            at(static_cast<int>(x), static_cast<int>(y)).spec = it->second;
+            at(static_cast<int>(x), static_cast<int>(y)).entry = it->second;
         }
     }
     auto posOf = [&](int x, int y)
@@ -507,34 +507,34 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
         return Where(file, ln, x + 1) + "tile (" + std::to_string(x) + "," + std::to_string(y) +
                "): ";
     };
-    auto inside = [](int x, int y) { return x >= 0 && y >= 0 && x < kMapSize && y < kMapSize; };
+    auto inside = [](int x, int y) { return x >= 0 && y >= 0 && x < MAP_TILES && y < MAP_TILES; };
     auto isOpen = [&](int x, int y)
     {
         if (!inside(x, y))
             return false;
-        CellSpec::Tile t = at(x, y).spec.tile;
-        return t == CellSpec::Floor || t == CellSpec::Ambush || t == CellSpec::SecretFloor;
+        LegendEntry::Tile t = at(x, y).entry.tile;
+        return t == LegendEntry::Floor || t == LegendEntry::Ambush || t == LegendEntry::SecretFloor;
     };
     auto isWallish = [&](int x, int y)
     {
         if (!inside(x, y))
             return true;
-        CellSpec::Tile t = at(x, y).spec.tile;
-        return t == CellSpec::Wall || t == CellSpec::Push || t == CellSpec::Switch;
+        LegendEntry::Tile t = at(x, y).entry.tile;
+        return t == LegendEntry::Wall || t == LegendEntry::Push || t == LegendEntry::Switch;
     };
 
     // Walls and doors.
     datakit::Level level;
     level.name = li.name;
     for (auto& p : level.planes)
-        p.assign(kMapSize * kMapSize, 0);
-    for (int y = 0; y < kMapSize; y++)
+        p.assign(MAP_TILES * MAP_TILES, 0);
+    for (int y = 0; y < MAP_TILES; y++)
     {
-        for (int x = 0; x < kMapSize; x++)
+        for (int x = 0; x < MAP_TILES; x++)
         {
-            CellSpec& s = at(x, y).spec;
-            uint16_t& wall = level.planes[0][y * kMapSize + x];
-            if (s.tile == CellSpec::Wall || s.tile == CellSpec::Push)
+            LegendEntry& s = at(x, y).entry;
+            uint16_t& wall = level.planes[0][y * MAP_TILES + x];
+            if (s.tile == LegendEntry::Wall || s.tile == LegendEntry::Push)
             {
                 int code = s.wallCode;
                 if (code == 0)
@@ -550,9 +550,9 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
                 }
                 wall = static_cast<uint16_t>(code);
             }
-            else if (s.tile == CellSpec::Switch)
-                wall = kExitSwitch;
-            else if (s.tile == CellSpec::Door)
+            else if (s.tile == LegendEntry::Switch)
+                wall = EXITSWITCH_CODE;
+            else if (s.tile == LegendEntry::Door)
             {
                 char o = s.orient;
                 if (o == 0)
@@ -580,9 +580,9 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
     // them to the room in front.
     std::vector<int> regionArea;
     std::vector<std::pair<int, int>> regionFirst;
-    for (int y = 0; y < kMapSize; y++)
+    for (int y = 0; y < MAP_TILES; y++)
     {
-        for (int x = 0; x < kMapSize; x++)
+        for (int x = 0; x < MAP_TILES; x++)
         {
             if (!isOpen(x, y) || at(x, y).region >= 0)
                 continue;
@@ -595,9 +595,9 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
             {
                 auto [cx, cy] = stack.back();
                 stack.pop_back();
-                const CellSpec& s = at(cx, cy).spec;
-                int want = s.tile == CellSpec::SecretFloor ? 0 : s.area;
-                if (want >= 0 && s.tile != CellSpec::Push)
+                const LegendEntry& s = at(cx, cy).entry;
+                int want = s.tile == LegendEntry::SecretFloor ? 0 : s.area;
+                if (want >= 0 && s.tile != LegendEntry::Push)
                 {
                     if (regionArea[r] >= 0 && regionArea[r] != want)
                     {
@@ -613,7 +613,7 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
                     int nx = cx + dx[d], ny = cy + dy[d];
                     if (!inside(nx, ny) || at(nx, ny).region >= 0)
                         continue;
-                    if (isOpen(nx, ny) || at(nx, ny).spec.tile == CellSpec::Push)
+                    if (isOpen(nx, ny) || at(nx, ny).entry.tile == LegendEntry::Push)
                     {
                         at(nx, ny).region = r;
                         stack.push_back({nx, ny});
@@ -622,7 +622,7 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
             }
         }
     }
-    std::array<bool, kNumAreas> used{};
+    std::array<bool, AREA_LIMIT> used{};
     for (int a : regionArea)
         if (a >= 0)
             used[a] = true;
@@ -632,9 +632,9 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
     {
         if (regionArea[r] >= 0)
             continue;
-        while (next < kNumAreas && used[next])
+        while (next < AREA_LIMIT && used[next])
             next++;
-        if (next >= kNumAreas)
+        if (next >= AREA_LIMIT)
         {
             *error = posOf(regionFirst[r].first, regionFirst[r].second) +
                      "more than 36 rooms closed off by doors; join some rooms or give areas "
@@ -644,16 +644,16 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
         regionArea[r] = next;
         used[next] = true;
     }
-    for (int y = 0; y < kMapSize; y++)
+    for (int y = 0; y < MAP_TILES; y++)
     {
-        for (int x = 0; x < kMapSize; x++)
+        for (int x = 0; x < MAP_TILES; x++)
         {
             const Cell& c = at(x, y);
-            uint16_t& wall = level.planes[0][y * kMapSize + x];
-            if (c.spec.tile == CellSpec::Ambush)
-                wall = kAmbushCode;
+            uint16_t& wall = level.planes[0][y * MAP_TILES + x];
+            if (c.entry.tile == LegendEntry::Ambush)
+                wall = AMBUSH_CODE;
             else if (isOpen(x, y))
-                wall = static_cast<uint16_t>(kAreaCode0 + regionArea[c.region]);
+                wall = static_cast<uint16_t>(AREA_CODE0 + regionArea[c.region]);
         }
     }
 
@@ -668,14 +668,14 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
             n++;
         return n;
     };
-    for (int y = 0; y < kMapSize; y++)
+    for (int y = 0; y < MAP_TILES; y++)
     {
-        for (int x = 0; x < kMapSize; x++)
+        for (int x = 0; x < MAP_TILES; x++)
         {
-            const CellSpec& s = at(x, y).spec;
+            const LegendEntry& s = at(x, y).entry;
             uint16_t obj = static_cast<uint16_t>(s.object);
             if (s.headerFacing)
-                obj = static_cast<uint16_t>(19 + startFacing);
+                obj = static_cast<uint16_t>(OBJ_START_NORTH + startFacing);
             if (s.autoFacing)
             {
                 int best = 0, bestRun = -1;
@@ -690,17 +690,18 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
                 }
                 obj = WithFacing(obj, best);
             }
-            level.planes[1][y * kMapSize + x] = obj;
+            level.planes[1][y * MAP_TILES + x] = obj;
         }
     }
 
     // Third plane: textures on every tile that is not a wall.
-    for (int y = 0; y < kMapSize; y++)
+    for (int y = 0; y < MAP_TILES; y++)
     {
-        for (int x = 0; x < kMapSize; x++)
+        for (int x = 0; x < MAP_TILES; x++)
         {
-            const CellSpec& s = at(x, y).spec;
-            if (s.tile == CellSpec::Wall || s.tile == CellSpec::Push || s.tile == CellSpec::Switch)
+            const LegendEntry& s = at(x, y).entry;
+            if (s.tile == LegendEntry::Wall || s.tile == LegendEntry::Push ||
+                s.tile == LegendEntry::Switch)
                 continue;
             int v = defaultTex;
             for (const TexRect& r : rects)
@@ -708,7 +709,7 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
                     v = r.value;
             if (s.tex >= 0)
                 v = s.tex;
-            level.planes[2][y * kMapSize + x] = static_cast<uint16_t>(v);
+            level.planes[2][y * MAP_TILES + x] = static_cast<uint16_t>(v);
         }
     }
 

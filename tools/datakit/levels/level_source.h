@@ -21,7 +21,7 @@ struct SourceFile
 };
 
 // One legend entry: what a grid character puts on its tile.
-struct CellSpec
+struct LegendEntry
 {
     enum Tile
     {
@@ -52,7 +52,7 @@ struct Theme
 
 struct Kit
 {
-    std::map<char, CellSpec> legend;
+    std::map<char, LegendEntry> legend;
     std::map<std::string, Theme> themes;
     std::map<std::string, int> texNames; // named third-plane values
 };

@@ -904,35 +904,34 @@ Buffer RocketLaunch()
 
 struct Effect
 {
-    const char* file;
+    soundnames sound; // the game's number of the effect, in order
     Buffer (*make)();
     double peak; // loudness of the finished effect, 0..1
 };
 
-const Effect kEffects[kNumEffects] = {
-    {"HITWALLSND.wav", CreatureDeath, 0.9},
-    {"SELECTWPNSND.wav", CryoBow, 0.85},
-    {"SELECTITEMSND.wav", EnergyZap, 0.8},
-    {"HEARTBEATSND.wav", Heartbeat, 0.95},
-    {"MOVEGUN2SND.wav", NeedleThrow, 0.8},
-    {"MOVEGUN1SND.wav", MechSwing, 0.85},
-    {"NOWAYSND.wav", Denied, 0.7},
-    {"NAZIHITPLAYERSND.wav", [] { return Shout(71, kMan, 150.0, 0.35, "aei", 0.2); }, 0.9},
-    {"SCHABBSTHROWSND.wav", ThrowGrunt, 0.85},
-    {"PLAYERDEATHSND.wav", [] { return DeathCry(91, kWoman, 420.0, 180.0, 1.1, "aaao", 0.35); },
-     0.9},
-    {"DOGDEATHSND.wav", DogDeath, 0.85},
-    {"ATKGATLINGSND.wav", NailGun, 0.95},
-    {"GETKEYSND.wav", KeyJingle, 0.75},
-    {"NOITEMSND.wav", MechaAlert, 0.85},
-    {"WALK1SND.wav", Footstep, 0.6},
-    {"WALK2SND.wav",
+constexpr Effect kEffects[kNumEffects] = {
+    {HITWALLSND, CreatureDeath, 0.9},
+    {SELECTWPNSND, CryoBow, 0.85},
+    {SELECTITEMSND, EnergyZap, 0.8},
+    {HEARTBEATSND, Heartbeat, 0.95},
+    {MOVEGUN2SND, NeedleThrow, 0.8},
+    {MOVEGUN1SND, MechSwing, 0.85},
+    {NOWAYSND, Denied, 0.7},
+    {NAZIHITPLAYERSND, [] { return Shout(71, kMan, 150.0, 0.35, "aei", 0.2); }, 0.9},
+    {SCHABBSTHROWSND, ThrowGrunt, 0.85},
+    {PLAYERDEATHSND, [] { return DeathCry(91, kWoman, 420.0, 180.0, 1.1, "aaao", 0.35); }, 0.9},
+    {DOGDEATHSND, DogDeath, 0.85},
+    {ATKGATLINGSND, NailGun, 0.95},
+    {GETKEYSND, KeyJingle, 0.75},
+    {NOITEMSND, MechaAlert, 0.85},
+    {WALK1SND, Footstep, 0.6},
+    {WALK2SND,
      [] {
          return Sparkle(151, {1046.5, 1318.5, 1568.0, 2093.0}, 0.07, 0.15);
      },
      0.75},
-    {"TAKEDAMAGESND.wav", [] { return Pain(161, kWoman, 300.0, 0.18, "yu", 0.2); }, 0.85},
-    {"GAMEOVERSND.wav",
+    {TAKEDAMAGESND, [] { return Pain(161, kWoman, 300.0, 0.18, "yu", 0.2); }, 0.85},
+    {GAMEOVERSND,
      []
      {
          Buffer out = DeathCry(171, 0.6, 95.0, 38.0, 2.0, "aawou", 0.85);
@@ -940,57 +939,56 @@ const Effect kEffects[kNumEffects] = {
          return out;
      },
      1.0},
-    {"OPENDOORSND.wav", DoorOpen, 0.85},
-    {"CLOSEDOORSND.wav", DoorClose, 0.9},
-    {"DONOTHINGSND.wav", SoftTick, 0.4},
-    {"HALTSND.wav", [] { return DeathCry(211, kMan, 190.0, 90.0, 0.8, "aao", 0.4); }, 0.9},
-    {"DEATHSCREAM2SND.wav", [] { return DeathCry(221, kMan, 230.0, 100.0, 0.9, "eaa", 0.35); },
-     0.9},
-    {"ATKKNIFESND.wav", KnifeSwish, 0.75},
-    {"ATKPISTOLSND.wav", [] { return Gunshot(241, 170.0, 7000.0, 0.04, 0.25); }, 0.95},
-    {"DEATHSCREAM3SND.wav", [] { return DeathCry(251, kMan, 170.0, 80.0, 0.7, "ooa", 0.5); }, 0.9},
-    {"ATKMACHINEGUNSND.wav", RifleShot, 0.95},
-    {"HITENEMYSND.wav", FleshHit, 0.8},
-    {"SHOOTDOORSND.wav", Chomp, 0.8},
-    {"DEATHSCREAM1SND.wav", [] { return DeathCry(291, kMan, 210.0, 120.0, 0.9, "aaa", 0.3); }, 0.9},
-    {"GETMACHINESND.wav", [] { return Cocking(301, 0.7); }, 0.85},
-    {"GETAMMOSND.wav", ClipIn, 0.8},
-    {"SHOOTSND.wav", MenuShot, 0.8},
-    {"HEALTH1SND.wav", Gulp, 0.8},
-    {"HEALTH2SND.wav",
+    {OPENDOORSND, DoorOpen, 0.85},
+    {CLOSEDOORSND, DoorClose, 0.9},
+    {DONOTHINGSND, SoftTick, 0.4},
+    {HALTSND, [] { return DeathCry(211, kMan, 190.0, 90.0, 0.8, "aao", 0.4); }, 0.9},
+    {DEATHSCREAM2SND, [] { return DeathCry(221, kMan, 230.0, 100.0, 0.9, "eaa", 0.35); }, 0.9},
+    {ATKKNIFESND, KnifeSwish, 0.75},
+    {ATKPISTOLSND, [] { return Gunshot(241, 170.0, 7000.0, 0.04, 0.25); }, 0.95},
+    {DEATHSCREAM3SND, [] { return DeathCry(251, kMan, 170.0, 80.0, 0.7, "ooa", 0.5); }, 0.9},
+    {ATKMACHINEGUNSND, RifleShot, 0.95},
+    {HITENEMYSND, FleshHit, 0.8},
+    {SHOOTDOORSND, Chomp, 0.8},
+    {DEATHSCREAM1SND, [] { return DeathCry(291, kMan, 210.0, 120.0, 0.9, "aaa", 0.3); }, 0.9},
+    {GETMACHINESND, [] { return Cocking(301, 0.7); }, 0.85},
+    {GETAMMOSND, ClipIn, 0.8},
+    {SHOOTSND, MenuShot, 0.8},
+    {HEALTH1SND, Gulp, 0.8},
+    {HEALTH2SND,
      [] {
          return Arpeggio({523.25, 659.25, 783.99, 1046.5}, 0.08, Wave::Triangle, 0.12, 5000.0);
      },
      0.75},
-    {"BONUS1SND.wav", CashRegister, 0.8},
-    {"BONUS2SND.wav", [] { return Pain(361, kWoman, 330.0, 0.22, "ay", 0.25); }, 0.85},
-    {"BONUS3SND.wav", [] { return Pain(371, kWoman, 420.0, 0.35, "aay", 0.4); }, 0.9},
-    {"GETGATLINGSND.wav", Ratchet, 0.85},
-    {"ESCPRESSEDSND.wav", [] { return Gunshot(391, 210.0, 8000.0, 0.03, 0.2); }, 0.9},
-    {"LEVELDONESND.wav", ExitSwitch, 0.8},
-    {"DOGBARKSND.wav", DoubleBark, 0.9},
-    {"ENDBONUS1SND.wav", [] { return Tone(1318.5, 0.05, Wave::Square, 0.015, 5000.0); }, 0.55},
-    {"ENDBONUS2SND.wav", [] { return Bell(1568.0, 0.5, 0.15); }, 0.75},
-    {"BONUS1UPSND.wav", Cat, 0.85},
-    {"BONUS4SND.wav", [] { return Pain(451, kWoman, 360.0, 0.25, "ou", 0.3); }, 0.85},
-    {"PUSHWALLSND.wav", StoneGrind, 0.85},
-    {"NOBONUSSND.wav", [] { return DeathCry(471, kMan, 160.0, 90.0, 0.8, "oa", 0.3); }, 0.85},
-    {"PERCENT100SND.wav",
+    {BONUS1SND, CashRegister, 0.8},
+    {BONUS2SND, [] { return Pain(361, kWoman, 330.0, 0.22, "ay", 0.25); }, 0.85},
+    {BONUS3SND, [] { return Pain(371, kWoman, 420.0, 0.35, "aay", 0.4); }, 0.9},
+    {GETGATLINGSND, Ratchet, 0.85},
+    {ESCPRESSEDSND, [] { return Gunshot(391, 210.0, 8000.0, 0.03, 0.2); }, 0.9},
+    {LEVELDONESND, ExitSwitch, 0.8},
+    {DOGBARKSND, DoubleBark, 0.9},
+    {ENDBONUS1SND, [] { return Tone(1318.5, 0.05, Wave::Square, 0.015, 5000.0); }, 0.55},
+    {ENDBONUS2SND, [] { return Bell(1568.0, 0.5, 0.15); }, 0.75},
+    {BONUS1UPSND, Cat, 0.85},
+    {BONUS4SND, [] { return Pain(451, kWoman, 360.0, 0.25, "ou", 0.3); }, 0.85},
+    {PUSHWALLSND, StoneGrind, 0.85},
+    {NOBONUSSND, [] { return DeathCry(471, kMan, 160.0, 90.0, 0.8, "oa", 0.3); }, 0.85},
+    {PERCENT100SND,
      [] {
          return Arpeggio({659.25, 783.99, 1046.5, 1318.5}, 0.1, Wave::Square, 0.15, 3000.0);
      },
      0.7},
-    {"BOSSACTIVESND.wav", [] { return DeathCry(491, kMan, 200.0, 95.0, 0.85, "eaw", 0.4); }, 0.85},
-    {"MUTTISND.wav", BossDeath, 1.0},
-    {"SCHUTZADSND.wav", [] { return Shout(511, kWoman, 300.0, 0.3, "ei", 0.1); }, 0.9},
-    {"AHHHGSND.wav", [] { return DeathCry(521, 0.8, 160.0, 70.0, 1.0, "aar", 0.8); }, 0.9},
-    {"DIESND.wav", Shriek, 0.95},
-    {"EVASND.wav", [] { return Laugh(541, kWoman, 340.0, 2, 0.16); }, 0.8},
-    {"GUTENTAGSND.wav", [] { return Shout(551, 0.85, 110.0, 0.6, "aae", 0.3); }, 0.95},
-    {"LEBENSND.wav", [] { return DeathCry(561, kWoman, 450.0, 200.0, 0.8, "aaa", 0.3); }, 0.9},
-    {"SCHEISTSND.wav", [] { return Pain(571, kMan, 140.0, 0.35, "yu", 0.4); }, 0.85},
-    {"NAZIFIRESND.wav", RobotVoice, 0.85},
-    {"BOSSFIRESND.wav",
+    {BOSSACTIVESND, [] { return DeathCry(491, kMan, 200.0, 95.0, 0.85, "eaw", 0.4); }, 0.85},
+    {MUTTISND, BossDeath, 1.0},
+    {SCHUTZADSND, [] { return Shout(511, kWoman, 300.0, 0.3, "ei", 0.1); }, 0.9},
+    {AHHHGSND, [] { return DeathCry(521, 0.8, 160.0, 70.0, 1.0, "aar", 0.8); }, 0.9},
+    {DIESND, Shriek, 0.95},
+    {EVASND, [] { return Laugh(541, kWoman, 340.0, 2, 0.16); }, 0.8},
+    {GUTENTAGSND, [] { return Shout(551, 0.85, 110.0, 0.6, "aae", 0.3); }, 0.95},
+    {LEBENSND, [] { return DeathCry(561, kWoman, 450.0, 200.0, 0.8, "aaa", 0.3); }, 0.9},
+    {SCHEISTSND, [] { return Pain(571, kMan, 140.0, 0.35, "yu", 0.4); }, 0.85},
+    {NAZIFIRESND, RobotVoice, 0.85},
+    {BOSSFIRESND,
      []
      {
          Buffer out = Gunshot(591, 90.0, 4000.0, 0.12, 0.35);
@@ -998,48 +996,55 @@ const Effect kEffects[kNumEffects] = {
          return out;
      },
      1.0},
-    {"SSFIRESND.wav", [] { return Gunshot(601, 150.0, 7500.0, 0.05, 0.3); }, 0.95},
-    {"SLURPIESND.wav", Strap, 0.8},
-    {"TOT_HUNDSND.wav", CarBlast, 1.0},
-    {"MEINGOTTSND.wav",
+    {SSFIRESND, [] { return Gunshot(601, 150.0, 7500.0, 0.05, 0.3); }, 0.95},
+    {SLURPIESND, Strap, 0.8},
+    {TOT_HUNDSND, CarBlast, 1.0},
+    {MEINGOTTSND,
      [] {
          return Sparkle(631, {1568.0, 2093.0}, 0.08, 0.14);
      },
      0.75},
-    {"SCHABBSHASND.wav", [] { return Laugh(641, 0.9, 180.0, 4, 0.15); }, 0.9},
-    {"GORVATHHASND.wav", BikeBurn, 0.95},
-    {"SPIONSND.wav", [] { return Shout(661, kMan, 140.0, 0.5, "eiu", 0.15); }, 0.85},
-    {"NEINSOVASSND.wav", [] { return DeathCry(671, kMan, 180.0, 85.0, 0.9, "ouaa", 0.3); }, 0.9},
-    {"DOGATTACKSND.wav", Snarl, 0.9},
-    {"FLAMETHROWERSND.wav", [] { return Cocking(691, 1.0); }, 0.85},
-    {"MECHSTEPSND.wav", MetalCrash, 1.0},
-    {"GOOBSSND.wav", Squelch, 0.85},
-    {"YEAHSND.wav", Yeah, 0.9},
-    {"DEATHSCREAM4SND.wav", [] { return DeathCry(731, kMan, 200.0, 85.0, 0.8, "arr", 0.6); }, 0.9},
-    {"DEATHSCREAM5SND.wav", [] { return DeathCry(741, kWoman, 480.0, 220.0, 0.8, "eaa", 0.3); },
-     0.9},
-    {"DEATHSCREAM6SND.wav", Growl, 0.9},
-    {"DEATHSCREAM7SND.wav", [] { return DeathCry(761, kMan, 280.0, 130.0, 0.85, "iaa", 0.4); },
-     0.9},
-    {"DEATHSCREAM8SND.wav",
+    {SCHABBSHASND, [] { return Laugh(641, 0.9, 180.0, 4, 0.15); }, 0.9},
+    {GORVATHHASND, BikeBurn, 0.95},
+    {SPIONSND, [] { return Shout(661, kMan, 140.0, 0.5, "eiu", 0.15); }, 0.85},
+    {NEINSOVASSND, [] { return DeathCry(671, kMan, 180.0, 85.0, 0.9, "ouaa", 0.3); }, 0.9},
+    {DOGATTACKSND, Snarl, 0.9},
+    {FLAMETHROWERSND, [] { return Cocking(691, 1.0); }, 0.85},
+    {MECHSTEPSND, MetalCrash, 1.0},
+    {GOOBSSND, Squelch, 0.85},
+    {YEAHSND, Yeah, 0.9},
+    {DEATHSCREAM4SND, [] { return DeathCry(731, kMan, 200.0, 85.0, 0.8, "arr", 0.6); }, 0.9},
+    {DEATHSCREAM5SND, [] { return DeathCry(741, kWoman, 480.0, 220.0, 0.8, "eaa", 0.3); }, 0.9},
+    {DEATHSCREAM6SND, Growl, 0.9},
+    {DEATHSCREAM7SND, [] { return DeathCry(761, kMan, 280.0, 130.0, 0.85, "iaa", 0.4); }, 0.9},
+    {DEATHSCREAM8SND,
      [] {
          return Sparkle(771, {1760.0, 2349.3}, 0.09, 0.12);
      },
      0.75},
-    {"DEATHSCREAM9SND.wav", [] { return DeathCry(781, kMan, 180.0, 85.0, 0.8, "uar", 0.45); }, 0.9},
-    {"DONNERSND.wav", MechStomp, 0.95},
-    {"EINESND.wav", EnergyPickup, 0.75},
-    {"ERLAUBENSND.wav", PowerUp, 0.8},
-    {"KEINSND.wav", BossCall, 0.95},
-    {"MEINSND.wav", [] { return DeathCry(831, 0.85, 200.0, 60.0, 1.6, "aaaow", 0.5); }, 1.0},
-    {"ROSESND.wav", [] { return Explosion(841, 1.3, 1.0); }, 1.0},
-    {"MISSILEFIRESND.wav", RocketLaunch, 0.9},
-    {"MISSILEHITSND.wav", [] { return Explosion(861, 0.9, 0.9); }, 1.0},
-    {"RICOCHET1.wav", [] { return Ricochet(871, 2800.0, 1400.0, 0.35, 0.01); }, 0.7},
-    {"RICOCHET2.wav", [] { return Ricochet(881, 2200.0, 900.0, 0.4, 0.02); }, 0.7},
-    {"RICOCHET3.wav", [] { return Ricochet(891, 3400.0, 2000.0, 0.3, 0.04); }, 0.7},
-    {"SHATTERSND.wav", [] { return GlassShatter(901, 0.7); }, 0.85},
+    {DEATHSCREAM9SND, [] { return DeathCry(781, kMan, 180.0, 85.0, 0.8, "uar", 0.45); }, 0.9},
+    {DONNERSND, MechStomp, 0.95},
+    {EINESND, EnergyPickup, 0.75},
+    {ERLAUBENSND, PowerUp, 0.8},
+    {KEINSND, BossCall, 0.95},
+    {MEINSND, [] { return DeathCry(831, 0.85, 200.0, 60.0, 1.6, "aaaow", 0.5); }, 1.0},
+    {ROSESND, [] { return Explosion(841, 1.3, 1.0); }, 1.0},
+    {MISSILEFIRESND, RocketLaunch, 0.9},
+    {MISSILEHITSND, [] { return Explosion(861, 0.9, 0.9); }, 1.0},
+    {RICOCHET1, [] { return Ricochet(871, 2800.0, 1400.0, 0.35, 0.01); }, 0.7},
+    {RICOCHET2, [] { return Ricochet(881, 2200.0, 900.0, 0.4, 0.02); }, 0.7},
+    {RICOCHET3, [] { return Ricochet(891, 3400.0, 2000.0, 0.3, 0.04); }, 0.7},
+    {SHATTERSND, [] { return GlassShatter(901, 0.7); }, 0.85},
 };
+
+constexpr bool InSoundOrder()
+{
+    for (int i = 0; i < kNumEffects; i++)
+        if (kEffects[i].sound != i)
+            return false;
+    return true;
+}
+static_assert(InSoundOrder(), "one effect a sound, in the game's order");
 
 } // namespace
 
@@ -1047,7 +1052,7 @@ const char* EffectFileName(int i)
 {
     if (i < 0 || i >= kNumEffects)
         return nullptr;
-    return kEffects[i].file;
+    return ASM_Soundnames[kEffects[i].sound];
 }
 
 Buffer MakeEffect(int i)

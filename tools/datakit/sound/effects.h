@@ -5,14 +5,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "audio/sounds.h"
 #include "datakit/sound/synth.h"
 
 namespace datakit
 {
 
-constexpr int kNumEffects = 91;
+constexpr int kNumEffects = NUMSOUNDS;
 
-// The file name of effect i ("HITWALLSND.wav"), nullptr outside 0..90.
+// The file name of effect i, the game's ("HITWALLSND.wav"); nullptr outside
+// 0..NUMSOUNDS - 1.
 const char* EffectFileName(int i);
 
 // The samples of effect i, -1..1 at synth::kRate.
