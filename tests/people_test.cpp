@@ -14,6 +14,7 @@
 #include "agent/pickups.h"
 #include "draw/draw.h"
 #include "game/game.h"
+#include "main/codes_sprites.h"
 #include "play/controls.h"
 #include "play/play.h"
 #include "state/state.h"
@@ -25,11 +26,6 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_NORTH = 19;
-constexpr uint16_t LAB = 311, CRATE = 312, HOTDOG = 262;
-constexpr uint16_t HOSTAGE_A = 345, HOSTAGE_B = 346, HOSTAGE_C = 347;
-constexpr uint16_t JUNKER = 225, FIRE = 224, LIGHT = 227, WELL = 354, BURNTCOPCAR = 277;
-
 // A walled room of area 0 with the player far off at (40, 40), a fresh
 // game on the given level, the random table from its fixed start.
 void Build(TestLevel& level, int levelnum = 1, int difficulty = 1)
@@ -37,7 +33,7 @@ void Build(TestLevel& level, int levelnum = 1, int difficulty = 1)
     UseTrigTables();
     FreshGame(difficulty);
     gamestate.levelnum = static_cast<int16_t>(levelnum);
-    level.Object(40, 40) = PLAYER_NORTH;
+    level.Object(40, 40) = OBJ_START_NORTH;
     BuildFromFixedStart(level);
     tics = 1;
     playstate = ps_playing;
@@ -116,15 +112,15 @@ TEST(People, EachKindIsSpawnedAsItsRulesSay)
         int16_t hitpoints; // on the hardest difficulty
         int32_t speed;
     } kinds[] = {
-        {LAB, cls_lab, &s_lab, OBF_SHOOTABLE | OBF_AMBUSH, 100, 0},
-        {CRATE, cls_crate, &s_crate, OBF_SHOOTABLE | OBF_AMBUSH, 100, 0},
-        {HOTDOG, cls_hotdog, &s_hdog, OBF_SHOOTABLE | OBF_AMBUSH, 50, 0},
-        {HOSTAGE_A, cls_hostagea, &s_rescueA1, OBF_SHOOTABLE, 50, 512},
-        {HOSTAGE_B, cls_hostageb, &s_rescueB1, OBF_SHOOTABLE, 50, 512},
-        {HOSTAGE_C, cls_hostagec, &s_rescueC1, OBF_SHOOTABLE, 50, 512},
-        {JUNKER, cls_junker, &s_junker, OBF_SHOOTABLE | OBF_AMBUSH, 50, 0},
-        {FIRE, cls_ghost, &s_blinkychase1, OBF_FULLBRIGHT | OBF_AMBUSH, 0, 1500},
-        {LIGHT, cls_ghost, &s_light1, OBF_AMBUSH, 0, 1500},
+        {OBJ_LAB, cls_lab, &s_lab, OBF_SHOOTABLE | OBF_AMBUSH, 100, 0},
+        {OBJ_CRATE, cls_crate, &s_crate, OBF_SHOOTABLE | OBF_AMBUSH, 100, 0},
+        {OBJ_HOTDOG, cls_hotdog, &s_hdog, OBF_SHOOTABLE | OBF_AMBUSH, 50, 0},
+        {OBJ_HOSTAGEA, cls_hostagea, &s_rescueA1, OBF_SHOOTABLE, 50, 512},
+        {OBJ_HOSTAGEB, cls_hostageb, &s_rescueB1, OBF_SHOOTABLE, 50, 512},
+        {OBJ_HOSTAGEC, cls_hostagec, &s_rescueC1, OBF_SHOOTABLE, 50, 512},
+        {OBJ_JUNKER, cls_junker, &s_junker, OBF_SHOOTABLE | OBF_AMBUSH, 50, 0},
+        {OBJ_GHOSTS_FIRE, cls_ghost, &s_blinkychase1, OBF_FULLBRIGHT | OBF_AMBUSH, 0, 1500},
+        {OBJ_GHOSTS_LIGHT, cls_ghost, &s_light1, OBF_AMBUSH, 0, 1500},
     };
     for (const auto& k : kinds)
     {
@@ -146,7 +142,7 @@ TEST(People, EachKindIsSpawnedAsItsRulesSay)
     TestLevel level;
     level.WalledRoom();
     Build(level, 1, skill_hard);
-    SpawnGhosts(14, 12, 12);
+    SpawnGhosts(GHOST_DANCER, 12, 12);
     objstruct* dancer = newobj;
     EXPECT_EQ(dancer->objclass, cls_clyde);
     EXPECT_EQ(dancer->state, &s_clydechase1);
@@ -166,7 +162,7 @@ TEST(People, EachKindIsSpawnedAsItsRulesSay)
 
 TEST(People, CiviliansSayTheLinesOfTheirLevelAndPleadOnceTheyHearAShot)
 {
-    const uint16_t codes[3] = {LAB, CRATE, HOTDOG};
+    const uint16_t codes[3] = {OBJ_LAB, OBJ_CRATE, OBJ_HOTDOG};
     const statestruct* pleading[3] = {&s_labsplode1, &s_cratesplode1, &s_hdog2};
     for (const Lines& l : lines)
     {
@@ -222,7 +218,7 @@ TEST(People, TheTalkingReachIsShorterAlongTheYAxis)
     {
         SCOPED_TRACE(testing::Message() << std::hex << p.dx << " " << p.dy);
         TestLevel level;
-        objstruct* ob = PlaceOne(level, LAB, 1);
+        objstruct* ob = PlaceOne(level, OBJ_LAB, 1);
         PutPlayer(ob->x + p.dx, ob->y + p.dy);
         gamestate.message[0] = 0;
         HoldUse();
@@ -238,11 +234,11 @@ TEST(People, GunfireAnywherePanicsEveryCalmCivilianThatRuns)
     TestLevel level;
     level.WalledRoom();
     level.Fill(30, 1, 30, 62, 1);
-    level.Wall(30, 20) = 90;
+    level.Wall(30, 20) = DoorCode(0, true);
     level.Fill(31, 1, 62, 62, AREA(1));
-    level.Object(2, 2) = LAB;
-    level.Object(50, 50) = CRATE;
-    level.Object(25, 40) = PLAYER_NORTH;
+    level.Object(2, 2) = OBJ_LAB;
+    level.Object(50, 50) = OBJ_CRATE;
+    level.Object(25, 40) = OBJ_START_NORTH;
     UseTrigTables();
     FreshGame();
     BuildFromFixedStart(level);
@@ -272,9 +268,9 @@ TEST(People, AHostageIsFreedForExactlyAThousandPoints)
         statestruct* waiting;
         const char* line;
     } hostages[] = {
-        {HOSTAGE_A, &s_rescueA1, "``I won't forget this!''"},
-        {HOSTAGE_B, &s_rescueB1, "``I thought I was done for!''"},
-        {HOSTAGE_C, &s_rescueC1, "``Thank you!''"},
+        {OBJ_HOSTAGEA, &s_rescueA1, "``I won't forget this!''"},
+        {OBJ_HOSTAGEB, &s_rescueB1, "``I thought I was done for!''"},
+        {OBJ_HOSTAGEC, &s_rescueC1, "``Thank you!''"},
     };
     for (const auto& h : hostages)
     {
@@ -297,7 +293,7 @@ TEST(People, AHostageIsFreedForExactlyAThousandPoints)
         EXPECT_GT(bonuscount, 0) << "the bonus flash";
         EXPECT_TRUE(Heard(sounds, DEATHSCREAM8SND));
         EXPECT_EQ(ob->state, &s_rescued);
-        EXPECT_EQ(ob->state->shape, 49);
+        EXPECT_EQ(ob->state->shape, SPR_BLANK);
         EXPECT_EQ(ob->objclass, cls_inert);
         EXPECT_FALSE(ob->flags & OBF_SHOOTABLE) << "a freed hostage can no longer be shot";
         EXPECT_TRUE(ob->flags & OBF_YIELDGRID);
@@ -313,7 +309,7 @@ TEST(People, AHostageIsFreedForExactlyAThousandPoints)
 
     // Out of reach nothing happens.
     TestLevel level;
-    objstruct* ob = PlaceOne(level, HOSTAGE_A);
+    objstruct* ob = PlaceOne(level, OBJ_HOSTAGEA);
     PutPlayer(ob->x + 0x18401, ob->y);
     HoldUse();
     RunFrames(5);
@@ -327,7 +323,7 @@ TEST(People, TheDancerBouncesForSeventyTicsWhileUseIsHeld)
     TestLevel level;
     level.WalledRoom();
     Build(level);
-    SpawnGhosts(14, 10, 10);
+    SpawnGhosts(GHOST_DANCER, 10, 10);
     objstruct* dancer = newobj;
     dancer->activity = act_always;
     PutPlayerOnTile(11, 11);
@@ -363,7 +359,7 @@ TEST(People, TheWellGivesOneDrinkWhenItsStepEnds)
     {
         SCOPED_TRACE(d.before);
         TestLevel level;
-        objstruct* well = PlaceOne(level, WELL);
+        objstruct* well = PlaceOne(level, OBJ_WELL);
         EXPECT_EQ(well->hitpoints, static_cast<int16_t>(0x967F));
         PutPlayerOnTile(11, 10);
         gamestate.health = d.before;
@@ -396,7 +392,7 @@ TEST(People, TheWellGivesOneDrinkWhenItsStepEnds)
 TEST(People, TheBurntPoliceCarIsWarm)
 {
     TestLevel level;
-    objstruct* car = PlaceOne(level, BURNTCOPCAR, 7);
+    objstruct* car = PlaceOne(level, OBJ_BRNCOPCAR, 7);
     PutPlayerOnTile(10, 11);
     gamestate.message[0] = 0;
     RunFrame();

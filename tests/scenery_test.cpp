@@ -13,6 +13,7 @@
 #include "agent/agent.h"
 #include "game/demo.h"
 #include "game/game.h"
+#include "main/codes_sprites.h"
 #include "play/controls.h"
 #include "state/state.h"
 #include "support/actor_scene.h"
@@ -23,7 +24,6 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_NORTH = 19;
 constexpr uint32_t SHOOT_AMBUSH = OBF_SHOOTABLE | OBF_AMBUSH;
 constexpr int16_t INDESTRUCTIBLE = static_cast<int16_t>(0x967F);
 
@@ -35,7 +35,7 @@ objstruct* PlaceOne(TestLevel& level, uint16_t code)
     FreshGame(skill_hard);
     level.WalledRoom();
     level.Object(10, 10) = code;
-    level.Object(12, 12) = PLAYER_NORTH;
+    level.Object(12, 12) = OBJ_START_NORTH;
     BuildFromFixedStart(level);
     tics = 1;
     playstate = ps_playing;
@@ -69,39 +69,39 @@ TEST(Scenery, EveryPropIsSpawnedAsItsRulesSay)
         uint32_t flags, recording;
         int16_t hitpoints; // on the hardest difficulty
     } props[] = {
-        {307, cls_inert, &s_brkcolumn, OBF_YIELDGRID, 0, 0},
-        {310, cls_inert, &s_shower1, OBF_YIELDGRID, 0, 0},
-        {308, cls_inert, &s_needle1, OBF_YIELDGRID | OBF_FULLBRIGHT, 0, 0},
-        {338, cls_inert, &s_rocka, OBF_YIELDGRID, 0, 0},
-        {339, cls_inert, &s_rockb, OBF_YIELDGRID, 0, 0},
-        {340, cls_inert, &s_bush, OBF_YIELDGRID, 0, 0},
-        {341, cls_inert, &s_piss, OBF_YIELDGRID, 0, 0},
-        {226, cls_inert, &s_pendulum1, OBF_YIELDGRID, OBF_YIELDGRID, 0},
-        {278, cls_inert, &s_taxi, OBF_YIELDGRID, OBF_YIELDGRID, 0},
-        {279, cls_inert, &s_taxiburn1, OBF_YIELDGRID, OBF_YIELDGRID, 0},
-        {309, cls_inert, &s_meat1, OBF_YIELDGRID, OBF_YIELDGRID, 0},
-        {281, cls_inert, &s_taxisplode4, OBF_YIELDGRID, OBF_YIELDGRID, 0},
-        {265, cls_vent, &s_ventsmoke1, 0, 0, 0},
-        {264, cls_solid, &s_carburn1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
-        {276, cls_solid, &s_copcar1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
-        {348, cls_solid, &s_chair, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
-        {277, cls_brncopcar, &s_copcarburn1, SHOOT_AMBUSH | OBF_FULLBRIGHT,
+        {OBJ_BRKCOLUMN, cls_inert, &s_brkcolumn, OBF_YIELDGRID, 0, 0},
+        {OBJ_SHOWER, cls_inert, &s_shower1, OBF_YIELDGRID, 0, 0},
+        {OBJ_CANDLES, cls_inert, &s_needle1, OBF_YIELDGRID | OBF_FULLBRIGHT, 0, 0},
+        {OBJ_ROCKA, cls_inert, &s_rocka, OBF_YIELDGRID, 0, 0},
+        {OBJ_ROCKB, cls_inert, &s_rockb, OBF_YIELDGRID, 0, 0},
+        {OBJ_BUSH, cls_inert, &s_bush, OBF_YIELDGRID, 0, 0},
+        {OBJ_PISS, cls_inert, &s_piss, OBF_YIELDGRID, 0, 0},
+        {OBJ_TRAP, cls_inert, &s_pendulum1, OBF_YIELDGRID, OBF_YIELDGRID, 0},
+        {OBJ_TAXI, cls_inert, &s_taxi, OBF_YIELDGRID, OBF_YIELDGRID, 0},
+        {OBJ_BRNTAXI, cls_inert, &s_taxiburn1, OBF_YIELDGRID, OBF_YIELDGRID, 0},
+        {OBJ_MEAT, cls_inert, &s_meat1, OBF_YIELDGRID, OBF_YIELDGRID, 0},
+        {OBJ_ARCADE, cls_inert, &s_taxisplode4, OBF_YIELDGRID, OBF_YIELDGRID, 0},
+        {OBJ_VENT, cls_vent, &s_ventsmoke1, 0, 0, 0},
+        {OBJ_BRNCAR, cls_solid, &s_carburn1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {OBJ_COPCAR, cls_solid, &s_copcar1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {OBJ_CHAIR, cls_solid, &s_chair, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {OBJ_BRNCOPCAR, cls_brncopcar, &s_copcarburn1, SHOOT_AMBUSH | OBF_FULLBRIGHT,
          SHOOT_AMBUSH | OBF_FULLBRIGHT, INDESTRUCTIBLE},
-        {354, cls_well, &s_well1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
-        {349, cls_labcorpse, &s_labdead1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
-        {350, cls_labcorpse, &s_labdead2, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
-        {282, cls_arcadeb, &s_arcadeb1, SHOOT_AMBUSH | OBF_FULLBRIGHT,
+        {OBJ_WELL, cls_well, &s_well1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {OBJ_LABCORPSE1, cls_labcorpse, &s_labdead1, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {OBJ_LABCORPSE2, cls_labcorpse, &s_labdead2, SHOOT_AMBUSH, SHOOT_AMBUSH, INDESTRUCTIBLE},
+        {OBJ_ARCADEB, cls_arcadeb, &s_arcadeb1, SHOOT_AMBUSH | OBF_FULLBRIGHT,
          SHOOT_AMBUSH | OBF_FULLBRIGHT, INDESTRUCTIBLE},
-        {260, cls_glass, &s_glass, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
-        {261, cls_soda, &s_soda, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
-        {275, cls_sodab, &s_sodab, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
-        {353, cls_synth, &s_synth1, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
-        {337, cls_bike, &s_bike1, SHOOT_AMBUSH, SHOOT_AMBUSH, 90},
-        {266, cls_barrela, &s_barrela, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
-        {267, cls_barrelb, &s_barrelb, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
-        {268, cls_barrelc, &s_barrelc, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
-        {269, cls_barreld, &s_barreld, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
-        {270, cls_barrele, &s_barrele, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
+        {OBJ_GLASS, cls_glass, &s_glass, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
+        {OBJ_SODA, cls_soda, &s_soda, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
+        {OBJ_SODAB, cls_sodab, &s_sodab, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
+        {OBJ_SYNTH, cls_synth, &s_synth1, SHOOT_AMBUSH, SHOOT_AMBUSH, 50},
+        {OBJ_BIKE, cls_bike, &s_bike1, SHOOT_AMBUSH, SHOOT_AMBUSH, 90},
+        {OBJ_BARRELA, cls_barrela, &s_barrela, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
+        {OBJ_BARRELB, cls_barrelb, &s_barrelb, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
+        {OBJ_BARRELC, cls_barrelc, &s_barrelc, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
+        {OBJ_BARRELD, cls_barreld, &s_barreld, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
+        {OBJ_BARRELE, cls_barrele, &s_barrele, SHOOT_AMBUSH, SHOOT_AMBUSH, 150},
     };
     for (bool recording : {false, true})
     {
@@ -138,7 +138,7 @@ TEST(Scenery, EveryPropIsSpawnedAsItsRulesSay)
 TEST(Scenery, CarsChairsBodiesAndTheSecondArcadeTakeBulletsAndStand)
 {
     SoundWatch sounds;
-    for (uint16_t code : {264, 276, 348, 277, 354, 349, 350, 282})
+    for (uint16_t code : {OBJ_BRNCAR, 276, 348, 277, 354, 349, 350, 282})
     {
         SCOPED_TRACE(code);
         TestLevel level;
@@ -169,11 +169,11 @@ TEST(Scenery, DestroyedBarrelsBlowUpAndDropTheirContents)
         kq_stat_t drop;
         int drops;
     } barrels[] = {
-        {266, &s_barrelasplode1, &s_barrelasploded, it_dressing, 0},
-        {267, &s_barrelbsplode1, &s_barrelbsploded, it_pistolclip, 2},
-        {268, &s_barrelcsplode1, &s_barrelcsploded, it_shells, 2},
-        {269, &s_barreldsplode1, &s_barreldsploded, it_akrounds, 2},
-        {270, &s_barrelesplode1, &s_barrelesploded, it_trap, 1},
+        {OBJ_BARRELA, &s_barrelasplode1, &s_barrelasploded, it_dressing, 0},
+        {OBJ_BARRELB, &s_barrelbsplode1, &s_barrelbsploded, it_pistolclip, 2},
+        {OBJ_BARRELC, &s_barrelcsplode1, &s_barrelcsploded, it_shells, 2},
+        {OBJ_BARRELD, &s_barreldsplode1, &s_barreldsploded, it_akrounds, 2},
+        {OBJ_BARRELE, &s_barrelesplode1, &s_barrelesploded, it_trap, 1},
     };
     for (const auto& b : barrels)
     {
@@ -202,7 +202,7 @@ TEST(Scenery, DestroyedBarrelsBlowUpAndDropTheirContents)
         EXPECT_NE(barrel->state, b.rest);
         RunFrame();
         EXPECT_EQ(barrel->state, b.rest);
-        EXPECT_EQ(barrel->state->shape, 556);
+        EXPECT_EQ(barrel->state->shape, SPR_BARREL_DEAD);
     }
 }
 
@@ -210,7 +210,7 @@ TEST(Scenery, ADestroyedBikeComesBackWholeAtTheEndOfItsBurning)
 {
     SoundWatch sounds;
     TestLevel level;
-    objstruct* wreck = PlaceOne(level, 337);
+    objstruct* wreck = PlaceOne(level, OBJ_BIKE);
     wreck->x += 0x1000; // off its tile's centre
     PutPlayerOnTile(40, 40);
     wreck->hitpoints = 1;

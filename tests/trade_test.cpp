@@ -33,11 +33,8 @@
 namespace
 {
 
-constexpr uint16_t PLAYER_EAST = 20;
-constexpr uint16_t DOCTOR = 260, SUPPLIES = 261, AMMOVENDOR = 275, JUNKER = 225;
-constexpr uint16_t LOGDISC0 = 61; // the reading object whose article is "0"
-constexpr uint16_t PUSHWALL = 98;
-constexpr int MOUSE = 0; // an answer given with the left mouse button
+constexpr int LOGDISC0 = OBJ_STATIC0 + 38; // the diary, whose article is "0"
+constexpr int MOUSE = 0;                   // an answer given with the left mouse button
 
 // A walled room of area 0 with the player at (10, 10) facing east and the
 // four traders standing about; the level's own extras come from `extra`.
@@ -49,11 +46,11 @@ struct TradeTest : ::testing::Test
     {
         datakit::DataSet set = PlayDataSet();
         LevelPlan plan;
-        plan.Object(10, 10) = PLAYER_EAST;
-        plan.Object(20, 20) = DOCTOR;
-        plan.Object(22, 20) = SUPPLIES;
-        plan.Object(24, 20) = AMMOVENDOR;
-        plan.Object(26, 20) = JUNKER;
+        plan.Object(10, 10) = OBJ_START_EAST;
+        plan.Object(20, 20) = OBJ_GLASS;
+        plan.Object(22, 20) = OBJ_SODA;
+        plan.Object(24, 20) = OBJ_SODAB;
+        plan.Object(26, 20) = OBJ_JUNKER;
         if (extra)
             extra(plan);
         AddLevel(set, 0, plan, "Trade");
@@ -420,7 +417,7 @@ TEST_F(TradeTest, ALogDiscIsReadBeforeTheDoorItLiesIn)
         [](LevelPlan& p)
         {
             p.Fill(11, 1, 11, 62, 1);
-            p.Wall(11, 10) = 90; // a door ahead, with the disc lying in it
+            p.Wall(11, 10) = DoorCode(0, true); // a door ahead, with the disc lying in it
             p.Object(11, 10) = LOGDISC0;
             p.Fill(12, 1, 62, 62, AREA(1));
         });
@@ -447,9 +444,9 @@ TEST_F(TradeTest, ThePushWallAndTheExitSwitchComeBeforeThePeople)
         {
             p.Fill(1, 1, 62, 62, AREA(1)); // no secret-exit floor
             p.Wall(11, 10) = 5;
-            p.Object(11, 10) = PUSHWALL;
-            p.Wall(9, 10) = 21; // the exit switch behind the player
-            p.Wall(10, 9) = 91; // a door to the north
+            p.Object(11, 10) = OBJ_PUSHWALL;
+            p.Wall(9, 10) = EXITSWITCH_CODE;    // the exit switch behind the player
+            p.Wall(10, 9) = DoorCode(0, false); // a door to the north
             p.Fill(9, 9, 9, 9, 1);
             p.Fill(11, 9, 11, 9, 1);
         });

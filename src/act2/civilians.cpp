@@ -26,6 +26,10 @@ constexpr int32_t RESCUEREACH = 0x8400; // hostages and the dancer, both axes
 constexpr int32_t HOSTAGESPEED = 512;
 constexpr int32_t GHOSTSPEED = 1500;
 constexpr int RESCUEPOINTS = 1000;
+// Columns of starthitpoints.
+constexpr int CIVILIAN_COLUMN = 2; // the lab and crate civilians
+constexpr int STALL_COLUMN = 3;    // the hot-dog civilian, the hostages, the junker
+constexpr int DANCER_COLUMN = 0;
 
 // The lines of one level, one for each kind of civilian.
 struct LevelLines
@@ -140,19 +144,22 @@ objstruct* SpawnActor(int tilex, int tiley, statestruct& state, actorclass cls, 
 
 void SpawnLab(int x, int y)
 {
-    SpawnActor(x, y, s_lab, cls_lab, OBF_SHOOTABLE | OBF_AMBUSH)->hitpoints = StartHitPoints(2);
+    SpawnActor(x, y, s_lab, cls_lab, OBF_SHOOTABLE | OBF_AMBUSH)->hitpoints =
+        StartHitPoints(CIVILIAN_COLUMN);
     s_labdead.duration = 5;
 }
 
 void SpawnCrate(int x, int y)
 {
-    SpawnActor(x, y, s_crate, cls_crate, OBF_SHOOTABLE | OBF_AMBUSH)->hitpoints = StartHitPoints(2);
+    SpawnActor(x, y, s_crate, cls_crate, OBF_SHOOTABLE | OBF_AMBUSH)->hitpoints =
+        StartHitPoints(CIVILIAN_COLUMN);
     s_cratedead.duration = 5;
 }
 
 void SpawnHotDog(int x, int y)
 {
-    SpawnActor(x, y, s_hdog, cls_hotdog, OBF_SHOOTABLE | OBF_AMBUSH)->hitpoints = StartHitPoints(3);
+    SpawnActor(x, y, s_hdog, cls_hotdog, OBF_SHOOTABLE | OBF_AMBUSH)->hitpoints =
+        StartHitPoints(STALL_COLUMN);
     s_hdogdie2.duration = 10;
 }
 
@@ -162,7 +169,7 @@ namespace
 void SpawnHostage(int x, int y, statestruct& state, actorclass cls)
 {
     objstruct* ob = SpawnActor(x, y, state, cls, OBF_SHOOTABLE);
-    ob->hitpoints = StartHitPoints(3);
+    ob->hitpoints = StartHitPoints(STALL_COLUMN);
     ob->speed = HOSTAGESPEED;
     ob->dir = dir_none;
 }
@@ -187,7 +194,7 @@ void SpawnHostageC(int x, int y)
 void SpawnJunker(int x, int y)
 {
     SpawnActor(x, y, s_junker, cls_junker, OBF_SHOOTABLE | OBF_AMBUSH)->hitpoints =
-        StartHitPoints(3);
+        StartHitPoints(STALL_COLUMN);
     s_junkerdie2.duration = 10;
 }
 
@@ -201,7 +208,7 @@ void SpawnGhosts(int kind, int x, int y)
             break;
         case GHOST_DANCER:
             ob = SpawnActor(x, y, s_clydechase1, cls_clyde, OBF_SHOOTABLE | OBF_AMBUSH);
-            ob->hitpoints = StartHitPoints(0);
+            ob->hitpoints = StartHitPoints(DANCER_COLUMN);
             s_stripperadie2.duration = 30;
             break;
         case GHOST_LIGHT:
