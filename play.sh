@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds an optimised game, makes the default data
-# set and starts the game in that data folder. Arguments are passed to the
-# game (see ./build/play/brenmoor --help); with none, the game starts at the
-# title pages and the menu.
+# Installs what is missing for playing, builds an optimised game and the
+# data kit, makes the default data set and starts the game in that data
+# folder. Arguments are passed to the game (see ./build/play/brenmoor
+# --help); with none, the game starts at the title pages and the menu.
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(pwd)
 
-scripts/install-deps.sh
+scripts/install-deps.sh --play
 cmake -S . -B build/play -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRENMOOR_TESTS=OFF >/dev/null
-cmake --build build/play -j "$(nproc 2>/dev/null || echo 2)"
+# Only the game and the data kit: the viewer and the benchmarks are not
+# needed to play.
+cmake --build build/play -j "$(nproc 2>/dev/null || echo 2)" --target brenmoor brenmoor-datakit
 
 # The default data set is made again only when the data kit has changed.
 data="$root/data"

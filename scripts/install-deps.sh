@@ -2,12 +2,16 @@
 # Installs the Debian packages Brenmoor needs to build, test and play, and
 # only those that are missing. Safe to run again: it does nothing when all
 # are present. Runs apt-get through sudo when not root.
+#
+#   scripts/install-deps.sh          everything: building, playing, testing
+#   scripts/install-deps.sh --play   only what ./play.sh needs: the game and
+#                                    the data kit built with g++
 set -euo pipefail
 
-# The one list of packages. Keep it sorted by purpose.
-PACKAGES=(
+# The one list of packages, by purpose.
+PLAY_PACKAGES=(
   # build
-  cmake ninja-build pkg-config g++ clang libclang-rt-14-dev
+  cmake ninja-build pkg-config g++
   # the game
   libsdl1.2-dev libsdl-mixer1.2-dev
   # instrument patches for MIDI music (the mixer's built-in synthesiser
@@ -15,12 +19,23 @@ PACKAGES=(
   freepats
   # the data kit (map pictures and contact sheets; Ogg Vorbis music)
   libpng-dev libvorbis-dev
-  # tests (Xvfb: a private X server for the tests that look at a real window,
-  # xdotool to press its keys;
-  # the validators of the installed desktop entry and AppStream metainfo,
-  # groff to check the manual pages)
-  libgtest-dev xvfb libx11-dev xdotool desktop-file-utils appstream groff-base
 )
+TEST_PACKAGES=(
+  # the sanitizer and fuzzing builds (clang's runtime libraries)
+  clang libclang-rt-dev
+  # tests (Xvfb: a private X server for the tests that look at a real window,
+  # xdotool to press its keys; the validators of the installed desktop entry
+  # and AppStream metainfo, groff to check the manual pages; python3 runs the
+  # include-graph check)
+  libgtest-dev xvfb libx11-dev xdotool desktop-file-utils appstream groff-base python3
+)
+
+PACKAGES=("${PLAY_PACKAGES[@]}")
+case "${1:-}" in
+  --play) ;;
+  "") PACKAGES+=("${TEST_PACKAGES[@]}") ;;
+  *) echo "usage: $0 [--play]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -13,7 +13,7 @@
 
 #include "ca/ca.h"
 #include "in/in.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "support/fake_input.h"
 #include "support/sample_dataset.h"
@@ -22,7 +22,6 @@
 #include "text/text.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 namespace
 {

@@ -16,7 +16,7 @@
 #include "audio/sd.h"
 #include "draw/view.h"
 #include "game/positional_sound.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "support/audio_fixtures.h"
 #include "support/test_support.h"
 

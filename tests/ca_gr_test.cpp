@@ -10,7 +10,7 @@
 #include "datakit/codec.h"
 #include "datakit/dataset.h"
 #include "main/bytes.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "support/sample_dataset.h"
 #include "support/test_support.h"
 

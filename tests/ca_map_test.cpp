@@ -9,7 +9,7 @@
 #include "ca/ca.h"
 #include "datakit/codec.h"
 #include "datakit/dataset.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "support/sample_dataset.h"
 #include "support/test_support.h"

@@ -18,7 +18,7 @@
 #include "in/in.h"
 #include "inter/inter.h"
 #include "main/config.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "menu/menu.h"
 #include "play/controls.h"
 #include "support/sample_dataset.h"

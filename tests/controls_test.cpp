@@ -10,11 +10,11 @@
 #include "game/demo.h"
 #include "in/in.h"
 #include "in/in_events.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "main/records.h"
 #include "play/controls.h"
 #include "support/fake_input.h"
-#include "winmain/platform.h"
 
 namespace
 {

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "datakit/dataset.h"
-#include "main/main.h"
+#include "main/quit.h"
+#include "main/params.h"
 #include "support/sample_dataset.h"
 #include "support/test_support.h"
 

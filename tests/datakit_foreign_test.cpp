@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "ca/ca.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "pm/pm.h"
 #include "support/sample_dataset.h"

@@ -22,7 +22,7 @@
 #include "support/view_fixture.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
+#include "winmain/clock.h"
 
 namespace
 {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "draw/draw.h"
-#include "main/main.h"
 #include "support/screen_support.h"
 #include "support/view_fixture.h"
 #include "vl/vl.h"

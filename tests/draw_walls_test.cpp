@@ -11,7 +11,6 @@
 #include "draw/draw_local.h"
 #include "draw/view.h"
 #include "floorceiling/floorceiling.h"
-#include "main/main.h"
 #include "pm/pm.h"
 #include "shade/shade.h"
 #include "support/level_fixture.h"

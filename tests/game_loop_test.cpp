@@ -18,14 +18,14 @@
 #include "in/in_events.h"
 #include "inter/inter.h"
 #include "main/demoloop.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "play/controls.h"
 #include "play/play.h"
 #include "support/fake_input.h"
 #include "support/play_dataset.h"
 #include "support/play_scene.h"
 #include "support/test_support.h"
-#include "winmain/platform.h"
 
 namespace
 {

@@ -9,10 +9,10 @@
 
 #include "in/in.h"
 #include "in/in_events.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "support/fake_input.h"
 #include "support/test_support.h"
-#include "winmain/platform.h"
 
 namespace
 {

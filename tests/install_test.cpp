@@ -4,8 +4,8 @@
 // before the level turned with Escape as a player would. The game must start
 // with the default data set and play its music, write its configuration and
 // everything else only into the player's game folder, and leave every file
-// under the prefix as it was installed. The installed desktop entry and AppStream metainfo must pass
-// their validators.
+// under the prefix as it was installed. The installed desktop entry and AppStream metainfo must
+// pass their validators.
 //
 // The game test is skipped when Xvfb or xdotool is not installed
 // (scripts/install-deps.sh installs both).
@@ -135,12 +135,17 @@ TEST(Install, TheLauncherStartsTheGameWithMusicInThePlayersFolderAndThePrefixSta
             _exit(127);
         std::string homeVar = "HOME=" + in.home.string(), audioVar = "SDL_DISKAUDIOFILE=" + audio,
                     displayVar = "DISPLAY=" + server.display();
+        // A thread-sanitized build hands on its options: the listed
+        // suppressions of the system's audio libraries, which the music uses.
+        const char* tsan = std::getenv("TSAN_OPTIONS");
+        std::string tsanVar = std::string("TSAN_OPTIONS=") + (tsan ? tsan : "");
         char* env[] = {const_cast<char*>(homeVar.c_str()),
                        const_cast<char*>("PATH=/usr/bin:/bin"),
                        const_cast<char*>(displayVar.c_str()),
                        const_cast<char*>("SDL_AUDIODRIVER=disk"),
                        const_cast<char*>(audioVar.c_str()),
                        const_cast<char*>("SDL_DISKAUDIODELAY=10"),
+                       tsan ? const_cast<char*>(tsanVar.c_str()) : nullptr,
                        nullptr};
         char* argv[] = {const_cast<char*>(launcher.c_str()), const_cast<char*>("--windowed"),
                         const_cast<char*>("--tedlevel"), const_cast<char*>("0"), nullptr};

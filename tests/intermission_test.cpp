@@ -21,7 +21,7 @@
 #include "in/in.h"
 #include "in/in_events.h"
 #include "inter/inter.h"
-#include "main/main.h"
+#include "winmain/clock.h"
 #include "main/records.h"
 #include "menu/menu.h"
 #include "support/fake_input.h"
@@ -33,7 +33,6 @@
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 namespace
 {

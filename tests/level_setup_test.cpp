@@ -11,6 +11,7 @@
 #include "act1/act1.h"
 #include "act2/states.h"
 #include "agent/agent.h"
+#include "agent/status.h"
 #include "game/game.h"
 #include "play/doactor.h"
 #include "support/level_fixture.h"

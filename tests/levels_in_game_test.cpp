@@ -10,7 +10,7 @@
 #include "datakit/dataset.h"
 #include "default_levels.h"
 #include "game/game.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "play/doactor.h"
 #include "support/sample_dataset.h"

@@ -12,7 +12,7 @@
 #include "audio/sd.h"
 #include "draw/draw.h"
 #include "in/in.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "menu/menu.h"
 #include "play/controls.h"
 #include "support/fake_input.h"

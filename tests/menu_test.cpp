@@ -13,7 +13,6 @@
 
 #include "game/game.h"
 #include "in/in.h"
-#include "main/main.h"
 #include "main/records.h"
 #include "menu/menu.h"
 #include "support/fake_input.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "agent/agent.h"
+#include "agent/status.h"
 #include "agent/pickups.h"
 #include "audio/sd.h"
 #include "play/controls.h"

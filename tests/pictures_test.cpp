@@ -9,13 +9,13 @@
 
 #include "ca/ca.h"
 #include "in/in.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "support/fake_input.h"
 #include "support/screen_support.h"
 #include "support/test_support.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 namespace
 {

@@ -15,8 +15,9 @@
 #include "game/playscreen.h"
 #include "in/in.h"
 #include "in/in_events.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "menu/menu.h"
+#include "winmain/clock.h"
 #include "play/controls.h"
 #include "play/play.h"
 #include "support/fake_input.h"
@@ -26,7 +27,6 @@
 #include "support/test_support.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 namespace
 {

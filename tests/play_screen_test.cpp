@@ -8,7 +8,6 @@
 #include "draw/draw.h"
 #include "game/game.h"
 #include "game/playscreen.h"
-#include "main/main.h"
 #include "support/play_scene.h"
 #include "support/screen_support.h"
 #include "support/status_pictures.h"

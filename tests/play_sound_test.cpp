@@ -17,14 +17,14 @@
 #include "game/playscreen.h"
 #include "in/in.h"
 #include "in/in_events.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "play/play.h"
 #include "datakit/sound/default_sounds.h"
 #include "support/audio_fixtures.h"
 #include "support/play_dataset.h"
 #include "support/play_scene.h"
 #include "support/test_support.h"
-#include "winmain/platform.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 
 #include "datakit/dataset.h"
 #include "main/bytes.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "pm/pm.h"
 #include "support/sample_dataset.h"
 #include "support/test_support.h"

@@ -17,7 +17,8 @@
 #include "in/in.h"
 #include "in/in_events.h"
 #include "main/demoloop.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "main/records.h"
 #include "support/default_levels_dataset.h"
 #include "support/end_state.h"
@@ -25,7 +26,6 @@
 #include "support/fake_input.h"
 #include "support/play_dataset.h"
 #include "support/test_support.h"
-#include "winmain/platform.h"
 
 namespace
 {

@@ -11,7 +11,9 @@
 #include <SDL.h>
 
 #include "ca/ca.h"
+#include "ca/ca_screen.h"
 #include "datakit/dataset.h"
+#include "main/params.h"
 #include "main/main.h"
 #include "support/sample_dataset.h"
 #include "support/screen_support.h"

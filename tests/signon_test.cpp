@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "in/in.h"
+#include "main/params.h"
 #include "main/main.h"
 #include "support/screen_support.h"
 #include "vh/vh.h"

@@ -9,9 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include "main/quit.h"
+#include "main/params.h"
 #include "main/main.h"
-#include "support/test_support.h"
 #include "winmain/platform.h"
+#include "support/test_support.h"
 
 namespace
 {
@@ -98,9 +100,26 @@ TEST(CommandLine, DefaultsAtLoad)
 TEST(CommandLine, AcceptedOptions)
 {
     ResetParameters();
-    Parse({"--goobers", "--hard", "--nowait", "--tedlevel", "23", "--windowed", "--res", "640",
-           "480", "--bits", "32", "--joystick", "-1", "--joystickhat", "2", "--nosound",
-           "--ignorenumchunks", "--mission", "3", "--goodtimes"});
+    Parse({"--goobers",
+           "--hard",
+           "--nowait",
+           "--tedlevel",
+           "23",
+           "--windowed",
+           "--res",
+           "640",
+           "480",
+           "--bits",
+           "32",
+           "--joystick",
+           "-1",
+           "--joystickhat",
+           "2",
+           "--nosound",
+           "--ignorenumchunks",
+           "--mission",
+           "3",
+           "--goodtimes"});
     EXPECT_TRUE(param_debugmode);
     EXPECT_EQ(param_difficulty, 3);
     EXPECT_TRUE(param_nowait);
@@ -281,10 +300,8 @@ TEST(ExitCleanUp, ShowsDeletesOrLeavesTheOutputFiles)
         std::string out, err;
         bool outKept, errKept;
     } cases[] = {
-        {true, "", "", false, false},
-        {true, "shown\n", "", true, false},
-        {false, "", "", true, false},
-        {false, "kept\n", "", true, false},
+        {true, "", "", false, false},         {true, "shown\n", "", true, false},
+        {false, "", "", true, false},         {false, "kept\n", "", true, false},
         {false, "", "problem\n", true, true},
     };
     for (const auto& c : cases)

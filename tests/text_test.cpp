@@ -16,7 +16,7 @@
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
+#include "winmain/clock.h"
 
 namespace
 {

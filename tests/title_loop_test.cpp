@@ -19,7 +19,7 @@
 #include "in/in.h"
 #include "in/in_events.h"
 #include "main/demoloop.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "menu/menu.h"
 #include "support/fake_input.h"
@@ -27,7 +27,6 @@
 #include "support/screen_support.h"
 #include "support/test_support.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 namespace
 {

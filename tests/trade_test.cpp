@@ -18,6 +18,7 @@
 #include "game/playscreen.h"
 #include "in/in.h"
 #include "main/main.h"
+#include "main/params.h"
 #include "menu/menu.h"
 #include "play/controls.h"
 #include "support/actor_scene.h"
@@ -28,7 +29,7 @@
 #include "support/screen_support.h"
 #include "support/test_support.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
+#include "winmain/clock.h"
 
 namespace
 {

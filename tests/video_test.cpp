@@ -12,7 +12,7 @@
 #include "support/test_support.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
+#include "winmain/clock.h"
 
 namespace
 {

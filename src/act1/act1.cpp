@@ -5,9 +5,8 @@
 // what an item does when taken.
 #include "act1/act1.h"
 
-#include "game/game.h"
 #include "main/codes_sprites.h"
-#include "main/main.h"
+#include "main/quit.h"
 
 // Row index = object-plane code - OBJ_STATIC0. Rows 67 and 68 are reached
 // by no map code. PlaceItemType takes the first row of a kind, so the order

@@ -8,7 +8,7 @@
 
 #include "audio/sd.h"
 #include "draw/message.h"
-#include "main/main.h"
+#include "main/quit.h"
 
 namespace
 {

@@ -10,7 +10,7 @@
 #include "act2/act2.h"
 
 #include "act2/states.h"
-#include "game/game.h"
+#include "game/demo.h"
 #include "state/state.h"
 
 namespace

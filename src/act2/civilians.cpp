@@ -14,7 +14,7 @@
 #include "audio/sd.h"
 #include "draw/message.h"
 #include "play/controls.h"
-#include "play/play.h"
+#include "play/palshift.h"
 #include "state/state.h"
 
 namespace

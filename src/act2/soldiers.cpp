@@ -14,8 +14,8 @@
 #include "audio/sd.h"
 #include "draw/message.h"
 #include "game/demo.h"
-#include "game/game.h"
-#include "main/main.h"
+#include "game/setup.h"
+#include "main/quit.h"
 #include "state/state.h"
 #include "us_1/us.h"
 

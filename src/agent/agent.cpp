@@ -11,11 +11,10 @@
 #include "act1/act1.h"
 #include "act2/states.h"
 #include "agent/status.h"
-#include "draw/draw.h"
+#include "draw/tables.h"
 #include "game/demo.h"
 #include "play/controls.h"
 
-int32_t facetimes;
 uint16_t plux, pluy;
 int32_t thrustspeed;
 uint8_t madenoise;

@@ -37,9 +37,6 @@ void VictoryTile();
 // zero, and takes +-1.0 as just under one.
 int32_t FixedByFracOrig(int32_t a, int32_t b);
 
-// Tics the status-bar face keeps its weapon grin.
-extern int32_t facetimes;
-
 // The player's position in 1/256 tile (x >> 8, y >> 8), refreshed after
 // every move; the line-of-sight test works in these units.
 extern uint16_t plux, pluy;

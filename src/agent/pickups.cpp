@@ -9,11 +9,10 @@
 #include "agent/agent.h"
 #include "agent/status.h"
 #include "audio/sd.h"
-#include "draw/draw.h"
+#include "draw/tables.h"
 #include "draw/message.h"
-#include "game/game.h"
 #include "play/controls.h"
-#include "play/play.h"
+#include "play/palshift.h"
 
 int32_t godmode;
 

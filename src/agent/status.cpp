@@ -7,17 +7,16 @@
 #include <cstdio>
 #include <cstring>
 
-#include "agent/agent.h"
-#include "draw/draw.h"
+#include "draw/tables.h"
 #include "game/demo.h"
-#include "game/game.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
 
 int32_t facecount;
+int32_t facetimes;
 
 namespace
 {

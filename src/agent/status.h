@@ -12,6 +12,8 @@ constexpr int GRINTICS = 38; // facetimes after a weapon pickup
 
 // Tics gathered toward the face's next glance.
 extern int32_t facecount;
+// Tics the face keeps its weapon grin.
+extern int32_t facetimes;
 
 // Draws a status picture at (x in 8-pixel columns, y in lines of the bar),
 // with the bar centred on the bottom edge of the screen. Nothing is drawn in

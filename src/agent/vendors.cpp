@@ -11,7 +11,7 @@
 #include "draw/message.h"
 #include "in/in.h"
 #include "inter/inter.h"
-#include "menu/menu.h"
+#include "menu/framework.h"
 #include "play/controls.h"
 
 namespace

@@ -12,11 +12,11 @@
 #include "agent/pickups.h"
 #include "agent/status.h"
 #include "audio/sd.h"
-#include "draw/draw.h"
+#include "draw/tables.h"
 #include "draw/message.h"
 #include "in/in.h"
 #include "play/controls.h"
-#include "play/play.h"
+#include "play/palshift.h"
 #include "state/state.h"
 #include "us_1/us.h"
 

@@ -1,13 +1,13 @@
 // Sound and music interface. Owns the sound and music modes, the effect
 // samples loaded from the sound folder, the attenuation of the next effect
 // and the position records of positioned sounds. It talks to the device only
-// through the mixer channel manager (asm.cpp) and leaves the world geometry
-// to the positional sound code.
+// through the mixer channel manager (asm_sdl.cpp) and leaves the world
+// geometry to the positional sound code.
 #include "audio/sd.h"
 
 #include <cstdio>
 
-#include "main/main.h"
+#include "main/params.h"
 
 SDMode SoundMode = sound_on;
 SMMode MusicMode = music_on;

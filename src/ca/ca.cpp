@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "main/main.h"
+#include "main/quit.h"
 #include "main/records.h"
 
 uint8_t bufferseg[BUFFERSIZE];

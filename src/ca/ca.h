@@ -82,9 +82,6 @@ int32_t CAL_GetGrChunkLength(int chunk);
 void CA_CacheGrChunk(int chunk);
 void CAL_ExpandGrChunk(int chunk, const uint8_t* source, int32_t sourcelength);
 void CA_UnCacheGrChunk(int chunk); // frees grsegs[chunk] and sets it to null
-// Expands a full-screen picture chunk straight onto the screen surface
-// (defined by the video module on top of CAL_ExpandScreen).
-void CA_CacheScreen(int chunk);
 // Reads and decodes full-screen chunk `chunk` into dest, a caller's block of
 // 64000 bytes, in the four-plane order of full screens. Bytes past the
 // chunk's stored length are cleared. Returns false, leaving dest untouched,

@@ -9,7 +9,8 @@
 
 #include "ca/ca_local.h"
 #include "main/bytes.h"
-#include "main/main.h"
+#include "main/quit.h"
+#include "main/params.h"
 
 uint8_t* grsegs[NUMCHUNKS];
 int32_t grsegsize[NUMCHUNKS];

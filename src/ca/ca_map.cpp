@@ -10,7 +10,8 @@
 
 #include "ca/ca_local.h"
 #include "main/bytes.h"
-#include "main/main.h"
+#include "main/quit.h"
+#include "main/params.h"
 #include "main/records.h"
 
 uint16_t RLEWtag;

@@ -2,6 +2,8 @@
 // reader expands the chunk; this file only puts its 320 x 200 pixels onto the
 // surface the primitives draw on, each as a scaleFactor square, and leaves
 // the presenting to the caller.
+#include "ca/ca_screen.h"
+
 #include "ca/ca.h"
 
 #include <cstring>

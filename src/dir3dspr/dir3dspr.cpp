@@ -11,7 +11,7 @@
 #include "draw/draw_local.h"
 #include "draw/view.h"
 #include "main/bytes.h"
-#include "main/main.h"
+#include "main/quit.h"
 #include "shade/shade.h"
 #include "vl/vl.h"
 

@@ -1,39 +1,21 @@
-// The 3D view: projection tables, the view size, wall casting, sprites, the
-// player's weapon and the frame refresh with its timing.
+// The 3D view: the projection for the view size, wall casting, sprites, the
+// player's weapon and the frame refresh. The tables it sets up, the view
+// point and the frame's tics, which the rest of the game reads too, have
+// headers of their own below this one.
 #pragma once
 
 #include <cstdint>
 
-#include "main/codes_pages.h"
-#include "main/codes_view.h" // the view sizes and STATUSLINES
+#include "draw/tables.h"
+#include "draw/tics.h"
+#include "draw/view.h"
 #include "main/records.h"
 
 // ---------------------------------------------------------------------------
-// Projection and view-size tables
+// Projection and view size
 
-constexpr int32_t MINDIST = 0x5800;     // nearest depth that is projected
-constexpr int32_t FOCALLENGTH = 0x5700; // the view point lies this far behind the player
-constexpr int FINEANGLES = 3600;        // fine angles of a tenth of a degree to the turn
-constexpr int ANGLES = 360;
-extern const float radtoint; // 3600 / 2pi in single precision
-
-extern int32_t finetangent[900];
-extern int32_t sintable[450];
-extern int32_t* costable; // sintable + 90
-extern int32_t focallength;
-extern int32_t scale;
-extern int32_t heightnumerator;
-extern int32_t viewsize; // STATUSBAR_VIEW or FULLSCREEN_VIEW
-extern int32_t viewwidth, viewheight;
-extern int16_t centerx;
-extern int32_t viewscreenx, viewscreeny;
-extern int32_t screenofs;
-extern int32_t shootdelta;
-extern int16_t horizwall[WALLPAGE_CODES], vertwall[WALLPAGE_CODES];
 extern int32_t min_wallheight; // lowest wall post of the last frame
 
-void BuildTables();
-void SetupWalls();
 void CalcProjection(int32_t focal);
 // Sets the view rectangle (real pixels) and the projection for it.
 bool SetViewSize(unsigned width, unsigned height);
@@ -101,13 +83,10 @@ void DrawPlayerWeapon();
 // ---------------------------------------------------------------------------
 // Frame refresh and timing
 
-extern int32_t lasttimecount; // the tic count up to which time has been consumed
-extern bool fizzlein;         // the next frame fizzles in
-extern bool fpscounter;       // show the frames-per-second box
+extern bool fizzlein;   // the next frame fizzles in
+extern bool fpscounter; // show the frames-per-second box
 extern int32_t fps_frames, fps_time, fps;
 
-// Sets tics for this frame (1..10), waiting when less than a tic has passed.
-void CalcTics();
 // The view point and angle of this frame, from the player.
 void CalcViewVariables();
 // Draws one frame of the 3D view into the screen buffer (everything up to

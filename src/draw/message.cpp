@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "draw/draw.h"
+#include "draw/tables.h"
 #include "game/playscreen.h"
 #include "main/records.h"
 #include "us_1/us.h"

@@ -22,7 +22,7 @@
 #include "game/demo.h"
 #include "main/bytes.h"
 #include "main/codes_sprites.h"
-#include "main/main.h"
+#include "main/quit.h"
 #include "pm/pm.h"
 #include "shade/shade.h"
 #include "vl/vl.h"

@@ -17,7 +17,7 @@
 
 #include "draw/draw.h"
 #include "draw/view.h"
-#include "main/main.h"
+#include "main/quit.h"
 #include "main/records.h"
 #include "pm/pm.h"
 #include "shade/shade.h"

@@ -1,8 +1,6 @@
-// Placeholder for demo recording until it lands: nothing is ever recorded.
+// Placeholder for the demo recording run until it lands: nothing is ever
+// recorded. The recorder's state is in demo_state.cpp; the run belongs to
+// the game flow.
 #include "game/demo.h"
-
-bool demorecord = false;
-uint8_t* demoptr = nullptr;
-uint8_t* lastdemoptr = nullptr;
 
 void RecordDemo() {}

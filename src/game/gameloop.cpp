@@ -16,7 +16,7 @@
 #include "in/in.h"
 #include "inter/inter.h"
 #include "main/codes_levels.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "menu/menu.h"
 #include "play/play.h"
@@ -24,9 +24,6 @@
 #include "vh/vh.h"
 #include "vl/vl.h"
 
-bool loadedgame;
-bool startgame;
-bool ingame;
 int32_t lastgamemusicoffset;
 
 namespace

@@ -7,9 +7,10 @@
 
 #include "agent/status.h"
 #include "ca/ca.h"
-#include "draw/draw.h"
-#include "game/game.h"
-#include "main/main.h"
+#include "draw/tables.h"
+#include "main/quit.h"
+#include "main/params.h"
+#include "main/records.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
 

@@ -4,46 +4,19 @@
 // order, because spawners read what earlier steps left in the grids and the
 // random table is drawn in scan order. Setup never runs during play; what
 // the spawned things then do belongs to their own modules.
-#include "game/game.h"
+#include "game/setup.h"
 
 #include <cstdio>
 
 #include "act1/act1.h"
 #include "act2/act2.h"
 #include "agent/agent.h"
+#include "agent/status.h"
 #include "draw/message.h"
 #include "game/demo.h"
 #include "main/records.h"
 #include "state/state.h"
 #include "us_1/us.h"
-
-const char* const leveltitles[NUMLEVELTITLES] = {
-    "Awakening",
-    "Raven Wood District",
-    "Mysterious Activity",
-    "Raven Wood Labs",
-    "SixShooter District",
-    "Subterranian Tunnels",
-    "Gatekeeper District",
-    "Nuclear Refinery",
-    "Plutonic Revelations",
-    "Nightmarescape",
-    "The Town of Old",
-    "Osric's Science",
-    "Depths of Machina",
-    "Machina's High Class",
-    "Blood Dawn",
-    "City of Ghosts",
-    "Slaughterhome",
-    "Rat's Way In",
-    "Imperium District",
-    "The Mermaid's Fantasy",
-    "Oceanix District",
-    "The Final Stronghold",
-    "Decaying Order",
-    "Forgotten Terrors", // secret level
-    "Free Rock City",    // secret level
-};
 
 namespace
 {

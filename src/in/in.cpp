@@ -4,31 +4,14 @@
 // and device state through the INL_ readers, so that a test can script
 // them; every wait goes through the clock seam. This module knows nothing of
 // logical game buttons or bindings: those are read from here by the control
-// polling and the menus.
+// polling and the menus. What the video system delivers - events, the
+// mouse, the joystick, the grab - is turned into this state in
+// in/in_sdl.cpp; this file holds what is read from it.
 #include "in/in.h"
-#include "in/in_events.h"
 
 #include <cstring>
 
-#include "main/main.h"
-#include "vl/vl.h"
-#include "winmain/platform.h"
-
-static_assert(NumCodes == SDLK_LAST, "key codes are the video system's key symbols");
-constexpr bool SameCode(ScanCode a, SDLKey b)
-{
-    return static_cast<int>(a) == static_cast<int>(b);
-}
-static_assert(SameCode(sc_Return, SDLK_RETURN) && SameCode(sc_Escape, SDLK_ESCAPE) &&
-                  SameCode(sc_A, SDLK_a) && SameCode(sc_Z, SDLK_z) &&
-                  SameCode(sc_Delete, SDLK_DELETE) && SameCode(sc_Keypad5, SDLK_KP5) &&
-                  SameCode(sc_Enter, SDLK_KP_ENTER) && SameCode(sc_UpArrow, SDLK_UP) &&
-                  SameCode(sc_LeftArrow, SDLK_LEFT) && SameCode(sc_PgDn, SDLK_PAGEDOWN) &&
-                  SameCode(sc_F12, SDLK_F12) && SameCode(sc_ScrollLock, SDLK_SCROLLOCK) &&
-                  SameCode(sc_Control, SDLK_LCTRL) && SameCode(sc_Alt, SDLK_LALT) &&
-                  SameCode(sc_LShift, SDLK_LSHIFT) && SameCode(sc_PrintScreen, SDLK_PRINT) &&
-                  SameCode(sc_Pause, SDLK_PAUSE),
-              "key codes are the video system's key symbols");
+#include "winmain/clock.h"
 
 bool Keyboard[NumCodes];
 bool Paused;
@@ -42,8 +25,8 @@ int32_t JoyNumHats;
 bool IN_Started;
 
 KeyboardDef KbdDefs = {
-    SDLK_LCTRL, SDLK_LALT,  SDLK_HOME, SDLK_UP,   SDLK_PAGEUP,
-    SDLK_LEFT,  SDLK_RIGHT, SDLK_END,  SDLK_DOWN, SDLK_PAGEDOWN,
+    sc_Control,   sc_Alt,        sc_Home, sc_UpArrow,   sc_PgUp,
+    sc_LeftArrow, sc_RightArrow, sc_End,  sc_DownArrow, sc_PgDn,
 };
 
 const int32_t DirTable[9] = {
@@ -51,58 +34,13 @@ const int32_t DirTable[9] = {
     hd_east,      hd_southwest, hd_south,     hd_southeast,
 };
 
-int (*INL_PollEvent)(SDL_Event* event) = SDL_PollEvent;
-SDLMod (*INL_GetModState)() = SDL_GetModState;
-Uint8 (*INL_GetMouseState)(int* x, int* y) = SDL_GetMouseState;
-
 namespace
 {
-
-SDL_Joystick* Joystick;
 
 // Which combined buttons were already down when the wait began: they must
 // be let go and pressed again to count.
 constexpr int NumAckButtons = 22;
 bool btnstate[NumAckButtons];
-
-struct CharTable
-{
-    char c[128];
-};
-
-// The character each key gives, by code with letters folded to upper case;
-// 0 = none. Code 28 holds the escape character, which no key delivers, and
-// the back quote sits at 64: kept, the tables have always been so.
-constexpr CharTable BuildNames(bool shifted)
-{
-    CharTable t{};
-    t.c[8] = 8;
-    t.c[9] = 9;
-    t.c[13] = 13;
-    t.c[28] = 27;
-    t.c[32] = ' ';
-    t.c[39] = shifted ? '"' : '\'';
-    t.c[42] = '*';
-    t.c[43] = '+';
-    const char* punct = shifted ? "<_>?" : ",-./";
-    for (int i = 0; i < 4; i++)
-        t.c[44 + i] = punct[i];
-    const char* digits = shifted ? ")!@#$%^&*(" : "0123456789";
-    for (int i = 0; i < 10; i++)
-        t.c[48 + i] = digits[i];
-    t.c[59] = shifted ? ':' : ';';
-    t.c[61] = shifted ? '+' : '=';
-    t.c[64] = shifted ? '~' : '`';
-    for (int i = 0; i < 26; i++)
-        t.c[65 + i] = static_cast<char>((shifted ? 'A' : 'a') + i);
-    const char* brackets = shifted ? "{|}" : "[\\]";
-    for (int i = 0; i < 3; i++)
-        t.c[91 + i] = brackets[i];
-    return t;
-}
-
-constexpr CharTable ASCIINames = BuildNames(false);
-constexpr CharTable ShiftNames = BuildNames(true);
 
 // One-letter key names for the codes 33..126.
 struct LetterTable
@@ -118,47 +56,6 @@ constexpr LetterTable BuildLetters()
 }
 constexpr LetterTable Letters = BuildLetters();
 
-// Keypad Enter counts as Return and the right-hand modifiers as the left
-// ones; with Num Lock off the keypad arrows are the arrow keys.
-int TranslateKey(int sym, bool numLockOn)
-{
-    switch (sym)
-    {
-        case SDLK_KP_ENTER:
-            return SDLK_RETURN;
-        case SDLK_RSHIFT:
-            return SDLK_LSHIFT;
-        case SDLK_RALT:
-            return SDLK_LALT;
-        case SDLK_RCTRL:
-            return SDLK_LCTRL;
-        default:
-            break;
-    }
-    if (!numLockOn)
-    {
-        switch (sym)
-        {
-            case SDLK_KP2:
-                return SDLK_DOWN;
-            case SDLK_KP4:
-                return SDLK_LEFT;
-            case SDLK_KP6:
-                return SDLK_RIGHT;
-            case SDLK_KP8:
-                return SDLK_UP;
-            default:
-                break;
-        }
-    }
-    return sym;
-}
-
-bool IsKeypadArrow(int sym)
-{
-    return sym == SDLK_KP2 || sym == SDLK_KP4 || sym == SDLK_KP6 || sym == SDLK_KP8;
-}
-
 // Joystick buttons above the mouse's, as the acknowledgement sees them.
 int ButtonWord()
 {
@@ -166,95 +63,6 @@ int ButtonWord()
 }
 
 } // namespace
-
-void INL_UseSDLSources()
-{
-    INL_PollEvent = SDL_PollEvent;
-    INL_GetModState = SDL_GetModState;
-    INL_GetMouseState = SDL_GetMouseState;
-}
-
-void processEvent(const SDL_Event* event)
-{
-    switch (event->type)
-    {
-        case SDL_KEYDOWN:
-        {
-            int sym = event->key.keysym.sym;
-            if (sym == SDLK_SCROLLOCK || sym == SDLK_F12)
-            {
-                // Only toggles the grab; the key is not recorded anywhere.
-                GrabInput = !GrabInput;
-                SDL_WM_GrabInput(GrabInput ? SDL_GRAB_ON : SDL_GRAB_OFF);
-                return;
-            }
-
-            LastScan = sym;
-            SDLMod mod = INL_GetModState();
-            if (Keyboard[SDLK_LALT] && LastScan == SDLK_F4)
-                Quit(nullptr);
-
-            LastScan = TranslateKey(LastScan, (mod & KMOD_NUM) != 0);
-
-            int c = LastScan;
-            if (c >= 'a' && c <= 'z')
-                c -= 32;
-            if (c >= 0 && c <= 127)
-            {
-                char ch = (mod & (KMOD_LSHIFT | KMOD_RSHIFT | KMOD_CAPS)) ? ShiftNames.c[c]
-                                                                          : ASCIINames.c[c];
-                if (ch)
-                    LastASCII = ch;
-            }
-            if (LastScan >= 0 && LastScan < NumCodes)
-                Keyboard[LastScan] = true;
-            if (LastScan == SDLK_PAUSE)
-                Paused = true;
-            break;
-        }
-
-        case SDL_KEYUP:
-        {
-            int sym = event->key.keysym.sym;
-            bool numLockOn = IsKeypadArrow(sym) && (INL_GetModState() & KMOD_NUM);
-            sym = TranslateKey(sym, numLockOn);
-            if (sym >= 0 && sym < NumCodes)
-                Keyboard[sym] = false;
-            break;
-        }
-
-        case SDL_MOUSEBUTTONDOWN:
-            if (event->button.button == SDL_BUTTON_WHEELUP)
-                WheelPos++;
-            else if (event->button.button == SDL_BUTTON_WHEELDOWN)
-                WheelPos--;
-            break;
-
-        case SDL_QUIT:
-            Quit(nullptr);
-
-        default:
-            break;
-    }
-}
-
-void IN_ProcessEvents()
-{
-    SDL_Event event;
-    while (INL_PollEvent(&event))
-        processEvent(&event);
-}
-
-void IN_WaitAndProcessEvents()
-{
-    // Waiting for an event the way the video system's own wait does - look,
-    // and sleep 10 ms while there is none - but on the game's clock.
-    SDL_Event event;
-    while (!INL_PollEvent(&event))
-        PL_Delay(10);
-    processEvent(&event);
-    IN_ProcessEvents();
-}
 
 void IN_ClearKeysDown()
 {
@@ -297,130 +105,9 @@ void IN_ReadControl(int, CursorInfo* info)
     info->heading = DirTable[(dy + 1) * 3 + (dx + 1)];
 }
 
-int INL_GetMouseButtons()
-{
-    int buttons = INL_GetMouseState(nullptr, nullptr);
-    // The video system counts left, middle, right; the game left, right,
-    // middle.
-    int middle = buttons & 2;
-    int right = buttons & 4;
-    return (buttons & ~6) | (middle << 1) | (right >> 1);
-}
-
 int IN_MouseButtons()
 {
     return MousePresent ? INL_GetMouseButtons() : 0;
-}
-
-void IN_GetMousePosition(int* x, int* y)
-{
-    INL_GetMouseState(x, y);
-}
-
-int IN_JoyButtons()
-{
-    if (!Joystick)
-        return 0;
-    SDL_JoystickUpdate();
-    int res = 0;
-    for (int i = 0; i < JoyNumButtons && i < 32; i++)
-        if (SDL_JoystickGetButton(Joystick, i))
-            res |= 1 << i;
-    return res;
-}
-
-bool IN_JoyPresent()
-{
-    return Joystick != nullptr;
-}
-
-void INL_CombineJoyDelta(int axisx, int axisy, int hat, int* dx, int* dy)
-{
-    int x = axisx >> 8;
-    int y = axisy >> 8;
-    if (hat >= 0)
-    {
-        if (hat & SDL_HAT_RIGHT)
-            x += 127;
-        else if (hat & SDL_HAT_LEFT)
-            x -= 127;
-        if (hat & SDL_HAT_DOWN)
-            y += 127;
-        else if (hat & SDL_HAT_UP)
-            y -= 127;
-        x = x < -128 ? -128 : x > 127 ? 127 : x;
-        y = y < -128 ? -128 : y > 127 ? 127 : y;
-    }
-    *dx = x;
-    *dy = y;
-}
-
-void IN_GetJoyDelta(int* dx, int* dy)
-{
-    if (!Joystick)
-    {
-        *dx = *dy = 0;
-        return;
-    }
-    SDL_JoystickUpdate();
-    int hat = param_joystickhat != -1 ? SDL_JoystickGetHat(Joystick, param_joystickhat) : -1;
-    INL_CombineJoyDelta(SDL_JoystickGetAxis(Joystick, 0), SDL_JoystickGetAxis(Joystick, 1), hat, dx,
-                        dy);
-}
-
-void IN_GetJoyFineDelta(int* dx, int* dy)
-{
-    if (!Joystick)
-    {
-        *dx = *dy = 0;
-        return;
-    }
-    SDL_JoystickUpdate();
-    int x = SDL_JoystickGetAxis(Joystick, 0);
-    int y = SDL_JoystickGetAxis(Joystick, 1);
-    *dx = x < -128 ? -128 : x > 127 ? 127 : x;
-    *dy = y < -128 ? -128 : y > 127 ? 127 : y;
-}
-
-void IN_Startup()
-{
-    if (IN_Started)
-        return;
-
-    IN_ClearKeysDown();
-
-    if (param_joystickindex >= 0 && param_joystickindex < SDL_NumJoysticks())
-    {
-        Joystick = SDL_JoystickOpen(param_joystickindex);
-        if (Joystick)
-        {
-            JoyNumButtons = SDL_JoystickNumButtons(Joystick);
-            if (JoyNumButtons > 32)
-                JoyNumButtons = 32;
-            JoyNumHats = SDL_JoystickNumHats(Joystick);
-            if (param_joystickhat < -1 || param_joystickhat >= JoyNumHats)
-                Quit("The joystickhat param must be between 0 and %i!", JoyNumHats - 1);
-        }
-    }
-
-    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
-
-    if (fullscreen)
-    {
-        GrabInput = true;
-        SDL_WM_GrabInput(SDL_GRAB_ON);
-    }
-
-    MousePresent = true;
-    IN_Started = true;
-}
-
-void IN_Shutdown()
-{
-    if (Joystick)
-        SDL_JoystickClose(Joystick);
-    Joystick = nullptr;
-    IN_Started = false;
 }
 
 void IN_StartAck()
@@ -505,77 +192,70 @@ bool IN_IsInputGrabbed()
     return GrabInput;
 }
 
-void IN_CenterMouse()
-{
-    if (screen)
-        SDL_WarpMouse(static_cast<Uint16>(VL_SurfaceWidth(screen) / 2),
-                      static_cast<Uint16>(VL_SurfaceHeight(screen) / 2));
-}
-
 const char* IN_GetScanName(int scan)
 {
     switch (scan)
     {
-        case SDLK_BACKSPACE:
+        case sc_BackSpace:
             return "BkSp";
-        case SDLK_TAB:
+        case sc_Tab:
             return "Tab";
-        case SDLK_RETURN:
+        case sc_Return:
             return "Return";
-        case SDLK_PAUSE:
+        case sc_Pause:
             return "Pause";
-        case SDLK_ESCAPE:
+        case sc_Escape:
             return "Esc";
-        case SDLK_SPACE:
+        case sc_Space:
             return "Space";
-        case SDLK_KP_ENTER:
+        case sc_Enter:
             return "Enter";
-        case SDLK_UP:
+        case sc_UpArrow:
             return "Up";
-        case SDLK_DOWN:
+        case sc_DownArrow:
             return "Down";
-        case SDLK_RIGHT:
+        case sc_RightArrow:
             return "Right";
-        case SDLK_LEFT:
+        case sc_LeftArrow:
             return "Left";
-        case SDLK_INSERT:
+        case sc_Insert:
             return "Ins";
-        case SDLK_HOME:
+        case sc_Home:
             return "Home";
-        case SDLK_END:
+        case sc_End:
             return "End";
-        case SDLK_PAGEUP:
+        case sc_PgUp:
             return "PgUp";
-        case SDLK_PAGEDOWN:
+        case sc_PgDn:
             return "PgDn";
-        case SDLK_NUMLOCK:
+        case sc_NumLock:
             return "NumLk";
-        case SDLK_CAPSLOCK:
+        case sc_CapsLock:
             return "CapsLk";
-        case SDLK_SCROLLOCK:
+        case sc_ScrollLock:
             return "ScrlLk";
-        case SDLK_RSHIFT:
+        case sc_RShift:
             return "RShft";
-        case SDLK_LSHIFT:
+        case sc_LShift:
             return "Shift";
-        case SDLK_RCTRL:
+        case sc_RControl:
             return "RCtrl";
-        case SDLK_LCTRL:
+        case sc_Control:
             return "Ctrl";
-        case SDLK_RALT:
+        case sc_RAlt:
             return "RAlt";
-        case SDLK_LALT:
+        case sc_Alt:
             return "Alt";
-        case SDLK_PRINT:
+        case sc_PrintScreen:
             return "PrtSc";
         default:
             break;
     }
-    if (scan >= SDLK_F1 && scan <= SDLK_F12)
+    if (scan >= sc_F1 && scan <= sc_F12)
     {
         static const char* const fkeys[12] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                               "F7", "F8", "F9", "F10", "F11", "F12"};
-        return fkeys[scan - SDLK_F1];
+        return fkeys[scan - sc_F1];
     }
     // Printable codes show themselves, except the per-cent sign.
     if (scan >= 33 && scan <= 126 && scan != 37)

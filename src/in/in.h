@@ -151,6 +151,8 @@ extern const int32_t DirTable[9]; // (stepy + 1) * 3 + (stepx + 1) -> heading
 
 void IN_Startup();
 void IN_Shutdown();
+// Joysticks the video system knows of.
+int IN_NumJoysticks();
 
 void IN_ProcessEvents();
 void IN_WaitAndProcessEvents();

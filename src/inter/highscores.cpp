@@ -11,7 +11,7 @@
 #include "audio/sd.h"
 #include "ca/ca.h"
 #include "in/in.h"
-#include "menu/menu.h"
+#include "menu/framework.h"
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"

@@ -17,13 +17,13 @@
 #include "ca/ca.h"
 #include "game/playscreen.h"
 #include "in/in.h"
-#include "main/main.h"
-#include "menu/menu.h"
+#include "main/params.h"
+#include "winmain/clock.h"
+#include "menu/framework.h"
 #include "text/text.h"
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 levelratio LevelRatios[LEVELRATIO_SLOTS];
 

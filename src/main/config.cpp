@@ -16,7 +16,7 @@
 #include "in/in.h"
 #include "inter/inter.h"
 #include "main/bytes.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records_io.h"
 #include "menu/menu.h"
 #include "play/controls.h"

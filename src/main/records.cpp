@@ -37,6 +37,10 @@ int32_t tics;
 int32_t playstate;
 int32_t mapon;
 
-const direction opposite[9] = {dir_west,  dir_southwest, dir_south, dir_southeast, dir_east,
-                               dir_northeast, dir_north, dir_northwest, dir_none};
+bool loadedgame;
+bool startgame;
+bool ingame;
+
+const direction opposite[9] = {dir_west,      dir_southwest, dir_south,     dir_southeast, dir_east,
+                               dir_northeast, dir_north,     dir_northwest, dir_none};
 const int32_t dirangle[9] = {0, 45, 90, 135, 180, 225, 270, 315, 360};

@@ -412,6 +412,16 @@ extern int32_t tics;      // tics since the previous frame, 1..10
 extern int32_t playstate; // playstatus
 extern int32_t mapon;     // the map index last loaded
 
+// The run of a game, shared by the menus, saved games, the game loop, level
+// setup and the play screen. loadedgame is set while a saved game is being
+// restored: level setup then keeps the level's counters and totals, which
+// the saved game brings back (the menus set it, the game loop clears it).
+// startgame: a new game was chosen (the menus, NewGame); the game loop
+// clears it. ingame: a level is being played.
+extern bool loadedgame;
+extern bool startgame;
+extern bool ingame;
+
 // Direction tables that go with `direction`.
 extern const direction opposite[9];
 extern const int32_t dirangle[9];

@@ -5,6 +5,7 @@
 #include "main/signon.h"
 
 #include "ca/ca.h"
+#include "ca/ca_screen.h"
 #include "in/in.h"
 #include "main/main.h"
 #include "vh/vh.h"

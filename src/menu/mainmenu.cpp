@@ -14,15 +14,16 @@
 #include "draw/draw.h"
 #include "game/game.h"
 #include "game/playscreen.h"
+#include "in/in.h"
 #include "inter/inter.h"
-#include "main/main.h"
+#include "main/quit.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "play/play.h"
 #include "text/text.h"
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 namespace
 {
@@ -462,4 +463,45 @@ int CP_Quit(int)
     }
     DrawMainMenu();
     return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Entering and leaving the control panel
+
+void SetupControlPanel()
+{
+    CA_CacheGrChunk(MENUFONT_CHUNK);
+    CacheLump(CONTROLPANEL_FIRST_CHUNK, CONTROLPANEL_LAST_CHUNK);
+    fontcolor = MENU_TEXT;
+    backcolor = MENU_BACK;
+    fontnumber = 1;
+    WindowH = 200;
+    if (screenHeight % 200 != 0)
+        VL_ClearScreen(0);
+
+    // Saving makes sense only with a game going; a game that has ended
+    // leaves nothing to save.
+    if (ingame)
+        MainMenu[mi_savegame].state = is_normal;
+    else
+    {
+        MainMenu[mi_savegame].state = is_disabled;
+        CA_LoadAllSounds();
+    }
+
+    if (IN_IsInputGrabbed())
+        IN_CenterMouse();
+}
+
+void CleanupControlPanel()
+{
+    UnCacheLump(CONTROLPANEL_FIRST_CHUNK, CONTROLPANEL_LAST_CHUNK);
+    fontnumber = 0;
+}
+
+void MenuReset()
+{
+    MenuFrameworkReset();
+    MainMenuReset();
+    SettingsReset();
 }

@@ -5,20 +5,19 @@
 // its music and fades. The screens themselves (main menu, settings, load and
 // save) are their own files; this one draws no screen of its own but the
 // backdrop.
-#include "menu/menu.h"
-#include "menu/menu_local.h"
+#include "menu/framework.h"
 
 #include <cstring>
 
 #include "audio/sd.h"
 #include "ca/ca.h"
-#include "game/game.h"
-#include "main/main.h"
+#include "main/records.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "play/controls.h"
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 int lastitem = -1;
 bool redrawitem = true;
@@ -503,40 +502,6 @@ void CheckPause()
     Paused = false;
 }
 
-// ---------------------------------------------------------------------------
-// Entering and leaving the control panel
-
-void SetupControlPanel()
-{
-    CA_CacheGrChunk(MENUFONT_CHUNK);
-    CacheLump(CONTROLPANEL_FIRST_CHUNK, CONTROLPANEL_LAST_CHUNK);
-    fontcolor = MENU_TEXT;
-    backcolor = MENU_BACK;
-    fontnumber = 1;
-    WindowH = 200;
-    if (screenHeight % 200 != 0)
-        VL_ClearScreen(0);
-
-    // Saving makes sense only with a game going; a game that has ended
-    // leaves nothing to save.
-    if (ingame)
-        MainMenu[mi_savegame].state = is_normal;
-    else
-    {
-        MainMenu[mi_savegame].state = is_disabled;
-        CA_LoadAllSounds();
-    }
-
-    if (IN_IsInputGrabbed())
-        IN_CenterMouse();
-}
-
-void CleanupControlPanel()
-{
-    UnCacheLump(CONTROLPANEL_FIRST_CHUNK, CONTROLPANEL_LAST_CHUNK);
-    fontnumber = 0;
-}
-
 void CacheLump(int first, int last)
 {
     for (int i = first; i <= last; i++)
@@ -594,12 +559,10 @@ void MenuFadeIn()
     VL_FadeIn(0, 255, gamepal, 10);
 }
 
-void MenuReset()
+void MenuFrameworkReset()
 {
     lastitem = -1;
     redrawitem = true;
     SoundStatus = 1;
     lastmusic = 0;
-    MainMenuReset();
-    SettingsReset();
 }

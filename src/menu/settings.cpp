@@ -12,12 +12,12 @@
 #include "audio/sd.h"
 #include "draw/draw.h"
 #include "game/playscreen.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "play/controls.h"
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 namespace
 {

@@ -6,12 +6,12 @@
 // anything itself: the player's think routines consume what it produces.
 #include "play/controls.h"
 
-#include "draw/draw.h"
+#include "draw/tics.h"
 #include "game/demo.h"
 #include "in/in.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "main/records.h"
-#include "winmain/platform.h"
 
 bool buttonstate[NUMBUTTONS];
 bool buttonheld[NUMBUTTONS];

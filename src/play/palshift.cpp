@@ -2,7 +2,7 @@
 // a shot. Damage wins over a pickup. The shifted palettes are made once at
 // start-up from the game palette; the play loop steps the flashes once a
 // frame and puts the game palette back when play stops.
-#include "play/play.h"
+#include "play/palshift.h"
 
 #include "main/records.h"
 #include "vl/vl.h"

@@ -18,7 +18,8 @@
 #include "game/positional_sound.h"
 #include "in/in.h"
 #include "inter/inter.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "main/records.h"
 #include "menu/menu.h"
 #include "play/controls.h"
@@ -27,7 +28,6 @@
 #include "us_1/us.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 // clang-format off
 const int32_t songs[NUMSONGS] = {

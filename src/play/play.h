@@ -1,23 +1,13 @@
 // The play loop: one level from its first frame until something ends it,
-// the keys that work during play, the level music and the palette flashes
-// of damage and pickups.
+// the keys that work during play and the level music (the palette flashes
+// of damage and pickups are in play/palshift.h).
 #pragma once
 
 #include <cstdint>
 
-#include "vl/gamepal.h"
+#include "play/palshift.h"
 
-constexpr int NUMREDSHIFTS = 6;
-constexpr int NUMWHITESHIFTS = 3;
 constexpr int NUMSONGS = 32;
-
-// Palettes derived from the game palette at start-up: toward red for
-// damage, toward yellow-white for pickups and shots.
-extern palcolor redshifts[NUMREDSHIFTS][256];
-extern palcolor whiteshifts[NUMWHITESHIFTS][256];
-// Flash intensity left, in tics; whether a shifted palette is shown.
-extern int32_t damagecount, bonuscount;
-extern bool palshifted;
 
 // Music number of each level (levelnum + 10 * episode).
 extern const int32_t songs[NUMSONGS];
@@ -45,10 +35,3 @@ void ContinueMusic(int32_t offset);
 int32_t StopMusic();
 // The music number of the level being played.
 int32_t LevelSong();
-
-void InitRedShifts();
-void ClearPaletteShifts();
-void StartBonusFlash();
-void StartDamageFlash(int damage);
-void UpdatePaletteShifts();
-void FinishPaletteShifts();

@@ -12,7 +12,8 @@
 
 #include "ca/ca.h"
 #include "main/bytes.h"
-#include "main/main.h"
+#include "main/quit.h"
+#include "main/params.h"
 
 int32_t ChunksInFile;
 int32_t PMSpriteStart;

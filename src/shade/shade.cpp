@@ -4,7 +4,7 @@
 #include "shade/shade.h"
 
 #include "draw/draw.h"
-#include "main/main.h"
+#include "main/quit.h"
 #include "main/records.h"
 
 uint8_t shadetable[NUMSHADES][256];

@@ -9,7 +9,7 @@
 
 #include "act1/act1.h"
 #include "game/demo.h"
-#include "main/main.h"
+#include "main/quit.h"
 #include "state/state.h"
 #include "us_1/us.h"
 

@@ -6,7 +6,7 @@
 #include "state/state.h"
 
 #include "game/demo.h"
-#include "main/main.h"
+#include "main/quit.h"
 #include "us_1/us.h"
 
 void InitActorList()

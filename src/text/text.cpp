@@ -22,12 +22,13 @@
 #include "audio/sd.h"
 #include "ca/ca.h"
 #include "in/in.h"
-#include "main/main.h"
+#include "main/quit.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "main/records.h"
-#include "menu/menu.h"
+#include "menu/framework.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 const char* text;
 int32_t pagenum, numpages;

@@ -10,10 +10,10 @@
 #include <cstring>
 
 #include "in/in.h"
-#include "main/main.h"
-#include "menu/menu.h"
+#include "main/quit.h"
+#include "winmain/clock.h"
+#include "menu/framework.h"
 #include "vh/vh.h"
-#include "winmain/platform.h"
 
 uint16_t WindowX, WindowY, WindowW, WindowH;
 uint16_t PrintX, PrintY;

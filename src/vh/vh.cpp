@@ -7,17 +7,17 @@
 // that the latches release the chunks they copied.
 #include "vh/vh.h"
 
-#include <SDL.h>
-
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
 #include "ca/ca.h"
 #include "in/in.h"
 #include "main/bytes.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "main/quit.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
+#include "winmain/clock.h"
 
 int32_t px, py;
 int32_t fontnumber;
@@ -43,12 +43,6 @@ constexpr uint32_t rndmasks[] = {
     0x00e10000, // 24
     0x01200000, // 25
 };
-
-uint8_t* PixelsOf(SDL_Surface* surface)
-{
-    uint8_t* p = VL_LockSurface(surface);
-    return p ? p : static_cast<uint8_t*>(surface->pixels);
-}
 
 // The current font's record. The graphics file is outside input: a record
 // too short for its tables ends the game with a message.
@@ -104,18 +98,6 @@ const uint8_t* PicOf(int chunknum, int* width, int* height, const char* who)
     return grsegs[chunknum];
 }
 
-SDL_Surface* NewLatch(int width, int height)
-{
-    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_HWSURFACE, width, height, 8, 0, 0, 0, 0);
-    if (surface)
-    {
-        SDL_Color colors[256];
-        std::memcpy(colors, gamepal, sizeof(colors));
-        SDL_SetColors(surface, colors, 0, 256);
-    }
-    return surface;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -144,7 +126,7 @@ void VWB_DrawPropString(const char* string)
     const int sf = scaleFactor;
     const int bufw = VL_SurfaceWidth(curSurface);
     const int bufh = VL_SurfaceHeight(curSurface);
-    uint8_t* vbuf = PixelsOf(curSurface);
+    uint8_t* vbuf = VL_LockPixels(curSurface);
 
     for (const unsigned char* s = reinterpret_cast<const unsigned char*>(string); *s; s++)
     {
@@ -270,12 +252,11 @@ void LoadLatchMem()
     // Loading again (tests do) replaces the surfaces of the last time.
     for (SDL_Surface*& latch : latchpics)
     {
-        if (latch)
-            SDL_FreeSurface(latch);
+        VL_FreeSurface(latch);
         latch = nullptr;
     }
 
-    SDL_Surface* tiles = NewLatch(8 * 8, (NUMTILE8 / 8) * 8);
+    SDL_Surface* tiles = VL_NewLatchSurface(8 * 8, (NUMTILE8 / 8) * 8);
     if (!tiles)
         Quit("Unable to create surface for tiles!");
     latchpics[0] = tiles;
@@ -293,7 +274,7 @@ void LoadLatchMem()
     {
         const int width = pictable[c - STARTPICS].width;
         const int height = pictable[c - STARTPICS].height;
-        SDL_Surface* surface = NewLatch(width, height);
+        SDL_Surface* surface = VL_NewLatchSurface(width, height);
         if (!surface)
             Quit("Unable to create surface for picture!");
         latchpics[2 + c - LATCHPICS_LUMP_START] = surface;
@@ -331,8 +312,8 @@ void VL_MungePic(uint8_t* source, int width, int height)
 
 void VH_UpdateScreen()
 {
-    SDL_BlitSurface(screenBuffer, nullptr, screen, nullptr);
-    SDL_UpdateRect(screen, 0, 0, 0, 0);
+    VL_ScreenToScreen(screenBuffer, screen);
+    VL_UpdateSurface(screen);
 }
 
 int log2_ceil(uint32_t n)
@@ -371,9 +352,10 @@ bool FizzleFade(SDL_Surface* source, SDL_Surface* dest, int x1, int y1, unsigned
                 unsigned height, unsigned frames, bool abortable)
 {
     // The rectangle is the caller's, but it must lie on both surfaces.
-    if (x1 < 0 || y1 < 0 || x1 + static_cast<long>(width) > source->w ||
-        y1 + static_cast<long>(height) > source->h || x1 + static_cast<long>(width) > dest->w ||
-        y1 + static_cast<long>(height) > dest->h)
+    if (x1 < 0 || y1 < 0 || x1 + static_cast<long>(width) > VL_SurfaceWidth(source) ||
+        y1 + static_cast<long>(height) > VL_SurfaceHeight(source) ||
+        x1 + static_cast<long>(width) > VL_SurfaceWidth(dest) ||
+        y1 + static_cast<long>(height) > VL_SurfaceHeight(dest))
         Quit("FizzleFade: Rectangle out of bounds!");
 
     // No frames, or more frames than pixels, would divide by zero or copy
@@ -389,28 +371,27 @@ bool FizzleFade(SDL_Surface* source, SDL_Surface* dest, int x1, int y1, unsigned
     uint32_t frame = GetTimeCount();
     uint32_t rndval = 0;
     const uint32_t ymask = (1u << rndbits_y) - 1;
-    const unsigned srcPitch = source->pitch;
-    const unsigned destPitch = dest->pitch;
-    const int bpp = dest->format->BytesPerPixel;
+    const unsigned srcPitch = VL_SurfacePitch(source);
+    const unsigned destPitch = VL_SurfacePitch(dest);
+    const int bpp = VL_SurfaceBytesPerPixel(dest);
 
     // On a deeper display each index is written as its current colour.
-    static Uint32 mapped[256];
+    static uint32_t mapped[256];
     if (bpp != 1)
         for (int i = 0; i < 256; i++)
-            mapped[i] = SDL_MapRGB(dest->format, curpal[i].r, curpal[i].g, curpal[i].b);
+            mapped[i] = VL_MapColor(dest, curpal[i]);
 
-    const uint8_t* srcptr = PixelsOf(source);
+    const uint8_t* srcptr = VL_LockPixels(source);
     for (;;)
     {
         if (abortable && IN_CheckAck())
         {
             VL_UnlockSurface(source);
-            SDL_BlitSurface(screenBuffer, nullptr, screen, nullptr);
-            SDL_UpdateRect(screen, 0, 0, 0, 0);
+            VH_UpdateScreen();
             return true;
         }
 
-        uint8_t* destptr = PixelsOf(dest);
+        uint8_t* destptr = VL_LockPixels(dest);
         bool finished = false;
         for (unsigned p = 0; p < pixperframe;)
         {
@@ -428,21 +409,25 @@ bool FizzleFade(SDL_Surface* source, SDL_Surface* dest, int x1, int y1, unsigned
                         *d = col;
                         break;
                     case 2:
-                        *reinterpret_cast<Uint16*>(d) = static_cast<Uint16>(mapped[col]);
+                        *reinterpret_cast<uint16_t*>(d) = static_cast<uint16_t>(mapped[col]);
                         break;
                     case 3:
-#if SDL_BYTEORDER == SDL_LIL_ENDIAN
-                        d[0] = static_cast<uint8_t>(mapped[col]);
-                        d[1] = static_cast<uint8_t>(mapped[col] >> 8);
-                        d[2] = static_cast<uint8_t>(mapped[col] >> 16);
-#else
-                        d[0] = static_cast<uint8_t>(mapped[col] >> 16);
-                        d[1] = static_cast<uint8_t>(mapped[col] >> 8);
-                        d[2] = static_cast<uint8_t>(mapped[col]);
-#endif
+                        // Three bytes in the machine's own order.
+                        if constexpr (std::endian::native == std::endian::little)
+                        {
+                            d[0] = static_cast<uint8_t>(mapped[col]);
+                            d[1] = static_cast<uint8_t>(mapped[col] >> 8);
+                            d[2] = static_cast<uint8_t>(mapped[col] >> 16);
+                        }
+                        else
+                        {
+                            d[0] = static_cast<uint8_t>(mapped[col] >> 16);
+                            d[1] = static_cast<uint8_t>(mapped[col] >> 8);
+                            d[2] = static_cast<uint8_t>(mapped[col]);
+                        }
                         break;
                     default:
-                        *reinterpret_cast<Uint32*>(d) = mapped[col];
+                        *reinterpret_cast<uint32_t*>(d) = mapped[col];
                         break;
                 }
                 p++;
@@ -460,10 +445,10 @@ bool FizzleFade(SDL_Surface* source, SDL_Surface* dest, int x1, int y1, unsigned
         if (finished)
         {
             VL_UnlockSurface(source);
-            SDL_UpdateRect(dest, 0, 0, 0, 0);
+            VL_UpdateSurface(dest);
             return false;
         }
-        SDL_UpdateRect(dest, 0, 0, 0, 0);
+        VL_UpdateSurface(dest);
 
         frame++;
         while (static_cast<int32_t>(GetTimeCount() - frame) < 0)

@@ -1,7 +1,8 @@
 // Video surfaces, palette and fades: the display, the 8-bit screen buffer
 // every picture is drawn into, the current palette and the lowest drawing
 // primitives. Code outside the platform files sees surfaces only as opaque
-// pointers and reaches their pixels through VL_LockSurface.
+// pointers and reaches their pixels through VL_LockSurface; the video system
+// itself is reached only in vl/vl_sdl.cpp.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,9 @@ extern int32_t* wallheight;
 void VL_SetVGAPlaneMode();
 // Nothing to do: the video system goes down with the rest of SDL.
 void VL_Shutdown();
+// Whether the display is 8 bits deep with its own hardware palette (the
+// buffer's indices then reach it unchanged).
+bool VL_DisplayIsPaletted();
 
 // count 6-bit triples (0..63) to colours, each channel v * 255 / 63.
 void VL_ConvertPalette(const uint8_t* srcpal, palcolor* destpal, int count);
@@ -51,10 +55,20 @@ void VL_FadeIn(int start, int end, const palcolor* palette, int steps);
 // Locks a surface when the video system needs it; returns the pixels, or
 // null when a needed lock failed.
 uint8_t* VL_LockSurface(SDL_Surface* surface);
+// The same for the drawing primitives, which draw on regardless: a failed
+// lock is not reported and the pixels are handed out anyway.
+uint8_t* VL_LockPixels(SDL_Surface* surface);
 void VL_UnlockSurface(SDL_Surface* surface);
 int VL_SurfaceWidth(const SDL_Surface* surface);
 int VL_SurfaceHeight(const SDL_Surface* surface);
 unsigned VL_SurfacePitch(const SDL_Surface* surface);
+int VL_SurfaceBytesPerPixel(const SDL_Surface* surface);
+// The pixel value of a colour in the surface's own format.
+uint32_t VL_MapColor(const SDL_Surface* surface, palcolor color);
+// An 8-bit surface of the game palette for a latch, or null when the video
+// system cannot make one; VL_FreeSurface gives it back (null is ignored).
+SDL_Surface* VL_NewLatchSurface(int width, int height);
+void VL_FreeSurface(SDL_Surface* surface);
 
 // Drawing on curSurface. Real-pixel coordinates unless noted.
 void VL_ClearScreen(int color);
@@ -82,6 +96,12 @@ void VL_LatchToScreen(SDL_Surface* source, int xsrc, int ysrc, int width, int he
                       int ydest);
 void VL_LatchToScreen(SDL_Surface* source, int x, int y);
 void VL_ScreenToScreen(SDL_Surface* source, SDL_Surface* dest);
+// Copies a rectangle between surfaces through the video system (indices
+// unchanged when both carry the same palette).
+void VL_BlitRect(SDL_Surface* source, int xsrc, int ysrc, int width, int height, SDL_Surface* dest,
+                 int xdest, int ydest);
+// Shows on the display what a display surface now holds.
+void VL_UpdateSurface(SDL_Surface* surface);
 
 // Saves what the screen buffer holds as a 256-colour bitmap with the current
 // palette. False when the file cannot be written.

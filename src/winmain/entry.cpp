@@ -5,6 +5,7 @@
 // stderr.txt into its working directory instead, where the launcher has put
 // it: the player's own game folder, which also gets the configuration and
 // the saved games. Nothing is ever written beside an installed executable.
+#include "main/main.h"
 #include "winmain/platform.h"
 
 int main(int argc, char** argv)

@@ -1,7 +1,7 @@
 // Platform layer: the few things the game needs from the operating system
 // beyond SDL - the executable's folder, the redirected standard streams and
-// the exit message box - plus the millisecond clock, kept behind a seam so
-// tests can drive time.
+// the exit message box - and the start of the video system itself. The
+// clock the platform installs is reached through winmain/clock.h.
 #pragma once
 
 #include <cstddef>
@@ -36,20 +36,11 @@ void cleanup_output();
 // text go to the standard error the program was started with.
 void PL_MessageBox(const char* title, const char* text);
 
-// Entry after redirection: brings SDL's base up, registers the exit
-// handlers and runs SDL_main.
-int console_main(int argc, char** argv);
-
-// Millisecond clock and delay (SDL's, unless a test switched to the fake).
-uint32_t PL_GetTicks();
-void PL_Delay(uint32_t ms);
-// The tic clock: milliseconds * 70 / 1000 in unsigned 32-bit arithmetic.
-inline uint32_t GetTimeCount()
-{
-    return PL_GetTicks() * 7 / 100;
-}
-
-// Test seam: a fake clock that only moves when told to, or when the game
-// waits (a delay advances it by the delay).
-void PL_UseFakeClock(bool on);
-void PL_AdvanceClock(uint32_t ms);
+// Brings the video system's base up, installs its clock and registers the
+// exit handlers (the video system goes down, then the redirected text is
+// shown). False, with the reason on standard error, when it cannot start.
+bool PL_StartBase();
+// Brings up video and joystick - on failure prints why and exits with code
+// 1 - and, when `sound`, the sound device: a machine without one still
+// plays, silently, after a line saying why.
+void PL_StartDevices(bool sound);

@@ -1,10 +1,9 @@
 // Platform layer for POSIX systems: where the Windows build would use a
 // message box, the module handle and its own command-line splitting, this
 // one uses the standard error it started with, /proc/self/exe and the shell's
-// arguments. Nothing here knows about the game beyond SDL_main.
+// arguments. Nothing here knows about the game, nor about the video system
+// (winmain_sdl.cpp brings that up).
 #include "winmain/platform.h"
-
-#include <SDL.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -12,7 +11,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "main/main.h"
+#include "main/quit.h"
 
 char stdoutPath[260];
 char stderrPath[260];
@@ -24,9 +23,6 @@ namespace
 char exeDir[4096];
 bool exeDirKnown;
 int originalStderr = -1; // the terminal's standard error, kept aside
-
-bool fakeClock;
-uint32_t fakeTicks;
 
 // Reads up to max bytes of a file; returns the count, or -1 when it cannot be
 // opened.
@@ -202,41 +198,4 @@ void PL_MessageBox(const char* title, const char* text)
     }
     if (!endsnl && write(fd, "\n", 1) < 0)
         return;
-}
-
-int console_main(int argc, char** argv)
-{
-    if (SDL_Init(SDL_INIT_NOPARACHUTE) < 0)
-    {
-        ShowError("WinMain() error", SDL_GetError());
-        return 1;
-    }
-    // Run at exit in reverse order: SDL goes down first, then the
-    // redirected text is shown.
-    std::atexit(cleanup_output);
-    std::atexit(SDL_Quit);
-    std::exit(SDL_main(argc, argv));
-}
-
-uint32_t PL_GetTicks()
-{
-    return fakeClock ? fakeTicks : SDL_GetTicks();
-}
-
-void PL_Delay(uint32_t ms)
-{
-    if (fakeClock)
-        fakeTicks += ms;
-    else
-        SDL_Delay(ms);
-}
-
-void PL_UseFakeClock(bool on)
-{
-    fakeClock = on;
-}
-
-void PL_AdvanceClock(uint32_t ms)
-{
-    fakeTicks += ms;
 }

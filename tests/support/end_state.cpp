@@ -6,7 +6,7 @@
 
 #include "act2/states.h"
 #include "agent/agent.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "support/screen_support.h"
 #include "us_1/us.h"

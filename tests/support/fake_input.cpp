@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "in/in_events.h"
-#include "winmain/platform.h"
+#include "winmain/clock.h"
 
 namespace
 {

@@ -18,6 +18,7 @@
 #include "inter/inter.h"
 #include "main/records.h"
 #include "main/codes_sprites.h"
+#include "main/params.h"
 #include "main/main.h"
 #include "menu/menu.h"
 #include "play/play.h"

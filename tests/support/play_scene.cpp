@@ -12,7 +12,7 @@
 #include "play/play.h"
 #include "support/fake_input.h"
 #include "us_1/us.h"
-#include "winmain/platform.h"
+#include "winmain/clock.h"
 
 void UseTrigTables()
 {

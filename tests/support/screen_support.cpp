@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "ca/ca.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
 

@@ -6,7 +6,7 @@
 
 #include "audio/asm.h"
 #include "audio/sd.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "support/audio_fixtures.h"
 
 SoundWatch::SoundWatch()

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ca/ca.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "support/screen_support.h"
 #include "vh/vh.h"
 #include "vl/vl.h"

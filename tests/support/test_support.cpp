@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "main/main.h"
+#include "main/quit.h"
 
 namespace fs = std::filesystem;
 
@@ -75,7 +75,8 @@ std::string ReadFileText(const std::string& path)
 void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes)
 {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 bool FileExists(const std::string& path)
@@ -92,8 +93,8 @@ RunResult RunGame(const std::vector<std::string>& args, const std::string& workd
     if (ec)
         fs::copy_file(BRENMOOR_BINARY, exe);
 
-    std::string cmd = "cd " + ShellQuote(workdir) + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                      ShellQuote(exe);
+    std::string cmd = "cd " + ShellQuote(workdir) +
+                      " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + ShellQuote(exe);
     for (const auto& a : args)
         cmd += " " + ShellQuote(a);
     std::string terminal = bin.file("terminal.txt");

@@ -29,6 +29,7 @@
 
 #include "ca/ca.h"
 #include "in/in.h"
+#include "main/params.h"
 #include "main/main.h"
 #include "main/signon.h"
 #include "pm/pm.h"

@@ -18,7 +18,6 @@
 #include "draw/message.h"
 #include "draw/view.h"
 #include "floorceiling/floorceiling.h"
-#include "main/main.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
 #include "view_session.h"

@@ -12,7 +12,8 @@
 #include "ca/ca.h"
 #include "datakit/codec.h"
 #include "datakit/files.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "main/quit.h"
 #include "main/records.h"
 #include "pm/pm.h"
 

@@ -15,11 +15,11 @@
 #include "fuzz_common.h"
 #include "in/in.h"
 #include "in/in_events.h"
-#include "main/main.h"
+#include "main/params.h"
+#include "winmain/clock.h"
 #include "text/text.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
-#include "winmain/platform.h"
 
 namespace
 {

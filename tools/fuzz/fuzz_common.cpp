@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "main/main.h"
+#include "main/quit.h"
+#include "main/params.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "fuzz_common.h"
 #include "in/in.h"
 #include "main/config.h"
-#include "main/main.h"
+#include "main/params.h"
 #include "main/records.h"
 #include "play/controls.h"
 

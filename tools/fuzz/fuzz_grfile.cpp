@@ -5,7 +5,7 @@
 // the graphics file.
 #include "ca/ca.h"
 #include "fuzz_common.h"
-#include "main/main.h"
+#include "main/params.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -9,7 +9,7 @@
 #include "datakit/codec.h"
 #include "datakit/dataset.h"
 #include "main/config.h"
-#include "main/main.h"
+#include "main/params.h"
 
 namespace fs = std::filesystem;
 using datakit::Bytes;

@@ -10,11 +10,10 @@
 #include "ca/ca.h" // NUMMAPS
 #include "draw/draw.h"
 #include "game/demo.h"
-#include "main/main.h"
+#include "winmain/clock.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
 #include "view_session.h"
-#include "winmain/platform.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 // patrol group, the difficulty-gated copies of each group) is the game's.
 #include "level_codes.h"
 
-#include "game/game.h"
+#include "game/leveltitles.h"
 
 #include <array>
 #include <map>

@@ -19,7 +19,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "main/main.h"
+#include "main/quit.h"
 
 namespace
 {

@@ -1,0 +1,275 @@
+// The video module's side of the video system: the display and the screen
+// buffer it opens, the surfaces it creates for latches, palettes handed to
+// the display, blits, presenting and saving the buffer. Every SDL call of
+// the video, pictures and fizzle code is here, behind the plain functions
+// of vl/vl.h; the drawing primitives in vl/vl.cpp see surfaces only as
+// pixels, sizes and pitches.
+#include "vl/vl.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "main/params.h"
+#include "main/quit.h"
+
+static_assert(sizeof(palcolor) == sizeof(SDL_Color), "palette entries are handed to SDL as is");
+static_assert(offsetof(palcolor, r) == offsetof(SDL_Color, r) &&
+                  offsetof(palcolor, g) == offsetof(SDL_Color, g) &&
+                  offsetof(palcolor, b) == offsetof(SDL_Color, b) &&
+                  offsetof(palcolor, unused) == offsetof(SDL_Color, unused),
+              "palette entries are handed to SDL as is");
+
+SDL_Surface* screen;
+SDL_Surface* screenBuffer;
+SDL_Surface* curSurface;
+unsigned screenPitch, bufferPitch, curPitch;
+int scaleFactor = 1;
+
+palcolor curpal[256];
+
+int16_t* pixelangle;
+int32_t* wallheight;
+
+namespace
+{
+
+// Whether the display itself is 8 bits deep: palette changes then go to its
+// hardware palette; on a deeper display they change the buffer's colours and
+// the buffer is pushed again.
+bool paletted;
+
+// Palettes on their way to SDL; kept here so that no palette change
+// allocates.
+SDL_Color sdlpal[256];
+
+SDL_Color* ToSDL(const palcolor* pal, int count)
+{
+    std::memcpy(sdlpal, pal, sizeof(SDL_Color) * static_cast<size_t>(count));
+    return sdlpal;
+}
+
+void PushBuffer()
+{
+    SDL_BlitSurface(curSurface, nullptr, screen, nullptr);
+    SDL_UpdateRect(screen, 0, 0, 0, 0);
+}
+
+// Hands a palette to the display: its hardware palette when it has one,
+// else the buffer's colours, and the buffer is shown again in them.
+void ShowPalette(const palcolor* pal, int first, int count)
+{
+    SDL_Color* col = ToSDL(pal, count);
+    if (paletted)
+        SDL_SetPalette(screen, SDL_PHYSPAL, col, first, count);
+    else
+    {
+        SDL_SetPalette(curSurface, SDL_LOGPAL, col, first, count);
+        PushBuffer();
+    }
+}
+
+} // namespace
+
+void VL_SetVGAPlaneMode()
+{
+    SDL_WM_SetCaption("Kestrath 3D", nullptr);
+
+    // An 8-bit display needs its own hardware palette, or every fade would
+    // remap the buffer's colours to the nearest ones left.
+    int bits = screenBits;
+    if (!bits)
+    {
+        const SDL_VideoInfo* info = SDL_GetVideoInfo();
+        bits = info && info->vfmt ? info->vfmt->BitsPerPixel : 0;
+    }
+    Uint32 flags = 0;
+    if (bits == 8)
+        flags |= SDL_HWPALETTE;
+    if (fullscreen)
+        flags |= SDL_FULLSCREEN;
+
+    screen = SDL_SetVideoMode(static_cast<int>(screenWidth), static_cast<int>(screenHeight),
+                              screenBits, flags);
+    if (!screen)
+    {
+        std::printf("Unable to set %ix%ix%i video mode: %s\n", static_cast<int>(screenWidth),
+                    static_cast<int>(screenHeight), screenBits, SDL_GetError());
+        std::fflush(stdout);
+        std::exit(1);
+    }
+    paletted = screen->format->BitsPerPixel == 8;
+
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_SetColors(screen, ToSDL(gamepal, 256), 0, 256);
+    std::memcpy(curpal, gamepal, sizeof(curpal));
+
+    // Opening the mode again (tests do) replaces what the last one made.
+    if (screenBuffer)
+        SDL_FreeSurface(screenBuffer);
+    screenBuffer = SDL_CreateRGBSurface(SDL_SWSURFACE, static_cast<int>(screenWidth),
+                                        static_cast<int>(screenHeight), 8, 0, 0, 0, 0);
+    if (!screenBuffer)
+    {
+        std::printf("Unable to create screen buffer surface: %s\n", SDL_GetError());
+        std::fflush(stdout);
+        std::exit(1);
+    }
+    SDL_SetColors(screenBuffer, ToSDL(gamepal, 256), 0, 256);
+
+    screenPitch = screen->pitch;
+    bufferPitch = screenBuffer->pitch;
+    curSurface = screenBuffer;
+    curPitch = bufferPitch;
+
+    scaleFactor = static_cast<int>(screenWidth / 320);
+    if (static_cast<int>(screenHeight / 200) < scaleFactor)
+        scaleFactor = static_cast<int>(screenHeight / 200);
+
+    std::free(pixelangle);
+    std::free(wallheight);
+    pixelangle = static_cast<int16_t*>(std::malloc(screenWidth * sizeof(int16_t)));
+    CHECKMALLOCRESULT(pixelangle);
+    wallheight = static_cast<int32_t*>(std::malloc(screenWidth * sizeof(int32_t)));
+    CHECKMALLOCRESULT(wallheight);
+}
+
+void VL_Shutdown() {}
+
+bool VL_DisplayIsPaletted()
+{
+    return paletted;
+}
+
+// ---------------------------------------------------------------------------
+// Palette
+
+void VL_SetColor(int color, int red, int green, int blue)
+{
+    if (color < 0 || color > 255)
+        return;
+    palcolor c = {static_cast<uint8_t>(red), static_cast<uint8_t>(green),
+                  static_cast<uint8_t>(blue), 0};
+    curpal[color] = c;
+    if (screen)
+        ShowPalette(&c, color, 1);
+}
+
+void VL_SetPalette(const palcolor* palette)
+{
+    if (palette != curpal)
+        std::memcpy(curpal, palette, sizeof(curpal));
+    if (screen)
+        ShowPalette(curpal, 0, 256);
+}
+
+// ---------------------------------------------------------------------------
+// Surfaces
+
+uint8_t* VL_LockSurface(SDL_Surface* surface)
+{
+    if (SDL_MUSTLOCK(surface))
+    {
+        if (SDL_LockSurface(surface) < 0)
+            return nullptr;
+    }
+    return static_cast<uint8_t*>(surface->pixels);
+}
+
+uint8_t* VL_LockPixels(SDL_Surface* surface)
+{
+    uint8_t* p = VL_LockSurface(surface);
+    // A failed lock is not reported; drawing goes on with the pixel pointer.
+    return p ? p : static_cast<uint8_t*>(surface->pixels);
+}
+
+void VL_UnlockSurface(SDL_Surface* surface)
+{
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+}
+
+int VL_SurfaceWidth(const SDL_Surface* surface)
+{
+    return surface->w;
+}
+
+int VL_SurfaceHeight(const SDL_Surface* surface)
+{
+    return surface->h;
+}
+
+unsigned VL_SurfacePitch(const SDL_Surface* surface)
+{
+    return surface->pitch;
+}
+
+int VL_SurfaceBytesPerPixel(const SDL_Surface* surface)
+{
+    return surface->format->BytesPerPixel;
+}
+
+uint32_t VL_MapColor(const SDL_Surface* surface, palcolor color)
+{
+    return SDL_MapRGB(surface->format, color.r, color.g, color.b);
+}
+
+SDL_Surface* VL_NewLatchSurface(int width, int height)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurface(SDL_HWSURFACE, width, height, 8, 0, 0, 0, 0);
+    if (surface)
+        SDL_SetColors(surface, ToSDL(gamepal, 256), 0, 256);
+    return surface;
+}
+
+void VL_FreeSurface(SDL_Surface* surface)
+{
+    if (surface)
+        SDL_FreeSurface(surface);
+}
+
+// ---------------------------------------------------------------------------
+// Copies and presenting
+
+void VL_ClearScreen(int color)
+{
+    SDL_FillRect(curSurface, nullptr, static_cast<Uint32>(color & 255));
+}
+
+void VL_BlitRect(SDL_Surface* source, int xsrc, int ysrc, int width, int height, SDL_Surface* dest,
+                 int xdest, int ydest)
+{
+    SDL_Rect srect = {static_cast<Sint16>(xsrc), static_cast<Sint16>(ysrc),
+                      static_cast<Uint16>(width), static_cast<Uint16>(height)};
+    SDL_Rect drect = {static_cast<Sint16>(xdest), static_cast<Sint16>(ydest), 0, 0};
+    SDL_BlitSurface(source, &srect, dest, &drect);
+}
+
+void VL_ScreenToScreen(SDL_Surface* source, SDL_Surface* dest)
+{
+    SDL_BlitSurface(source, nullptr, dest, nullptr);
+}
+
+void VL_UpdateSurface(SDL_Surface* surface)
+{
+    SDL_UpdateRect(surface, 0, 0, 0, 0);
+}
+
+bool VL_SaveBufferBMP(const char* path)
+{
+    if (!screenBuffer)
+        return false;
+    // On an 8-bit display the buffer keeps the game palette and the fades
+    // happen in the display's own; the picture is saved as the player sees
+    // it, so it takes the current palette for the moment of saving.
+    static SDL_Color kept[256];
+    SDL_Palette* pal = screenBuffer->format->palette;
+    std::memcpy(kept, pal->colors, sizeof(kept));
+    SDL_SetPalette(screenBuffer, SDL_LOGPAL, ToSDL(curpal, 256), 0, 256);
+    bool ok = SDL_SaveBMP(screenBuffer, path) == 0;
+    SDL_SetPalette(screenBuffer, SDL_LOGPAL, kept, 0, 256);
+    return ok;
+}
