@@ -306,6 +306,31 @@ TEST_F(GameLoop, TheSecretExitOfLevelSixLeadsToLevel23AndBackTo7)
     EXPECT_STREQ(gamestate.bannertitle, "Nuclear Refinery");
 }
 
+TEST_F(GameLoop, TheExitTriggerOfTheLastLevelWinsTheGameAfterTheVictoryRun)
+{
+    // The player faces north two tiles below the trigger, with the room
+    // for the run north of it.
+    LevelPlan plan;
+    plan.Fill(1, 1, 62, 62, AREA1);
+    plan.Object(30, 40) = OBJ_START_NORTH;
+    plan.Object(30, 38) = OBJ_EXITTILE;
+    AddLevel(set, 22, plan, "Last");
+    Start();
+    const std::string ending = "^P\n^C0Fthe end\n^E";
+    WriteFileBytes(dir.file("ENDART1.kq6"),
+                   std::vector<unsigned char>(ending.begin(), ending.end()));
+    Script script;
+    script.Press(2500, sc_UpArrow, 1500);
+    script.Down(20100, sc_Escape); // leaves the closing text, between two Returns
+    script.Run(60000);
+    EXPECT_TRUE(PlayTedLevel(22, 1));
+    EXPECT_EQ(playstate, ps_victorious) << "the game was won, not left";
+    EXPECT_TRUE(gamestate.victorymode);
+    EXPECT_EQ(player->angle, 270) << "the view turned round for the run";
+    EXPECT_FALSE(ingame);
+    EXPECT_GT(FakePendingEvents(), 0) << "over before the script ran out";
+}
+
 TEST_F(GameLoop, LosingTheLastLifeEndsTheGame)
 {
     // At the hardest difficulty there are no lives to spare; soldiers on

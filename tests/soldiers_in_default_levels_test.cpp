@@ -13,7 +13,7 @@
 #include "main/records.h"
 #include "state/state.h"
 #include "support/default_levels_dataset.h"
-#include "support/play_dataset.h"
+#include "support/default_campaign.h"
 #include "support/play_scene.h"
 #include "support/test_support.h"
 
@@ -35,30 +35,6 @@ bool IsSoldier(const objstruct* ob)
             return false;
     }
 }
-
-class DefaultLevels : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        WriteDefaultLevelsPlayDataSet(dir.path());
-        ASSERT_FALSE(HasFatalFailure());
-        StartGameIn(dir.path());
-    }
-    void TearDown() override
-    {
-        StopPlay();
-        StopGame();
-    }
-    void Enter(int level)
-    {
-        FreshGame(skill_medium);
-        gamestate.levelnum = static_cast<int16_t>(level);
-        SetupGameLevel();
-        StartPlay();
-    }
-    TempDir dir;
-};
 
 // A free floor tile two steps in front of the soldier (the way it faces),
 // with free floor between, or false.

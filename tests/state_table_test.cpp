@@ -129,3 +129,78 @@ TEST(StateTable, SavedGameOffsets)
     ASSERT_TRUE(PlayerStateFromOffset(-785 * 17, &state));
     EXPECT_EQ(state, &s_rocket);
 }
+
+TEST(StateTable, TheBossCreatureProjectileAndEndingStatesKeepTheirSavedOffsets)
+{
+    // Byte offsets from s_grdstand as saved games store them, worked out
+    // from the layout of the table: the first and last state of each
+    // family, the projectiles and effects, and the places held.
+    struct Pin
+    {
+        const statestruct* state;
+        int32_t offset;
+    } pins[] = {
+        {&s_rocket, -306},
+        {&s_smoke1, -289},
+        {&s_boom1, -221},
+        {&s_puff1, -170},
+        {&s_cheshstand, 952},
+        {&s_cheshyredie15, 1411},
+        {&s_car, 5661},
+        {&s_carglass, 5763},
+        {&s_taxiburn1, 6188},
+        {&s_bossstand, 7276},
+        {&s_bossshoot8, 7582},
+        {&s_gretelstand, 7599},
+        {&s_gretelshoot8, 7973},
+        {&s_schabbstand, 7990},
+        {&s_schabbdeathcam, 8109},
+        {&s_schabbshoot9, 8415},
+        {&s_needle1, 8432},
+        {&s_needle5, 8500},
+        {&s_queenstand, 8517},
+        {&s_queenshoot7, 8874},
+        {&s_mistystand, 8891},
+        {&s_mistybirth6, 9316},
+        {&s_maskstand, 9333},
+        {&s_maskshoot11, 9690},
+        {&s_finalchase1, 9707},
+        {&s_finaldeathcam, 9809},
+        {&s_finalshoot11, 10149},
+        {&s_nuke1, 10166},
+        {&s_nuke2, 10183},
+        {&s_blobstand, 10200},
+        {&s_blobshoot4, 10574},
+        {&s_giftstand, 10591},
+        {&s_giftdeathcam, 10710},
+        {&s_giftshoot2, 10846},
+        {&s_fatstand, 10863},
+        {&s_fatdeathcam, 10982},
+        {&s_fatshoot6, 11186},
+        {&s_parastand, 11203},
+        {&s_paradie6, 11390},
+        {&s_fakestand, 11577},
+        {&s_fakeshoot8, 11900},
+        {&s_fire1, 11917},
+        {&s_mechastand, 11985},
+        {&s_mechashoot9, 12308},
+        {&s_gorvathstand, 12325},
+        {&s_gorvathdeathcam, 12444},
+        {&s_gorvathshoot13, 12852},
+        {&s_tovirun1, 12869},
+        {&s_tovijump4, 13022},
+    };
+    for (const Pin& p : pins)
+    {
+        int32_t offset = 0;
+        ASSERT_TRUE(ActorStateToOffset(p.state, &offset)) << p.offset;
+        EXPECT_EQ(offset, p.offset);
+        statestruct* back = nullptr;
+        ASSERT_TRUE(ActorStateFromOffset(p.offset, &back));
+        EXPECT_EQ(back, p.state) << p.offset;
+    }
+    // The player's state while the death camera watches lies outside the
+    // table: no actor's offset can name it.
+    int32_t offset = 0;
+    EXPECT_FALSE(ActorStateToOffset(&s_deathcam, &offset));
+}

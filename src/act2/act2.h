@@ -8,16 +8,6 @@
 // Starting hit points by gamestate.difficulty and enemy kind (enemy_t);
 // every family's spawner reads its column here.
 extern const int16_t starthitpoints[4][NUMENEMIES];
-// The column's starting hit points at this game's difficulty.
-int16_t StartHitPoints(int column);
-
-// A new actor of a family on its tile (SpawnNewObj), with its class and the
-// flags added to the new record's; the spawner sets the rest.
-objstruct* SpawnActor(int tilex, int tiley, statestruct& state, actorclass cls, uint32_t flags);
-// Whether the player is within one tile plus reachx of the actor across and
-// one tile plus reachy along the y axis (the reach of a word, a rescue, a
-// claw or a blast).
-bool PlayerNear(const objstruct* ob, int32_t reachx, int32_t reachy);
 
 // Soldiers and dogs. dir is the facing 0..3 = east, north, west, south.
 void SpawnStand(enemy_t which, int tilex, int tiley, int dir);
@@ -39,14 +29,25 @@ void T_DogChase(objstruct* ob);
 // One close attack (a bite or a blow).
 void T_Bite(objstruct* ob);
 
-// Projectiles and effects.
+// Projectiles and effects (projectiles.cpp). The three throws launch one
+// projectile from the actor at the player: a needle, a rocket, a burst of
+// fire.
 void T_SchabbThrow(objstruct* ob);
 void T_GiftThrow(objstruct* ob);
 void T_FakeFire(objstruct* ob);
+// One step of a projectile's flight, or the end of it at a wall or at the
+// player.
 void T_Projectile(objstruct* ob);
+// True when the projectile's square touches no wall, door that is not fully
+// open, or blocking static.
+bool ProjectileTryMove(objstruct* ob);
+// A puff of smoke where a rocket flies.
 void A_Smoke(objstruct* ob);
+// The blast of an explosion: it hurts a player within a tile and a bit.
 void A_Explode(objstruct* ob);
+// Burns a player standing on the actor's tile (a think, every frame).
 void T_Burn(objstruct* ob);
+// Lays the looping burning effect over the actor's tile.
 void A_TaxiMorph(objstruct* ob);
 // A bullet puff where a shot of the player's struck a wall; the actor is
 // not used.
@@ -133,11 +134,3 @@ void T_Surprise(objstruct* ob);
 void A_FakeMorph(objstruct* ob);
 void T_Fake(objstruct* ob);
 void T_Tentacle(objstruct* ob);
-
-// The victory run and the endings.
-void T_ToviRun(objstruct* ob);
-void T_ToviJump(objstruct* ob);
-void T_ToviYell(objstruct* ob);
-void T_ToviDone(objstruct* ob);
-void A_GameOver(objstruct* ob);
-void A_StartDeathCam(objstruct* ob);

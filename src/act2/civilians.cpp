@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "act2/act2.h"
+#include "act2/family.h"
 #include "act2/states.h"
 #include "agent/agent.h"
 #include "agent/pickups.h"
@@ -22,7 +23,6 @@ namespace
 
 constexpr int32_t TALKREACH_X = 0x8400; // beyond one tile, across
 constexpr int32_t TALKREACH_Y = 0x5800; // beyond one tile, along y: shorter
-constexpr int32_t RESCUEREACH = 0x8400; // hostages and the dancer, both axes
 constexpr int32_t HOSTAGESPEED = 512;
 constexpr int32_t GHOSTSPEED = 1500;
 constexpr int RESCUEPOINTS = 1000;
@@ -90,11 +90,20 @@ template <size_t N> void SayLine(const LevelLines (&table)[N], actorclass cls)
     }
 }
 
-// The player holds use beside the actor (every frame, so a held key
-// repeats the line).
-bool UsedBeside(const objstruct* ob, int32_t reachy)
+// The player holds use within talking range: beyond one tile, 0x8400
+// across but only 0x5800 along the y axis. Every frame, so a held key
+// repeats the line.
+bool TalkedTo(const objstruct* ob)
 {
-    return buttonheld[cb_use] && PlayerNear(ob, TALKREACH_X, reachy);
+    return buttonheld[cb_use] && std::abs(player->x - ob->x) - TILEGLOBAL <= TALKREACH_X &&
+           std::abs(player->y - ob->y) - TILEGLOBAL <= TALKREACH_Y;
+}
+
+// The player holds use within a tile and 0x8400 on both axes (a hostage,
+// the dancer).
+bool UsedBeside(const objstruct* ob)
+{
+    return buttonheld[cb_use] && WithinReach(ob, TILEGLOBAL);
 }
 
 // The well gives one long drink: up to 100, and never more than 45. Kept:
@@ -124,42 +133,25 @@ const char* RescueLine(actorclass cls)
 
 } // namespace
 
-bool PlayerNear(const objstruct* ob, int32_t reachx, int32_t reachy)
-{
-    return std::abs(player->x - ob->x) - TILEGLOBAL <= reachx &&
-           std::abs(player->y - ob->y) - TILEGLOBAL <= reachy;
-}
-
-objstruct* SpawnActor(int tilex, int tiley, statestruct& state, actorclass cls, uint32_t flags)
-{
-    SpawnNewObj(static_cast<unsigned>(tilex), static_cast<unsigned>(tiley), &state);
-    newobj->objclass = cls;
-    newobj->flags |= flags;
-    return newobj;
-}
-
 // ---------------------------------------------------------------------------
 // Spawners. The length a spawner writes into a dying step holds for the
 // rest of the run, as every actor shares the table.
 
 void SpawnLab(int x, int y)
 {
-    SpawnActor(x, y, s_lab, cls_lab, OBF_SHOOTABLE | OBF_AMBUSH)->hitpoints =
-        StartHitPoints(CIVILIAN_COLUMN);
+    SpawnActor(x, y, s_lab, cls_lab, SHOOT_AMBUSH)->hitpoints = StartHitPoints(CIVILIAN_COLUMN);
     s_labdead.duration = 5;
 }
 
 void SpawnCrate(int x, int y)
 {
-    SpawnActor(x, y, s_crate, cls_crate, OBF_SHOOTABLE | OBF_AMBUSH)->hitpoints =
-        StartHitPoints(CIVILIAN_COLUMN);
+    SpawnActor(x, y, s_crate, cls_crate, SHOOT_AMBUSH)->hitpoints = StartHitPoints(CIVILIAN_COLUMN);
     s_cratedead.duration = 5;
 }
 
 void SpawnHotDog(int x, int y)
 {
-    SpawnActor(x, y, s_hdog, cls_hotdog, OBF_SHOOTABLE | OBF_AMBUSH)->hitpoints =
-        StartHitPoints(STALL_COLUMN);
+    SpawnActor(x, y, s_hdog, cls_hotdog, SHOOT_AMBUSH)->hitpoints = StartHitPoints(STALL_COLUMN);
     s_hdogdie2.duration = 10;
 }
 
@@ -193,8 +185,7 @@ void SpawnHostageC(int x, int y)
 
 void SpawnJunker(int x, int y)
 {
-    SpawnActor(x, y, s_junker, cls_junker, OBF_SHOOTABLE | OBF_AMBUSH)->hitpoints =
-        StartHitPoints(STALL_COLUMN);
+    SpawnActor(x, y, s_junker, cls_junker, SHOOT_AMBUSH)->hitpoints = StartHitPoints(STALL_COLUMN);
     s_junkerdie2.duration = 10;
 }
 
@@ -207,7 +198,7 @@ void SpawnGhosts(int kind, int x, int y)
             ob = SpawnActor(x, y, s_blinkychase1, cls_ghost, OBF_FULLBRIGHT | OBF_AMBUSH);
             break;
         case GHOST_DANCER:
-            ob = SpawnActor(x, y, s_clydechase1, cls_clyde, OBF_SHOOTABLE | OBF_AMBUSH);
+            ob = SpawnActor(x, y, s_clydechase1, cls_clyde, SHOOT_AMBUSH);
             ob->hitpoints = StartHitPoints(DANCER_COLUMN);
             s_stripperadie2.duration = 30;
             break;
@@ -226,7 +217,7 @@ void SpawnGhosts(int kind, int x, int y)
 
 void T_Civilian(objstruct* ob)
 {
-    if (UsedBeside(ob, TALKREACH_Y))
+    if (TalkedTo(ob))
     {
         switch (ob->objclass)
         {
@@ -268,13 +259,13 @@ void T_Civilian(objstruct* ob)
 
 void T_Distressed(objstruct* ob)
 {
-    if (UsedBeside(ob, TALKREACH_Y))
+    if (TalkedTo(ob))
         SayLine(distressedlines, ob->objclass);
 }
 
 void T_Rescue(objstruct* ob)
 {
-    if (!buttonheld[cb_use] || !PlayerNear(ob, RESCUEREACH, RESCUEREACH))
+    if (!UsedBeside(ob))
         return;
     SD_PlaySound(DEATHSCREAM8SND);
     StartBonusFlash();
@@ -290,7 +281,7 @@ void T_Rescue(objstruct* ob)
 
 void T_Strip(objstruct* ob)
 {
-    if (!buttonheld[cb_use] || !PlayerNear(ob, RESCUEREACH, RESCUEREACH))
+    if (!UsedBeside(ob))
         return;
     SD_PlaySound(BONUS1UPSND);
     NewState(ob, &s_bouncya1);

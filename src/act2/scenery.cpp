@@ -7,6 +7,7 @@
 // are the effects' and the close fighters'; the well and the burnt police
 // car answer the use button through the civilians' think.
 #include "act2/act2.h"
+#include "act2/family.h"
 #include "act2/states.h"
 #include "game/demo.h"
 #include "state/state.h"
@@ -14,7 +15,6 @@
 namespace
 {
 
-constexpr uint32_t SHOOT_AMBUSH = OBF_SHOOTABLE | OBF_AMBUSH;
 // Stored in the 16-bit hit points, where it is negative: every hit goes
 // straight to KillActor, which leaves these classes as they are.
 constexpr int16_t INDESTRUCTIBLE = static_cast<int16_t>(0x967F);

@@ -4,11 +4,11 @@
 // strike instead). Also the corpses the map places and the starting hit
 // points every family's spawner reads. Pain and death are the damage
 // code's; the player's health and score are the player's own.
-#include <algorithm>
 #include <cstdlib>
 
 #include "act1/act1.h"
 #include "act2/act2.h"
+#include "act2/family.h"
 #include "act2/states.h"
 #include "agent/agent.h"
 #include "audio/sd.h"
@@ -35,27 +35,12 @@ const int16_t starthitpoints[4][NUMENEMIES] = {
 };
 // clang-format on
 
-int16_t StartHitPoints(int column)
-{
-    int difficulty = std::clamp<int>(gamestate.difficulty, skill_baby, skill_hard);
-    return starthitpoints[difficulty][column];
-}
-
 namespace
 {
 
 constexpr int32_t SOLDIERSPEED = 512;
 constexpr int32_t DOGSPEED = 1500;
 constexpr int32_t RUNNINGTHRUST = 8000; // thrust from which the player counts as running
-constexpr int32_t CLOSEATTACK = 0x8400; // reach of a close attack beyond one frame's move
-
-// The larger of the tile distances to the player along the two axes.
-int TileDistance(const objstruct* ob)
-{
-    int dx = std::abs(ob->tilex - player->tilex);
-    int dy = std::abs(ob->tiley - player->tiley);
-    return std::max(dx, dy);
-}
 
 // The chance, out of 256, that a chasing actor with a clear line attacks
 // this frame: closer is likelier, and standing right by the player it
@@ -106,28 +91,6 @@ statestruct* ShootState(actorclass cls)
         default:
             return nullptr;
     }
-}
-
-// Within a close attack's reach of the player on both axes, the reach
-// shortened by `slack` (this frame's move, or a tile for a strike).
-bool WithinReach(const objstruct* ob, int32_t slack)
-{
-    return std::abs(player->x - ob->x) - slack <= CLOSEATTACK &&
-           std::abs(player->y - ob->y) - slack <= CLOSEATTACK;
-}
-
-// The door wait of the stepping loop: false while the claimed door is not
-// yet open. Outside demos the actor then claims the door tile itself;
-// while a demo is recorded it already stands registered on it.
-bool DoorWaitDone(objstruct* ob)
-{
-    if (ob->distance >= 0)
-        return true;
-    if (!WaitForDoor(ob))
-        return false;
-    if (!demorecord)
-        TryWalk(ob);
-    return true;
 }
 
 objstruct* PlaceCorpse(int tilex, int tiley, statestruct& state)
@@ -338,80 +301,28 @@ void T_Chase(objstruct* ob)
     else
         ob->outofsight = 1; // out of sight it may walk right up to the player
 
-    auto choose = dodge ? SelectDodgeDir : SelectChaseDir;
-    if (ob->dir == dir_none)
-    {
-        choose(ob);
-        if (ob->dir == dir_none)
-            return;
-    }
-
-    int32_t move = ob->speed * tics;
-    while (move)
-    {
-        if (!DoorWaitDone(ob))
-            return;
-
-        if (move < ob->distance)
-        {
-            MoveObj(ob, move);
-            return;
-        }
-
-        SnapToTile(ob);
-        move -= ob->distance;
-        choose(ob);
-        if (ob->dir == dir_none)
-            return;
-    }
+    chooser choose = dodge ? SelectDodgeDir : SelectChaseDir;
+    StepAlong(ob, choose, choose);
 }
 
 void T_DogChase(objstruct* ob)
 {
-    if (ob->dir == dir_none)
+    statestruct* attack = nullptr;
+    switch (ob->objclass)
     {
-        SelectDodgeDir(ob);
-        if (ob->dir == dir_none)
-            return;
+        case cls_dog:
+            attack = &s_dogjump1;
+            break;
+        case cls_dude:
+            attack = &s_dudeshoot1;
+            break;
+        case cls_parasite:
+            attack = &s_parabite1;
+            break;
+        default:
+            break; // any other class just stops when near
     }
-
-    int32_t move = ob->speed * tics;
-    while (move)
-    {
-        if (WithinReach(ob, move))
-        {
-            switch (ob->objclass)
-            {
-                case cls_dog:
-                    NewState(ob, &s_dogjump1);
-                    break;
-                case cls_dude:
-                    NewState(ob, &s_dudeshoot1);
-                    break;
-                case cls_parasite:
-                    NewState(ob, &s_parabite1);
-                    break;
-                default:
-                    break;
-            }
-            return;
-        }
-
-        if (!DoorWaitDone(ob))
-            return;
-
-        if (move < ob->distance)
-        {
-            MoveObj(ob, move);
-            return;
-        }
-
-        SnapToTile(ob);
-        move -= ob->distance;
-        SelectDodgeDir(ob);
-        if (ob->dir == dir_none)
-            return;
-    }
+    CloseInChase(ob, attack, true);
 }
 
 void T_Shoot(objstruct* ob)

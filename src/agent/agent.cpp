@@ -14,6 +14,7 @@
 #include "draw/tables.h"
 #include "game/demo.h"
 #include "play/controls.h"
+#include "state/state.h"
 
 uint16_t plux, pluy;
 int32_t thrustspeed;
@@ -111,27 +112,16 @@ void SpawnPlayer(int tilex, int tiley, int dir)
 
 bool TryMove(objstruct* ob)
 {
+    // Walls, closed doors and blocking statics; never off the map, even on
+    // a level without its outer walls.
+    if (!BoxIsClear(ob->x, ob->y, PLAYERSIZE))
+        return false;
+
+    // Solid actors, looked for one tile further out.
     int xl = (ob->x - PLAYERSIZE) >> TILESHIFT;
     int yl = (ob->y - PLAYERSIZE) >> TILESHIFT;
     int xh = (ob->x + PLAYERSIZE) >> TILESHIFT;
     int yh = (ob->y + PLAYERSIZE) >> TILESHIFT;
-
-    // A level without its outer walls must not let the player off the map.
-    if (xl < 0 || yl < 0 || xh >= MAP_TILES || yh >= MAP_TILES)
-        return false;
-
-    // Walls, closed doors and blocking statics.
-    for (int y = yl; y <= yh; y++)
-    {
-        for (int x = xl; x <= xh; x++)
-        {
-            objstruct* cell = actorat[x][y];
-            if (cell && !ActorIsPointer(cell))
-                return false;
-        }
-    }
-
-    // Solid actors, looked for one tile further out.
     xl = xl > 0 ? xl - 1 : 0;
     yl = yl > 0 ? yl - 1 : 0;
     xh = xh < MAP_TILES - 1 ? xh + 1 : MAP_TILES - 1;

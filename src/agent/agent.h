@@ -125,9 +125,27 @@ void TakeDamage(int points, objstruct* attacker);
 void GivePoints(int32_t points);
 
 // ---------------------------------------------------------------------------
-// The victory run (victory_placeholder.cpp until it lands)
+// The victory run and the death camera (victory.cpp)
 
-// Creates the runner of the victory run at the player's position.
+// The player's state while the death camera watches: it does nothing.
+extern statestruct s_deathcam;
+
+// Creates the runner of the victory run at the player's position (or,
+// with no record free for it, wins the game at once).
 void SpawnToviVictory();
-// Every tic of the victory run in place of the player's own behaviour.
+// Every tic of the victory run in place of the player's own behaviour: the
+// view turns south and backs away north.
 void VictorySpin();
+// The runner's states: running along, leaping, the yell, and the end.
+void T_ToviRun(objstruct* ob);
+void T_ToviJump(objstruct* ob);
+void T_ToviYell(objstruct* ob);
+void T_ToviDone(objstruct* ob);
+// The last death state of a final boss: the first time the death camera,
+// the second time victory.
+void A_GameOver(objstruct* ob);
+// The end of the gift's death: the level is completed.
+void A_StartDeathCam(objstruct* ob);
+// True when the square of the player's size round the actor touches no
+// wall, door that is not fully open, or blocking static.
+bool CheckPosition(objstruct* ob);

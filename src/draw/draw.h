@@ -83,7 +83,6 @@ void DrawPlayerWeapon();
 // ---------------------------------------------------------------------------
 // Frame refresh and timing
 
-extern bool fizzlein;   // the next frame fizzles in
 extern bool fpscounter; // show the frames-per-second box
 extern int32_t fps_frames, fps_time, fps;
 

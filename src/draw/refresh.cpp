@@ -18,7 +18,6 @@
 #include "vh/vh.h"
 #include "vl/vl.h"
 
-bool fizzlein;
 bool fpscounter;
 int32_t fps_frames, fps_time, fps;
 

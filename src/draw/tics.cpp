@@ -1,11 +1,13 @@
-// The frame's tics. Owns the tic count up to which time has been consumed;
-// time comes only from the clock seam.
+// The frame's tics. Owns the tic count up to which time has been consumed
+// and the mark that the next frame fizzles in; time comes only from the
+// clock seam.
 #include "draw/tics.h"
 
 #include "main/records.h"
 #include "winmain/clock.h"
 
 int32_t lasttimecount;
+bool fizzlein;
 
 void CalcTics()
 {

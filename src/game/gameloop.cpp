@@ -6,8 +6,6 @@
 // pages between levels and the menus are their own modules'.
 #include "game/game.h"
 
-#include <cmath>
-
 #include "agent/agent.h"
 #include "agent/status.h"
 #include "audio/sd.h"
@@ -20,6 +18,7 @@
 #include "main/records.h"
 #include "menu/menu.h"
 #include "play/play.h"
+#include "state/state.h"
 #include "text/text.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
@@ -29,7 +28,6 @@ int32_t lastgamemusicoffset;
 namespace
 {
 
-constexpr float TWOPI = 6.283185314f;
 constexpr int DEATHFLASH_COLOR = 4;
 
 void FadeOut()
@@ -41,17 +39,6 @@ void TextColours()
 {
     fontcolor = 0;
     backcolor = 15;
-}
-
-// The direction from the player to (x, y) in whole degrees.
-int AngleTowards(int32_t x, int32_t y)
-{
-    float a = std::atan2(static_cast<float>(player->y - y), static_cast<float>(x - player->x));
-    if (a < 0)
-        a += TWOPI;
-    int angle = static_cast<int>(a / TWOPI * 360);
-    // Rounding can land a hair short of a full turn on 360 itself.
-    return angle >= 360 ? angle - 360 : angle;
 }
 
 // Turns the view toward `target` the shorter way round, 2 degrees a tic,
@@ -155,7 +142,7 @@ void Died()
 
     int target;
     if (killerobj)
-        target = AngleTowards(killerobj->x, killerobj->y);
+        target = AngleToward(player->x, player->y, killerobj->x, killerobj->y);
     else
     {
         target = player->angle + 180;

@@ -4,6 +4,7 @@
 // run the stepping loop themselves with these pieces. Nothing here touches
 // the actor's own actorat cell: the per-frame actor step takes it out before
 // the think and puts it back after.
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -381,4 +382,40 @@ void SnapToTile(objstruct* actor)
 {
     actor->x = (static_cast<int32_t>(actor->tilex) << TILESHIFT) + HALFTILE;
     actor->y = (static_cast<int32_t>(actor->tiley) << TILESHIFT) + HALFTILE;
+}
+
+bool BoxIsClear(int32_t x, int32_t y, int32_t halfsize)
+{
+    int xl = (x - halfsize) >> TILESHIFT;
+    int yl = (y - halfsize) >> TILESHIFT;
+    int xh = (x + halfsize) >> TILESHIFT;
+    int yh = (y + halfsize) >> TILESHIFT;
+
+    // Nothing stands off the map: a level without its outer walls holds
+    // every box inside.
+    if (xl < 0 || yl < 0 || xh >= MAP_TILES || yh >= MAP_TILES)
+        return false;
+
+    for (int ty = yl; ty <= yh; ty++)
+    {
+        for (int tx = xl; tx <= xh; tx++)
+        {
+            objstruct* cell = actorat[tx][ty];
+            if (cell && !ActorIsPointer(cell))
+                return false;
+        }
+    }
+    return true;
+}
+
+int AngleToward(int32_t fromx, int32_t fromy, int32_t tox, int32_t toy)
+{
+    // y grows southward, so north of the start is a positive angle.
+    float a = std::atan2(static_cast<float>(fromy - toy), static_cast<float>(tox - fromx));
+    if (a < 0)
+        a += TWOPI;
+    int angle = static_cast<int>(a / TWOPI * 360);
+    // Rounding can land a hair short of a full turn on 360 itself, which
+    // is no angle of the tables.
+    return angle >= 360 ? angle - 360 : angle;
 }

@@ -55,6 +55,15 @@ void MoveObj(objstruct* actor, int32_t move);
 bool WaitForDoor(objstruct* actor);
 // Puts the actor exactly on the centre of the tile it is registered in.
 void SnapToTile(objstruct* actor);
+// True when the square of `halfsize` round (x, y) lies on the map and
+// touches no wall, door that is not fully open, or blocking static; actors
+// do not count.
+bool BoxIsClear(int32_t x, int32_t y, int32_t halfsize);
+// The game's value of two pi, which its angles are reckoned with.
+constexpr float TWOPI = 6.283185314f;
+// The direction from (fromx, fromy) to (tox, toy) in whole degrees 0..359,
+// taken in single precision and truncated.
+int AngleToward(int32_t fromx, int32_t fromy, int32_t tox, int32_t toy);
 
 // ---------------------------------------------------------------------------
 // Sight and hearing (sight.cpp)

@@ -392,11 +392,11 @@ Canvas Corpse(const HumanStyle& s, HumanPose p, bool blood = true, float pitch =
 }
 
 Canvas Draw(const HumanStyle& s, const HumanPose& p, int view = 0, float yaw = 0,
-            Place place = Place::Stand, float pitch = 0)
+            Place place = Place::Stand, float pitch = 0, float floatRow = 64)
 {
     Scene sc;
     BuildHuman(sc, s, p);
-    return RenderSprite(sc, view, place, pitch, yaw);
+    return RenderSprite(sc, view, place, pitch, yaw, 1.0f, floatRow);
 }
 
 HumanPose Pain2(const HumanStyle& s)
@@ -1117,6 +1117,11 @@ Canvas JunkerFrame(const SpriteEntry& e)
     return RenderSprite(sc, 0, e.frame == kStand ? Place::Stand : Place::Centre, 0, -15);
 }
 
+// Rows of the sprite her feet's level is drawn at during the leap (the
+// floor is row 127).
+constexpr float kLeapTopRow = 103;
+constexpr float kLeapFallRow = 112;
+
 Canvas RunnerFrame(const SpriteEntry& e)
 {
     HumanStyle s = Heroine();
@@ -1147,19 +1152,21 @@ Canvas RunnerFrame(const SpriteEntry& e)
             p.shoulder[0] = p.shoulder[1] = -30;
             p.elbow[0] = p.elbow[1] = 20;
             return Draw(s, p, 0, -10);
+        // The leap: her feet off the floor, the whole of her on the sprite,
+        // at the top of it and coming down with her knees drawn up.
         case kAttack2:
             p = PoseHandsUp(s);
             p.mouthOpen = 1;
             p.headPitch = -15;
             p.hip[0] = 20;
             p.knee[0] = 30;
-            return Draw(s, p, 0, -10, Place::Float, 0);
+            return Draw(s, p, 0, -10, Place::Float, 0, kLeapTopRow);
         case kAttack3:
             p = PoseHandsUp(s);
             p.hip[0] = p.hip[1] = 40;
             p.knee[0] = p.knee[1] = 80;
             p.mouthOpen = 0.6f;
-            return Draw(s, p, 0, -10, Place::Float, 0);
+            return Draw(s, p, 0, -10, Place::Float, 0, kLeapFallRow);
         default:
             p = PoseStand(s);
             p.shoulder[0] = 10;
