@@ -17,6 +17,7 @@
 #include "play/controls.h"
 #include "state/state.h"
 #include "support/actor_scene.h"
+#include "support/boss_scene.h"
 #include "support/level_fixture.h"
 #include "support/play_scene.h"
 #include "support/sound_watch.h"
@@ -247,12 +248,180 @@ TEST(Scenery, ADestroyedBikeComesBackWholeAtTheEndOfItsBurning)
     objstruct* third = ActorsAfterPlayer()[2];
     third->hitpoints = 1;
     DamageActor(third, 1);
-    while (objfreelist)
-    {
-        GetNewActor();
-        newobj->state = &s_rocka;
-        newobj->flags = OBF_NOTINGRID;
-    }
+    FillPool();
     RunFrames(295);
     EXPECT_EQ(third->state, &s_bike5);
+}
+
+TEST(Scenery, ABarrelsBlastHurtsThePlayerBesideItAndNoOtherBarrel)
+{
+    const struct
+    {
+        int difficulty;
+        int32_t dx, dy; // the player from the barrel
+        int16_t health;
+    } blasts[] = {
+        {skill_medium, TILEGLOBAL, TILEGLOBAL, 75},  // diagonally beside it: 25
+        {skill_hard, -TILEGLOBAL - 0x8400, 0, 75},   // at the very edge of the blast
+        {skill_baby, TILEGLOBAL, 0, 85},             // 60, which the easiest level quarters
+        {skill_medium, TILEGLOBAL + 0x8401, 0, 100}, // just out of reach across
+        {skill_medium, 0, TILEGLOBAL + 0x8401, 100}, // and along y
+    };
+    for (const auto& b : blasts)
+    {
+        SCOPED_TRACE(testing::Message()
+                     << "difficulty " << b.difficulty << std::hex << " " << b.dx << " " << b.dy);
+        TestLevel level;
+        UseTrigTables();
+        FreshGame(b.difficulty);
+        level.WalledRoom();
+        level.Object(10, 10) = OBJ_BARRELC;
+        level.Object(11, 10) = OBJ_BARRELA; // its neighbour
+        level.Object(30, 30) = OBJ_START_NORTH;
+        BuildFromFixedStart(level);
+        tics = 1;
+        playstate = ps_playing;
+        auto barrels = ActorsAfterPlayer();
+        ASSERT_EQ(barrels.size(), 2u);
+        objstruct* barrel = barrels[0];
+        objstruct* neighbour = barrels[1];
+        PutPlayer(barrel->x + b.dx, barrel->y + b.dy);
+        gamestate.health = 100;
+        barrel->hitpoints = 1;
+        DamageActor(barrel, 1);
+
+        // The blast comes as the first step of the explosion ends.
+        RunFrames(9);
+        EXPECT_EQ(gamestate.health, 100);
+        RunFrame();
+        EXPECT_EQ(barrel->state, &s_barrelcsplode2);
+        EXPECT_EQ(gamestate.health, b.health);
+        EXPECT_TRUE(madenoise) << "a blast is heard";
+
+        // No chain: the neighbour stands whole and can still be shot.
+        RunFrames(100);
+        EXPECT_EQ(neighbour->state, &s_barrela);
+        EXPECT_EQ(neighbour->hitpoints, starthitpoints[b.difficulty][8]);
+        EXPECT_TRUE(neighbour->flags & OBF_SHOOTABLE);
+        EXPECT_EQ(gamestate.health, b.health) << "one blast";
+    }
+}
+
+namespace
+{
+
+// Steps a hazard standing on the player's own tile (or next to it) for
+// `frames` frames and collects what each frame cost, with the state the
+// hazard was in when it thought.
+struct Hurt
+{
+    statestruct* state;
+    int loss;
+};
+std::vector<Hurt> StandBy(objstruct* hazard, int frames)
+{
+    std::vector<Hurt> hurts;
+    hazard->activity = act_always;
+    for (int i = 0; i < frames; i++)
+    {
+        gamestate.health = 100;
+        RunFrame();
+        hurts.push_back({hazard->state, 100 - gamestate.health});
+    }
+    return hurts;
+}
+
+} // namespace
+
+TEST(Scenery, TheFireBurnsAPlayerOnItsTileEveryFrame)
+{
+    TestLevel level;
+    objstruct* fire = PlaceOne(level, OBJ_GHOSTS_FIRE);
+    gamestate.difficulty = skill_medium;
+    PutPlayerOnTile(10, 10);
+    int total = 0;
+    for (const Hurt& h : StandBy(fire, 80))
+    {
+        EXPECT_GE(h.loss, 0);
+        EXPECT_LE(h.loss, 15);
+        total += h.loss;
+    }
+    EXPECT_GT(total, 80) << "0..15 a frame, in every step of the fire";
+
+    PutPlayerOnTile(11, 10);
+    for (const Hurt& h : StandBy(fire, 40))
+        EXPECT_EQ(h.loss, 0) << "beside the fire is safe";
+}
+
+TEST(Scenery, TheBladeHurtsOnlyWhileItSwingsThroughItsTile)
+{
+    TestLevel level;
+    objstruct* blade = PlaceOne(level, OBJ_TRAP);
+    gamestate.difficulty = skill_medium;
+    PutPlayerOnTile(10, 10);
+    int swinging = 0, hurt = 0;
+    for (const Hurt& h : StandBy(blade, 330)) // three swings of 110 tics
+    {
+        bool swings = h.state == &s_pendulum2 || h.state == &s_pendulum5;
+        swinging += swings;
+        hurt += h.loss;
+        if (!swings)
+        {
+            EXPECT_EQ(h.loss, 0) << "harmless in its other four steps";
+        }
+        EXPECT_LE(h.loss, 15);
+    }
+    EXPECT_EQ(swinging, 60) << "10 tics each way, three times";
+    EXPECT_GT(hurt, 0);
+}
+
+TEST(Scenery, TheBikeClawsAPlayerWhoComesClose)
+{
+    TestLevel level;
+    objstruct* bike = PlaceOne(level, OBJ_BIKE);
+    gamestate.difficulty = skill_medium;
+    PutPlayer(bike->x + TILEGLOBAL + 0x8400, bike->y - TILEGLOBAL);
+    int clawed = 0;
+    for (const Hurt& h : StandBy(bike, 320))
+    {
+        if (h.loss > 0)
+        {
+            clawed++;
+            EXPECT_TRUE(h.state == &s_bike1 || h.state == &s_bike3)
+                << "only in two of its four steps";
+        }
+        EXPECT_LE(h.loss, 15);
+    }
+    EXPECT_GT(clawed, 10);
+    EXPECT_LT(clawed, 160 * 90 / 256 + 20) << "about 90 times in 256";
+
+    PutPlayer(bike->x + TILEGLOBAL + 0x8401, bike->y);
+    for (const Hurt& h : StandBy(bike, 100))
+        EXPECT_EQ(h.loss, 0) << "out of reach";
+}
+
+TEST(Scenery, ADestroyedSynthesiserBurnsAfterItsBreakingSteps)
+{
+    SoundWatch sounds;
+    TestLevel level;
+    objstruct* synth = PlaceOne(level, OBJ_SYNTH);
+    synth->hitpoints = 1;
+    DamageActor(synth, 1);
+    EXPECT_EQ(synth->state, &s_synth3);
+    EXPECT_TRUE(Heard(sounds, SHATTERSND));
+
+    // 5 + 30 + 90 + 15 tics: the burning is laid over it.
+    RunFrames(139);
+    ASSERT_EQ(ActorsAfterPlayer().size(), 1u);
+    RunFrame();
+    auto actors = ActorsAfterPlayer();
+    ASSERT_EQ(actors.size(), 2u);
+    EXPECT_EQ(synth->state, &s_synth7);
+    objstruct* fire = actors[1];
+    EXPECT_GE(fire->state, &s_taxiburn1);
+    EXPECT_LE(fire->state, &s_taxiburn4);
+    EXPECT_EQ(fire->objclass, cls_inert);
+    EXPECT_EQ(fire->tilex, 10);
+    RunFrames(200);
+    EXPECT_EQ(ActorsAfterPlayer().size(), 2u) << "once, and it burns on";
 }
