@@ -332,3 +332,12 @@ void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheig
              "texture (%u)",
              shortpage.load(), PM_GetPageSize(shortpage), TEXTURE_BYTES);
 }
+
+void Floor_ResetState()
+{
+    job = FloorJob{};
+    blockhigh = std::vector<int32_t>();
+    blocklow = std::vector<int32_t>();
+    shortpage = -1;
+    floorflats = nullptr;
+}

@@ -6,6 +6,8 @@
 // modules, and playstate tells the game loop how the level ended.
 #include "play/play.h"
 
+#include <cstring>
+
 #include "act1/act1.h"
 #include "agent/agent.h"
 #include "agent/status.h"
@@ -244,4 +246,17 @@ void PlayLoop()
     // The death sequence looks after its own palette.
     if (playstate != ps_died)
         FinishPaletteShifts();
+}
+
+void Play_ResetState()
+{
+    PlayL_ResetControls();
+    std::memset(redshifts, 0, sizeof(redshifts));
+    std::memset(whiteshifts, 0, sizeof(whiteshifts));
+    damagecount = bonuscount = 0;
+    palshifted = false;
+    lastmusicchunk = 0;
+    DebugOk = 0;
+    singlestep = extravbls = 0;
+    funnyticount = 0;
 }

@@ -189,6 +189,12 @@ void PM_Shutdown()
     PMSoundInfoPagePadded = false;
 }
 
+void PM_ResetState()
+{
+    // Shutting down already leaves every variable as it was at load.
+    PM_Shutdown();
+}
+
 void PM_IllegalPage(int page)
 {
     Quit("PM_GetPage: Tried to access illegal page: %i", page);

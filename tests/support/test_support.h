@@ -57,7 +57,7 @@ bool FileExists(const std::string& path);
 struct RunResult
 {
     int exitCode = -1;
-    std::string terminal; // what it wrote to the standard error it was started with
+    std::string terminal;  // what it wrote to the standard error it was started with
     std::string stdoutTxt; // stdout.txt beside the executable after the run ("" when absent)
     bool stdoutTxtExists = false;
     bool stderrTxtExists = false;
@@ -77,3 +77,8 @@ struct ToolResult
 };
 ToolResult RunTool(const std::string& program, const std::vector<std::string>& args,
                    const std::string& workdir = "");
+
+// The value of an option "--name=value" the test binary was started with
+// beside GoogleTest's own (CTest names the shared default data set so);
+// empty when it was not given.
+std::string TestOption(const std::string& name);
