@@ -243,14 +243,20 @@ TEST(Scenery, ADestroyedBikeComesBackWholeAtTheEndOfItsBurning)
     EXPECT_EQ(ActorsAfterPlayer().size(), 3u);
     EXPECT_EQ(ActorsAfterPlayer()[2]->state, &s_bike1);
 
-    // With every record of the pool in use, the bike stays a wreck rather
-    // than the game stopping for want of one.
+    // With every record of the pool in use the bike comes back once one is
+    // free, rather than the game stopping for want of one.
     objstruct* third = ActorsAfterPlayer()[2];
     third->hitpoints = 1;
     DamageActor(third, 1);
     FillPool();
-    RunFrames(295);
+    RunFrames(400);
+    EXPECT_EQ(third->state, &s_bikeburn8) << "still burning, trying again";
+    EXPECT_EQ(objcount, ACTOR_LIMIT);
+    RemoveObj(lastobj);
+    RunFrames(10);
     EXPECT_EQ(third->state, &s_bike5);
+    EXPECT_EQ(lastobj->objclass, cls_bike);
+    EXPECT_TRUE(lastobj->flags & OBF_SHOOTABLE) << "whole again";
 }
 
 TEST(Scenery, ABarrelsBlastHurtsThePlayerBesideItAndNoOtherBarrel)

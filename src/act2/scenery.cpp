@@ -219,10 +219,14 @@ void SpawnBarrele(int x, int y)
 void A_CarMorph(objstruct* ob)
 {
     // Every return leaves a wreck behind, so a bike destroyed often enough
-    // would take the last free record and stop the game; with the pool
-    // full it stays a wreck instead.
+    // would take the last free record and stop the game. With every record
+    // in use it comes back a step later instead: the wreck goes back a step
+    // and comes here again.
     if (!objfreelist)
+    {
+        ob->state = &s_bikeburn7;
         return;
+    }
     SpawnNewObj(ob->tilex, ob->tiley, &s_bike1);
     objstruct* bike = newobj;
     bike->x = ob->x;
