@@ -1,8 +1,8 @@
 // Pieces the actor families share: the starting hit points of a kind, the
 // distance and reach tests of the chases and strikes, the door wait of the
 // stepping loop, placing a person, a prop or an enemy from the map and the
-// actors one actor
-// turns into or gives birth to. Only the families of act2/ use them.
+// actors one actor turns into or gives birth to. Only the families of act2/
+// use them.
 #pragma once
 
 #include <cstdint>
