@@ -770,13 +770,16 @@ void CheckLevel(int levelnum, const datakit::Level& level, Report* report)
     c.Run();
 }
 
-Report CheckDataSet(const datakit::DataSet& set)
+Report CheckDataSet(const datakit::DataSet& set, const std::set<int>& checkedLevels)
 {
     Report report;
     for (int n = 0; n < datakit::kNumMaps; n++)
     {
         if (set.levels[n])
-            CheckLevel(n, *set.levels[n], &report);
+        {
+            if (!checkedLevels.count(n))
+                CheckLevel(n, *set.levels[n], &report);
+        }
         else if (n < NUMCAMPAIGNLEVELS)
             report.findings.push_back(
                 {n, -1, -1, "level-missing", "the campaign needs this level", true});
@@ -800,6 +803,13 @@ Report CheckDataSet(const datakit::DataSet& set)
                  "its secret exit leads to level " + std::to_string(secret) + ", which is missing",
                  true});
     }
+    return report;
+}
+
+Report CheckPlayable(const datakit::DataSet& set, const std::set<int>& checkedLevels)
+{
+    Report report = CheckDataSet(set, checkedLevels);
+    CheckPagesAndGraphics(set, &report);
     return report;
 }
 

@@ -7,6 +7,7 @@
 // Findings name the level, the tile and the rule so a modder can fix a map.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,20 @@ struct Report
 // Checks one level as level number `levelnum` of the campaign.
 void CheckLevel(int levelnum, const datakit::Level& level, Report* report);
 
-// Checks every level of a data set and the campaign as a whole: levels 0..24
+// Checks the pages and graphics of a data set as the game will use them:
+// every wall, door, floor and ceiling page its levels draw, every sprite the
+// game can draw, the fonts, the tiles and the pictures the screens draw or
+// keep, each by the checks the renderers and screens make before reading
+// it. Findings of the set as a whole have level -1.
+void CheckPagesAndGraphics(const datakit::DataSet& set, Report* report);
+
+// Checks every level of a data set (but those in `checkedLevels`, whose
+// rules were checked already) and the campaign as a whole: levels 0..24
 // present and every exit leading to a level that exists.
-Report CheckDataSet(const datakit::DataSet& set);
+Report CheckDataSet(const datakit::DataSet& set, const std::set<int>& checkedLevels = {});
+
+// What validate and pack check: CheckDataSet, then CheckPagesAndGraphics. A
+// set without errors is one the game plays.
+Report CheckPlayable(const datakit::DataSet& set, const std::set<int>& checkedLevels = {});
 
 } // namespace datakit::levels

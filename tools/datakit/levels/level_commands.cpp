@@ -26,7 +26,7 @@ int ValidateCommand(const std::vector<std::string>& args)
         std::fprintf(stderr, "validate: %s\n", error.c_str());
         return 1;
     }
-    Report report = CheckDataSet(set);
+    Report report = CheckPlayable(set);
     std::fputs(report.Format(&set).c_str(), stdout);
     int levels = 0;
     for (const auto& l : set.levels)
