@@ -15,6 +15,7 @@
 #include "datakit/dataset.h"
 #include "default_graphics.h"
 #include "main/bytes.h"
+#include "support/default_dataset.h"
 #include "support/test_support.h"
 
 using namespace datakit;
@@ -178,11 +179,10 @@ TEST(DefaultGraphics, ChunkCatalogueMatchesTheGraphicsFile)
 
 TEST(DefaultGraphics, GeneratedSetReadsBackCompleteThroughTheGame)
 {
-    TempDir dir;
+    // The default set the tests share, as the data kit wrote it.
     std::string error;
-    ASSERT_TRUE(WriteDataSet(Generated(), dir.path(), &error)) << error;
     DataSet set;
-    ASSERT_TRUE(ReadDataSet(dir.path(), &set, &error)) << error;
+    ASSERT_TRUE(ReadDataSet(SharedDefaultDataSet(), &set, &error)) << error;
 
     ASSERT_EQ(static_cast<int>(set.pages.size()), kPageCount);
     EXPECT_EQ(set.spriteStart, kSpriteStart);

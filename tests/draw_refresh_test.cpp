@@ -118,6 +118,7 @@ TEST_F(FakeClock, AClockBehindTheConsumedTimeIsCaughtUpWith)
 
 TEST_F(FakeClock, FpsBoxShowsTheRateOfTheLastHalfSecond)
 {
+    ForgetTestChunksAtExit lent;
     TestPages pages;
     TestLevel level;
     OpenTestView(640, 400, STATUSBAR_VIEW);
@@ -156,7 +157,6 @@ TEST_F(FakeClock, FpsBoxShowsTheRateOfTheLastHalfSecond)
             text += BufferAt(x, y) == 7;
     EXPECT_GT(text, 0);
     fpscounter = false;
-    ForgetTestChunks();
 }
 
 TEST_F(FakeClock, AFizzledFrameDoesNotCountItsFadingTime)
@@ -290,6 +290,7 @@ FrameState Capture()
 
 TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
 {
+    ForgetTestChunksAtExit lent;
     TestPages pages;
     TestLevel level;
     OpenTestView(1280, 800, FULLSCREEN_VIEW);
@@ -326,7 +327,6 @@ TEST(Threads, FramesComeOutTheSameForAnyNumberOfThreads)
             EXPECT_TRUE(frames[i] == frames[0]) << "thread setting " << i;
     }
     compass = false;
-    ForgetTestChunks();
 }
 
 namespace
@@ -378,6 +378,7 @@ TEST(Threads, ABonusUnderThePlayerIsTakenOnceWhateverTheThreads)
     for (int threads : {1, 4})
     {
         SCOPED_TRACE(threads);
+        ForgetTestChunksAtExit lent;
         TestPages pages;
         TestLevel level;
         OpenTestView(1280, 800, FULLSCREEN_VIEW);
@@ -396,7 +397,6 @@ TEST(Threads, ABonusUnderThePlayerIsTakenOnceWhateverTheThreads)
         RenderTestFrame(threads);
         EXPECT_EQ(gamestate.ammo, after) << "only once";
         frames.push_back(ViewPixels());
-        ForgetTestChunks();
     }
     EXPECT_TRUE(frames[0] == frames[1]);
 }

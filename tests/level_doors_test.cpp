@@ -326,6 +326,7 @@ TEST(Areas, ShuttingTheOnlyWayCutsOffTheAreasBeyondAndTheirActors)
     level.Object(5, 10) = OBJ_START_EAST;
     level.Build();
     tics = 1;
+    thinks = 0; // counted afresh however often the test runs in a process
 
     statestruct waiting = {0, 0, 0, CountThink, nullptr, &waiting};
     SpawnNewObj(30, 10, &waiting);

@@ -266,6 +266,7 @@ TEST(MessagePixels, LayersLandAtTheirPlacesInTheirColours)
     // A 640 x 400 screen (two real pixels a virtual one) and a font whose
     // every character sets only its top-left pixel, so each character shows
     // where its layer began.
+    ForgetTestChunksAtExit lent;
     OpenTestScreen(640, 400);
     viewwidth = 640; // the view above the status bar on this screen
     viewheight = 320;
@@ -317,5 +318,4 @@ TEST(MessagePixels, LayersLandAtTheirPlacesInTheirColours)
         }
         EXPECT_EQ(AllocCountStop(), 0) << "the passes run every frame";
     }
-    ForgetTestChunks();
 }

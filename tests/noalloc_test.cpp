@@ -77,6 +77,7 @@ TEST(NoAllocation, PerFrameDrawing)
     for (int bits : {8, 32})
     {
         SCOPED_TRACE(bits);
+        ForgetTestChunksAtExit lent;
         OpenTestScreen(640, 400, bits);
         UseChunk(STARTFONT, font);
         fontnumber = 0;
@@ -94,6 +95,5 @@ TEST(NoAllocation, PerFrameDrawing)
         SDL_FreeSurface(latchpics[0]);
         SDL_FreeSurface(latchpics[2]);
         latchpics[0] = latchpics[2] = nullptr;
-        ForgetTestChunks();
     }
 }

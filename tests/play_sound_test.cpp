@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
 
 #include "agent/agent.h"
 #include "agent/pickups.h"
@@ -20,8 +21,8 @@
 #include "main/params.h"
 #include "winmain/clock.h"
 #include "play/play.h"
-#include "datakit/sound/default_sounds.h"
 #include "support/audio_fixtures.h"
+#include "support/default_dataset.h"
 #include "support/play_dataset.h"
 #include "support/play_scene.h"
 #include "support/test_support.h"
@@ -85,8 +86,10 @@ TEST(PlaySound, TheLevelsMusicPlaysAndAShotIsHeardOverIt)
     plan.Object(10, 10) = OBJ_START_EAST; // facing east, into an empty room
     AddLevel(set, 9, plan, "Nine");
     WritePlayDataSet(set, dir.path());
-    std::string error;
-    ASSERT_TRUE(datakit::WriteDefaultSounds(dir.path(), &error)) << error;
+    std::error_code ec;
+    std::filesystem::copy(SharedDefaultDataSet() + "/snddata", dir.file("snddata"),
+                          std::filesystem::copy_options::recursive, ec);
+    ASSERT_FALSE(ec) << "the default sounds: " << ec.message();
 
     // Unsigned 8-bit stereo at 22050 Hz, one 1024-frame buffer about every
     // 46 ms: the stream keeps pace with the game's clock.

@@ -144,6 +144,7 @@ TEST_F(ScreenChunks, LatchesFromTheGraphicsFile)
 
 TEST(MalformedGraphics, FontsAndPicturesThatDoNotFitTheirChunks)
 {
+    ForgetTestChunksAtExit lent;
     OpenTestScreen(320, 200);
     std::vector<uint8_t> font = MakeFontRecord(3, {{'A', {"#.#", ".#.", "#.#"}}});
     UseChunk(STARTFONT, font);
@@ -179,5 +180,4 @@ TEST(MalformedGraphics, FontsAndPicturesThatDoNotFitTheirChunks)
     UseChunk(3, narrow);
     VWB_DrawPic(0, 0, 3);
     EXPECT_EQ(BufferAt(5, 3), 2);
-    ForgetTestChunks();
 }

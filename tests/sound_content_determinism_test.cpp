@@ -11,6 +11,7 @@
 #include "datakit/articles/default_articles.h"
 #include "datakit/sound/default_sounds.h"
 #include "support/audio_check.h"
+#include "support/default_dataset.h"
 
 using namespace soundcheck;
 #include "support/test_support.h"
@@ -51,13 +52,11 @@ TEST(SoundContentDeterminism, TwoGenerationsAreByteIdentical)
 
 TEST(SoundContentDeterminism, TheGamesMixerLoadsEveryEffectAndOggPiece)
 {
-    TempDir a;
-    std::string error;
-    ASSERT_TRUE(datakit::WriteDefaultSounds(a.path(), &error)) << error;
+    const std::string snddata = SharedDefaultDataSet() + "/snddata/";
     ASSERT_TRUE(ASM_Open(22050, 8, 128, 2048, 128, 128, false));
     for (int i = 0; i < NUMSOUNDS; ++i)
     {
-        std::string path = a.file(std::string("snddata/") + ASM_Soundnames[i]);
+        std::string path = snddata + ASM_Soundnames[i];
         sample s = ASM_Cache(path.c_str(), ASM_Soundnames[i]);
         EXPECT_NE(s.chunk, nullptr) << ASM_Soundnames[i];
         ASM_Uncache(s);
@@ -67,7 +66,7 @@ TEST(SoundContentDeterminism, TheGamesMixerLoadsEveryEffectAndOggPiece)
         std::string name = ASM_Musicnames[i];
         if (name.substr(name.size() - 4) != ".ogg")
             continue; // MIDI needs instrument patches; its files are checked by parsing
-        EXPECT_TRUE(ASM_PlayMusic(a.file("snddata/" + name).c_str())) << name;
+        EXPECT_TRUE(ASM_PlayMusic((snddata + name).c_str())) << name;
     }
     ASM_Close();
 }

@@ -169,3 +169,5 @@ void PlaceItemType(int kind, int tilex, int tiley)
     spot->flags = OBF_BONUS | info->extraflags;
     spot->itemkind = static_cast<uint8_t>(info->kind);
 }
+
+void Act1_ResetState() {}

@@ -6,6 +6,11 @@
 
 #include "main/records.h"
 
+// The statics, doors and push wall live in the shared records (put back by
+// Records_ResetState); this module keeps nothing else. Here for the fixed
+// order of resets, and for whatever it keeps one day.
+void Act1_ResetState();
+
 // ---------------------------------------------------------------------------
 // Static objects
 

@@ -5,6 +5,10 @@
 
 #include "main/records.h"
 
+// Puts every row of the state table back as the program was loaded (actor
+// code may change a state's duration while it plays).
+void Act2_ResetState();
+
 // Starting hit points by gamestate.difficulty and enemy kind (enemy_t);
 // every family's spawner reads its column here.
 extern const int16_t starthitpoints[4][NUMENEMIES];

@@ -10,6 +10,7 @@
 
 #include "act1/act1.h"
 #include "act2/states.h"
+#include "agent/pickups.h"
 #include "agent/status.h"
 #include "draw/tables.h"
 #include "game/demo.h"
@@ -261,4 +262,17 @@ void T_Player(objstruct* ob)
     if (gamestate.victorymode)
         return;
     FinePosition(ob);
+}
+
+void Agent_ResetState()
+{
+    facetimes = 0;
+    plux = pluy = 0;
+    thrustspeed = 0;
+    madenoise = 0;
+    anglefrac = 0;
+    noclip = false;
+    godmode = 0;
+    facecount = 0;
+    shotrandstate = 0;
 }

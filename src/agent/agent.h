@@ -51,6 +51,10 @@ extern int16_t anglefrac;
 // Debug: the player walks through walls (never out of the map).
 extern bool noclip;
 
+// Puts the player's module back as the program was loaded: no face timer,
+// noise, thrust or turn left over, the cheats off, the shot generator at 0.
+void Agent_ResetState();
+
 // ---------------------------------------------------------------------------
 // Weapons and attacks (weapons.cpp)
 

@@ -26,6 +26,9 @@ bool ASM_IsOpen();
 bool ASM_Open(int frequency, int origchannels, int maxchannels, int chunksize, uint8_t sndvol,
               uint8_t musvol, bool reverse);
 void ASM_Close();
+// Closes the device and puts the channels, volumes and panning back as the
+// program was loaded.
+void ASM_ResetState();
 
 // Channel pool. The mixer holds ASM_CurChannels() + 1 channels once the pool
 // has grown.

@@ -28,7 +28,8 @@ bool deviceopen;
 int32_t origchannels, maxchannels;
 int32_t lastchan;
 std::atomic<bool> chanused[ASM_MAXCHANNELS];
-uint8_t sndvol = 128, musvol = 128;
+constexpr uint8_t VOLUME_AT_LOAD = 128;
+uint8_t sndvol = VOLUME_AT_LOAD, musvol = VOLUME_AT_LOAD;
 bool reversemode;
 Mix_Music* music;
 
@@ -120,6 +121,17 @@ void ASM_Close()
     deviceopen = false;
     reversemode = false;
     origchannels = maxchannels = lastchan = 0;
+}
+
+void ASM_ResetState()
+{
+    ASM_Close();
+    for (int i = 0; i < ASM_MAXCHANNELS; i++)
+    {
+        chanused[i] = false;
+        chanpanleft[i] = chanpanright[i] = 0;
+    }
+    sndvol = musvol = VOLUME_AT_LOAD;
 }
 
 void ASM_AdjustChannels(int n)

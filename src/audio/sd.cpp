@@ -9,10 +9,13 @@
 
 #include "main/params.h"
 
-SDMode SoundMode = sound_on;
-SMMode MusicMode = music_on;
+constexpr SDMode SOUNDMODE_AT_LOAD = sound_on;
+constexpr SMMode MUSICMODE_AT_LOAD = music_on;
+SDMode SoundMode = SOUNDMODE_AT_LOAD;
+SMMode MusicMode = MUSICMODE_AT_LOAD;
 
-uint8_t soundvol = 100, musicvol = 100;
+constexpr uint8_t VOLUME_AT_LOAD = 100; // percent
+uint8_t soundvol = VOLUME_AT_LOAD, musicvol = VOLUME_AT_LOAD;
 bool reversestereo;
 
 const char* const sounddir = "snddata/";
@@ -78,6 +81,23 @@ void SD_Shutdown()
     for (auto& s : ASM_Audiosegs)
         ASM_Uncache(s);
     ASM_Close();
+}
+
+void SD_ResetState()
+{
+    SD_Shutdown();
+    for (auto& s : ASM_Audiosegs)
+        s = sample{nullptr, nullptr};
+    SoundMode = SOUNDMODE_AT_LOAD;
+    MusicMode = MUSICMODE_AT_LOAD;
+    soundvol = musicvol = VOLUME_AT_LOAD;
+    reversestereo = false;
+    LeftPosition = RightPosition = 0;
+    for (auto& p : channelSoundPos)
+    {
+        p.valid = 0;
+        p.x = p.y = 0;
+    }
 }
 
 bool SD_SetSoundMode(SDMode mode)

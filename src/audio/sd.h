@@ -52,6 +52,9 @@ extern soundpos channelSoundPos[ASM_MAXCHANNELS];
 
 void SD_Startup();
 void SD_Shutdown();
+// Frees the samples, closes the device and puts the modes and positions
+// back as the program was loaded.
+void SD_ResetState();
 
 bool SD_SetSoundMode(SDMode mode);
 bool SD_SetMusicMode(SMMode mode);

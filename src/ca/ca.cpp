@@ -28,6 +28,13 @@ void CA_Shutdown()
     CAL_ShutdownGrFile();
 }
 
+void CA_ResetState()
+{
+    CAL_ResetMapFile();
+    CAL_ResetGrFile();
+    std::memset(bufferseg, 0, sizeof(bufferseg));
+}
+
 void CA_CannotOpen(const char* name)
 {
     Quit("Can't open %s!\n", name);

@@ -62,6 +62,9 @@ void CA_Startup();
 // Closes the files and frees every block the module holds; safe to call when
 // the module never started or stopped half-way through a malformed file.
 void CA_Shutdown();
+// Shuts the module down and puts every table, name and buffer back as the
+// program was loaded.
+void CA_ResetState();
 
 void CAL_SetupMapFile();
 // Expands the three planes of a level into mapsegs; a level that is absent

@@ -376,3 +376,14 @@ const char* CAL_HuffExpand(const uint8_t* source, uint8_t* dest, int32_t length,
         }
     }
 }
+
+void CAL_ResetGrFile()
+{
+    CAL_ShutdownGrFile();
+    std::memset(grsegsize, 0, sizeof(grsegsize));
+    std::memset(grhuffman, 0, sizeof(grhuffman));
+    std::memset(grstarts, 0, sizeof(grstarts));
+    chunkexplen = chunkcomplen = 0;
+    grfilesize = 0;
+    std::memset(grfilename, 0, sizeof(grfilename));
+}

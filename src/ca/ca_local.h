@@ -21,3 +21,7 @@ bool CAL_ReadAt(FILE* f, long pos, void* dest, long length);
 
 void CAL_ShutdownMapFile();
 void CAL_ShutdownGrFile();
+// The per-file parts of CA_ResetState: each reader shut down and its tables
+// and names cleared.
+void CAL_ResetMapFile();
+void CAL_ResetGrFile();

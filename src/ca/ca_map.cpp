@@ -264,3 +264,11 @@ const char* CA_RLEWexpand(const uint16_t* source, uint16_t* dest, int32_t length
     }
     return nullptr;
 }
+
+void CAL_ResetMapFile()
+{
+    CAL_ShutdownMapFile();
+    RLEWtag = 0;
+    mapfilesize = 0;
+    std::memset(mapfilename, 0, sizeof(mapfilename));
+}

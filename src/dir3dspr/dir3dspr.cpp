@@ -188,3 +188,9 @@ void Scale3DShaper(int, int x2, int shapenum, uint32_t flags, int32_t ny1, int32
     }
     DrawL_SpriteColumns(page, spritecolumns, count, buf, pitch);
 }
+
+void Dir3D_ResetState()
+{
+    // Nothing: every directional sprite is drawn from the frame's own
+    // values, and the column records it shares belong to the wall caster.
+}

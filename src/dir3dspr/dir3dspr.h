@@ -17,3 +17,7 @@ void Scale3DShape(uint8_t* buf, unsigned pitch, const statstruct* st);
 // first column argument is not used.
 void Scale3DShaper(int x1, int x2, int shapenum, uint32_t flags, int32_t ny1, int32_t ny2,
                    int32_t nx1, int32_t nx2, uint8_t* buf, unsigned pitch);
+
+// The module keeps no state between frames; here for the fixed order of
+// resets, and for whatever it keeps one day.
+void Dir3D_ResetState();

@@ -105,3 +105,8 @@ extern int32_t drawthreads;
 // (rows or columns dealt out by part), and must neither allocate nor stop
 // the program. Small views run as a single part.
 void DrawInParts(void (*fn)(int part, int parts));
+
+// Puts the 3D view back as the program was loaded: the drawing threads
+// stopped, the column records and scratch freed, every table, view and
+// message variable at its first value.
+void Draw_ResetState();

@@ -115,3 +115,10 @@ void DrawL_RunParallel(void (*fn)(int part, int parts));
 void DrawL_WakeThreads();
 // Stops the drawing threads (at exit).
 void DrawL_StopThreads();
+
+// The parts of Draw_ResetState, file by file: the threads stopped and their
+// settings, the caster's state and column records freed, the sprite lists
+// (the projection tables' part is in draw/tables.h).
+void DrawL_ResetThreads();
+void DrawL_ResetWalls();
+void DrawL_ResetSprites();

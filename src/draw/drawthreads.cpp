@@ -19,7 +19,8 @@
 #include "draw/draw.h"
 #include "draw/draw_local.h"
 
-int32_t drawthreads = 0;
+constexpr int32_t DRAWTHREADS_AT_LOAD = 0; // as many as the machine has cores
+int32_t drawthreads = DRAWTHREADS_AT_LOAD;
 
 namespace
 {
@@ -220,4 +221,17 @@ void DrawL_StopThreads()
         workers[i] = nullptr;
     }
     numworkers = 0;
+}
+
+void DrawL_ResetThreads()
+{
+    DrawL_StopThreads();
+    drawthreads = DRAWTHREADS_AT_LOAD;
+    jobfn = nullptr;
+    jobparts = 1;
+    jobgeneration.store(0, std::memory_order_relaxed);
+    jobpending.store(0, std::memory_order_relaxed);
+    stopflag.store(false, std::memory_order_relaxed);
+    nudges = 0;
+    // atexitset stays: the stop at exit is registered once for the process.
 }

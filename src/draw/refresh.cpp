@@ -122,3 +122,22 @@ void ThreeDRefresh()
         }
     }
 }
+
+void Draw_ResetState()
+{
+    DrawL_ResetThreads(); // first: no worker may be drawing while the rest goes
+    DrawL_ResetWalls();
+    DrawL_ResetSprites();
+    DrawL_ResetTables();
+    viewx = viewy = 0;
+    viewcos = viewsin = 0;
+    viewangle = 0;
+    midangle = 0;
+    focaltx = focalty = 0;
+    viewtx = viewty = 0;
+    lasttimecount = 0;
+    fizzlein = false;
+    fpscounter = false;
+    fps_frames = fps_time = fps = 0;
+    messagetime = message2time = message3time = message4time = message5time = message6time = 0;
+}

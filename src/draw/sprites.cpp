@@ -555,3 +555,18 @@ void DrawPlayerWeapon()
             PrepareSimpleShape(viewwidth / 2 - 10, CompassSprite(player->angle), viewheight + 1));
     DrawL_FlushSprites();
 }
+
+void DrawL_ResetSprites()
+{
+    std::memset(vislist, 0, sizeof(vislist));
+    visptr = visstep = farthest = nullptr;
+    compass = false;
+    frameon = 0;
+    std::memset(spritequeue, 0, sizeof(spritequeue));
+    queued = 0;
+    planpage = nullptr;
+    plancolumns = nullptr;
+    plancount = 0;
+    planbuf = nullptr;
+    planpitch = 0;
+}

@@ -4,7 +4,9 @@
 // at start-up; the per-frame view point belongs to the frame refresh.
 #include "draw/tables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 const float radtoint = 572.9578247070312f;
 
@@ -14,7 +16,8 @@ int32_t* costable = sintable + 90;
 int32_t focallength;
 int32_t scale;
 int32_t heightnumerator;
-int32_t viewsize = STATUSBAR_VIEW;
+constexpr int32_t VIEWSIZE_AT_LOAD = STATUSBAR_VIEW;
+int32_t viewsize = VIEWSIZE_AT_LOAD;
 int32_t viewwidth, viewheight;
 int16_t centerx;
 int32_t viewscreenx, viewscreeny;
@@ -56,4 +59,19 @@ void SetupWalls()
         horizwall[i] = static_cast<int16_t>(HorizWallPage(i));
         vertwall[i] = static_cast<int16_t>(VertWallPage(i));
     }
+}
+
+void DrawL_ResetTables()
+{
+    std::fill(std::begin(finetangent), std::end(finetangent), 0);
+    std::fill(std::begin(sintable), std::end(sintable), 0);
+    std::fill(std::begin(horizwall), std::end(horizwall), int16_t{0});
+    std::fill(std::begin(vertwall), std::end(vertwall), int16_t{0});
+    focallength = scale = heightnumerator = 0;
+    viewsize = VIEWSIZE_AT_LOAD;
+    viewwidth = viewheight = 0;
+    centerx = 0;
+    viewscreenx = viewscreeny = 0;
+    screenofs = 0;
+    shootdelta = 0;
 }

@@ -32,3 +32,6 @@ extern int16_t horizwall[WALLPAGE_CODES], vertwall[WALLPAGE_CODES];
 
 void BuildTables();
 void SetupWalls();
+// The tables' part of Draw_ResetState: every table and view variable back
+// as the program was loaded.
+void DrawL_ResetTables();

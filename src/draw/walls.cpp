@@ -1057,3 +1057,43 @@ void DrawL_ClearAndWallRefresh()
     }
     DrawL_RunParallel(PostPart);
 }
+
+void DrawL_ResetWalls()
+{
+    // The column records and scratch go; the next view size reserves them
+    // again.
+    std::free(postcolumn);
+    std::free(postshade);
+    std::free(spritecolumns);
+    std::free(striphigh);
+    std::free(flatrow);
+    postcolumn = postshade = nullptr;
+    spritecolumns = nullptr;
+    striphigh = nullptr;
+    flatrow = nullptr;
+    for (columnstate_t*& states : bandstates)
+    {
+        std::free(states);
+        states = nullptr;
+    }
+    reservedcolumns = reservedrows = 0;
+    std::memset(bandscratch, 0, sizeof(bandscratch));
+    flatsleftabove = flatsleftfrom = flatsleftto = 0;
+    drawflats = false;
+
+    vbuf = nullptr;
+    vbufPitch = 0;
+    min_wallheight = 0;
+    pixx = 0;
+    xtilestep = ytilestep = 0;
+    xstep = ystep = 0;
+    xtile = ytile = 0;
+    xintercept = yintercept = 0;
+    xspot = yspot = 0;
+    tilehit = 0;
+    texdelta = 0;
+    xpartialup = xpartialdown = ypartialup = ypartialdown = 0;
+    postsource = nullptr;
+    postx = postwidth = 0;
+    lastside = lastintercept = lasttilehit = lasttexture = 0;
+}

@@ -330,3 +330,12 @@ void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheig
              "texture (%u)",
              shortpage.load(), PM_GetPageSize(shortpage), static_cast<unsigned>(WALLPAGE_BYTES));
 }
+
+void Floor_ResetState()
+{
+    job = FloorJob{};
+    blockhigh = std::vector<int32_t>();
+    blocklow = std::vector<int32_t>();
+    shortpage = -1;
+    floorflats = nullptr;
+}

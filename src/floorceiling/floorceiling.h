@@ -17,6 +17,10 @@ void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheig
 // viewheight / 2.
 int32_t FloorFirstRow(int32_t min_wallheight);
 
+// Puts the floor pass back as the program was loaded (its block summaries
+// freed, no flats handed over).
+void Floor_ResetState();
+
 // The flat colour of every view row, or null (the default). When the wall
 // pass sets it, it has left the flat ceiling and floor of the rows this pass
 // walks to this pass, which then lays the flat colour wherever a tile has no

@@ -12,6 +12,9 @@ extern int32_t lastgamemusicoffset;
 
 // Clears the game state for a new game at a difficulty and in an episode.
 void NewGame(int difficulty, int episode);
+// Puts the game flow back as the program was loaded: no game in progress,
+// no border colour, no sound position, no demo being recorded.
+void Game_ResetState();
 // Plays from the current level until game over or victory.
 void GameLoop();
 // The death sequence: the turn toward the killer, the red fizzle, one life

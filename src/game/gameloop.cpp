@@ -10,7 +10,9 @@
 #include "agent/status.h"
 #include "audio/sd.h"
 #include "draw/draw.h"
+#include "game/demo.h"
 #include "game/playscreen.h"
+#include "game/positional_sound.h"
 #include "in/in.h"
 #include "inter/inter.h"
 #include "main/codes_levels.h"
@@ -284,4 +286,14 @@ restartgame:
                 break;
         }
     }
+}
+
+void Game_ResetState()
+{
+    loadedgame = startgame = ingame = false;
+    lastgamemusicoffset = 0;
+    bordercol = 0;
+    leftchannel = rightchannel = 0;
+    demorecord = false;
+    demoptr = lastdemoptr = nullptr;
 }

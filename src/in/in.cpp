@@ -24,10 +24,11 @@ int32_t JoyNumButtons;
 int32_t JoyNumHats;
 bool IN_Started;
 
-KeyboardDef KbdDefs = {
+constexpr KeyboardDef KBDDEFS_AT_LOAD = {
     sc_Control,   sc_Alt,        sc_Home, sc_UpArrow,   sc_PgUp,
     sc_LeftArrow, sc_RightArrow, sc_End,  sc_DownArrow, sc_PgDn,
 };
+KeyboardDef KbdDefs = KBDDEFS_AT_LOAD;
 
 const int32_t DirTable[9] = {
     hd_northwest, hd_north,     hd_northeast, hd_west,      hd_none,
@@ -108,6 +109,22 @@ void IN_ReadControl(int, CursorInfo* info)
 int IN_MouseButtons()
 {
     return MousePresent ? INL_GetMouseButtons() : 0;
+}
+
+void IN_ResetState()
+{
+    IN_Shutdown();
+    INL_ResetSources();
+    std::memset(Keyboard, 0, sizeof(Keyboard));
+    Paused = false;
+    LastScan = 0;
+    LastASCII = 0;
+    MousePresent = false;
+    GrabInput = false;
+    WheelPos = 0;
+    JoyNumButtons = JoyNumHats = 0;
+    KbdDefs = KBDDEFS_AT_LOAD;
+    std::memset(btnstate, 0, sizeof(btnstate));
 }
 
 void IN_StartAck()

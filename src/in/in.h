@@ -153,6 +153,13 @@ void IN_Startup();
 void IN_Shutdown();
 // Joysticks the video system knows of.
 int IN_NumJoysticks();
+// Puts the module back as the program was loaded: the joystick closed, no
+// key held or remembered, the default keyboard layout and the video
+// system's own event and device sources.
+void IN_ResetState();
+// The platform's part of it: the video system's event and device sources
+// back in place of a test's.
+void INL_ResetSources();
 
 void IN_ProcessEvents();
 void IN_WaitAndProcessEvents();

@@ -345,3 +345,8 @@ void IN_CenterMouse()
         SDL_WarpMouse(static_cast<Uint16>(VL_SurfaceWidth(screen) / 2),
                       static_cast<Uint16>(VL_SurfaceHeight(screen) / 2));
 }
+
+void INL_ResetSources()
+{
+    INL_UseSDLSources();
+}

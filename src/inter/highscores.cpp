@@ -147,3 +147,9 @@ void CheckHighScore(int32_t score, uint16_t completed)
         IN_UserInput(NOT_PLACED_WAIT);
     }
 }
+
+void Inter_ResetState()
+{
+    ResetHighScores();
+    ResetLevelRatios();
+}

@@ -65,6 +65,9 @@ int InsertHighScore(const scorerecord& entry);
 
 // Puts the level statistics back as at program start.
 void ResetLevelRatios();
+// Puts the module back as the program was loaded: the built-in high scores
+// and no level statistics.
+void Inter_ResetState();
 
 // Text window = the 320 x 160 play area.
 void ClearSplitVWB();

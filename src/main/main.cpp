@@ -19,6 +19,7 @@
 #include "main/config.h"
 #include "main/demoloop.h"
 #include "main/params.h"
+#include "main/signon.h"
 #include "main/quit.h"
 #include "menu/menu.h"
 #include "play/play.h"
@@ -294,4 +295,10 @@ int SDL_main(int argc, char** argv)
     InitGame();
     DemoLoop();
     Quit("Demo loop exited???");
+}
+
+void Main_ResetState()
+{
+    ResetParameters();
+    MainL_ResetSignon();
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <sys/stat.h>
 
 #include "main/quit.h"
@@ -87,10 +88,15 @@ void ResetParameters()
     param_mission = 1;
     param_goodtimes = false;
 
-    extension[0] = graphext[0] = 0;
+    // Whole arrays cleared, not only the strings, so nothing of the last
+    // data set's names is left behind their ends.
+    std::memset(extension, 0, sizeof(extension));
+    std::memset(graphext, 0, sizeof(graphext));
     numEpisodesMissing = 0;
     std::memset(EpisodeSelect, 0, sizeof(EpisodeSelect));
     EpisodeSelect[0] = true;
+    for (char* name : {configname, SaveName, demoname, helpfilename, endfilename})
+        std::memset(name, 0, FILENAME_MAX_LEN);
     std::strcpy(configname, "config.");
     std::strcpy(SaveName, "savegam?.");
     std::strcpy(demoname, "DEMO?.");

@@ -423,6 +423,11 @@ extern bool startgame;
 extern bool ingame;
 
 // Direction tables that go with `direction`.
+// Puts every record and grid back as the program was loaded: empty pools
+// and lists, a zero game state, no level. The map planes (mapsegs) belong
+// to the map file's reader and are freed by CA_ResetState.
+void Records_ResetState();
+
 extern const direction opposite[9];
 extern const int32_t dirangle[9];
 

@@ -4,6 +4,8 @@
 // pictures modules and must not load anything but the one full screen.
 #include "main/signon.h"
 
+#include <cstring>
+
 #include "ca/ca.h"
 #include "ca/ca_screen.h"
 #include "in/in.h"
@@ -13,12 +15,18 @@
 
 uint8_t signon[SIGNON_SIZE];
 
+namespace
+{
+
+// Converted once: a second conversion would scramble it.
+bool converted;
+
+} // namespace
+
 void SignonScreen()
 {
     VL_SetVGAPlaneMode();
 
-    // Converted once: a second conversion would scramble it.
-    static bool converted;
     if (!converted)
     {
         BuildSignonPicture(signon);
@@ -27,6 +35,12 @@ void SignonScreen()
     }
     VL_MemToScreen(signon, 320, 200, 0, 0);
     VH_UpdateScreen();
+}
+
+void MainL_ResetSignon()
+{
+    std::memset(signon, 0, sizeof(signon));
+    converted = false;
 }
 
 void FinishSignon(int chunk)

@@ -3,10 +3,21 @@
 // loaded or saved. The slot list and its cursor, which the quick keys F8 and
 // F9 consult, are here with them.
 #include "menu/menu.h"
+#include "menu/menu_local.h"
 
-CP_iteminfo LSItems = {85, 55, NUM_SAVESLOTS, 0, 24};
+#include <cstring>
+
+constexpr CP_iteminfo StartLSItems = {85, 55, NUM_SAVESLOTS, 0, 24};
+CP_iteminfo LSItems = StartLSItems;
 int32_t SaveGamesAvail[NUM_SAVESLOTS];
 char SaveGameNames[NUM_SAVESLOTS][SAVENAME_LEN];
+
+void LoadSaveReset()
+{
+    LSItems = StartLSItems;
+    std::memset(SaveGamesAvail, 0, sizeof SaveGamesAvail);
+    std::memset(SaveGameNames, 0, sizeof SaveGameNames);
+}
 
 void SetupSaveGames() {}
 

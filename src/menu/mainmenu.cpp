@@ -505,3 +505,9 @@ void MenuReset()
     MainMenuReset();
     SettingsReset();
 }
+
+void Menu_ResetState()
+{
+    MenuReset();
+    LoadSaveReset();
+}

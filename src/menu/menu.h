@@ -125,3 +125,5 @@ int CP_SaveGame(int quick);
 // Puts every menu's records and the panel's state back to how the program
 // starts.
 void MenuReset();
+// The module's reset: MenuReset and the list of save slots.
+void Menu_ResetState();

@@ -6,6 +6,10 @@
 // anything itself: the player's think routines consume what it produces.
 #include "play/controls.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 #include "draw/tics.h"
 #include "game/demo.h"
 #include "in/in.h"
@@ -19,7 +23,8 @@ int32_t controlx, controly;
 int32_t LastWheelPos;
 
 bool mouseenabled, joystickenabled;
-int32_t mouseadjustment = 5;
+constexpr int32_t MOUSEADJUSTMENT_AT_LOAD = 5;
+int32_t mouseadjustment = MOUSEADJUSTMENT_AT_LOAD;
 
 int32_t dirscan[NUMDIRSCAN] = {sc_UpArrow, sc_RightArrow, sc_DownArrow, sc_LeftArrow};
 int32_t buttonscan[NUMBUTTONS] = {sc_Control, sc_Alt, sc_LShift, sc_Space, sc_1, sc_2,
@@ -33,6 +38,13 @@ int32_t buttonjoy[NUMBUTTONJOY] = {
 
 namespace
 {
+
+// The bindings as the program was loaded, before a configuration file
+// replaced them.
+const auto dirscanAtLoad = std::to_array(dirscan);
+const auto buttonscanAtLoad = std::to_array(buttonscan);
+const auto buttonmouseAtLoad = std::to_array(buttonmouse);
+const auto buttonjoyAtLoad = std::to_array(buttonjoy);
 
 constexpr int DEMOTICS = 4; // tics of every frame while a demo is recorded
 
@@ -215,4 +227,18 @@ void PollControls()
     }
     controlx *= tics;
     controly *= tics;
+}
+
+void PlayL_ResetControls()
+{
+    std::memset(buttonstate, 0, sizeof(buttonstate));
+    std::memset(buttonheld, 0, sizeof(buttonheld));
+    controlx = controly = 0;
+    LastWheelPos = 0;
+    mouseenabled = joystickenabled = false;
+    mouseadjustment = MOUSEADJUSTMENT_AT_LOAD;
+    std::copy(dirscanAtLoad.begin(), dirscanAtLoad.end(), dirscan);
+    std::copy(buttonscanAtLoad.begin(), buttonscanAtLoad.end(), buttonscan);
+    std::copy(buttonmouseAtLoad.begin(), buttonmouseAtLoad.end(), buttonmouse);
+    std::copy(buttonjoyAtLoad.begin(), buttonjoyAtLoad.end(), buttonjoy);
 }

@@ -70,6 +70,9 @@ extern int32_t buttonjoy[NUMBUTTONJOY];     // logical button of each joystick b
 // Once a frame, before anything moves: events, the frame's tics, buttons,
 // movement, the clamp and, while a demo is recorded, its entry.
 void PollControls();
+// The controls' part of Play_ResetState: no button down or held, no
+// movement, the default bindings and switches.
+void PlayL_ResetControls();
 
 void PollKeyboardButtons();
 void PollMouseButtons();

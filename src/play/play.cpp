@@ -6,6 +6,8 @@
 // modules, and playstate tells the game loop how the level ended.
 #include "play/play.h"
 
+#include <cstring>
+
 #include "act1/act1.h"
 #include "agent/agent.h"
 #include "agent/status.h"
@@ -29,14 +31,6 @@
 #include "vh/vh.h"
 #include "vl/vl.h"
 
-// clang-format off
-const int32_t songs[NUMSONGS] = {
-    3, 11, 8, 12, 27, 17, 18, 1, 2, 7,      // levels 0 .. 9
-    28, 34, 6, 4, 20, 21, 29, 22, 19, 36,   // 10 .. 19
-    30, 26, 5, 10,                          // 20 .. 23
-    0, 0, 0, 0, 0, 0, 0, 0,                 // 24 .. 31
-};
-// clang-format on
 int32_t lastmusicchunk;
 
 int32_t DebugOk;
@@ -256,4 +250,17 @@ void PlayLoop()
     // The death sequence looks after its own palette.
     if (playstate != ps_died)
         FinishPaletteShifts();
+}
+
+void Play_ResetState()
+{
+    PlayL_ResetControls();
+    std::memset(redshifts, 0, sizeof(redshifts));
+    std::memset(whiteshifts, 0, sizeof(whiteshifts));
+    damagecount = bonuscount = 0;
+    palshifted = false;
+    lastmusicchunk = 0;
+    DebugOk = 0;
+    singlestep = extravbls = 0;
+    funnyticount = 0;
 }

@@ -6,11 +6,8 @@
 #include <cstdint>
 
 #include "play/palshift.h"
+#include "play/songs.h"
 
-constexpr int NUMSONGS = 32;
-
-// Music number of each level (levelnum + 10 * episode).
-extern const int32_t songs[NUMSONGS];
 extern int32_t lastmusicchunk;
 
 extern int32_t DebugOk; // the debug keys are unlocked
@@ -21,6 +18,10 @@ extern int32_t funnyticount;
 
 // Plays until playstate leaves ps_playing or a new game is chosen.
 void PlayLoop();
+// Puts the play loop back as the program was loaded: the controls and their
+// default bindings, no palette flash or shift table, no music chosen, the
+// debug keys locked.
+void Play_ResetState();
 // Pause, compass, the menu and quick keys, the debug keys.
 void CheckKeys();
 // Back to play from a menu screen opened over the game: faded out, the play

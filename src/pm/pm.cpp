@@ -225,6 +225,12 @@ const char* PM_SpriteProblem(const uint8_t* page, uint32_t size)
     return nullptr;
 }
 
+void PM_ResetState()
+{
+    // Shutting down already leaves every variable as it was at load.
+    PM_Shutdown();
+}
+
 void PM_IllegalPage(int page)
 {
     Quit("PM_GetPage: Tried to access illegal page: %i", page);

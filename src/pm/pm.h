@@ -19,6 +19,9 @@ extern uint32_t* PMPageSizes;
 
 void PM_Startup();
 void PM_Shutdown();
+// Puts the module back as the program was loaded (the file closed, the
+// pages freed).
+void PM_ResetState();
 
 [[noreturn]] void PM_IllegalPage(int page);
 

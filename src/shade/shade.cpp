@@ -3,6 +3,8 @@
 // read while drawing; this module draws nothing itself.
 #include "shade/shade.h"
 
+#include <cstring>
+
 #include "draw/draw.h"
 #include "main/quit.h"
 #include "main/records.h"
@@ -140,4 +142,10 @@ int GetShade(int32_t scale)
     if (s < 1)
         return NUMSHADES - 1;
     return 32 - s;
+}
+
+void Shade_ResetState()
+{
+    std::memset(shadetable, 0, sizeof(shadetable));
+    LSHADE_flag = 0;
 }

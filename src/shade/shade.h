@@ -39,3 +39,6 @@ void NoShading();
 uint8_t GetColor(int red, int green, int blue, const palcolor* palette);
 // The shade row (0 nearest .. 31 farthest) for a projected size.
 int GetShade(int32_t scale);
+
+// Puts the shading back as the program was loaded: an empty table, no fog.
+void Shade_ResetState();

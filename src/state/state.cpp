@@ -93,3 +93,5 @@ void NewState(objstruct* actor, statestruct* state)
     actor->state = state;
     actor->tickcount = state->duration;
 }
+
+void Actors_ResetState() {}

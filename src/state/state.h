@@ -7,6 +7,11 @@
 
 #include "main/records.h"
 
+// The actor pool lives in the shared records (put back by
+// Records_ResetState); this module keeps nothing else. Here for the fixed
+// order of resets, and for whatever it keeps one day.
+void Actors_ResetState();
+
 // Resets the pool for a new level or a game being restored; the first record
 // taken becomes the player.
 void InitActorList();

@@ -192,6 +192,11 @@ void SetArticle(const char* article, int32_t length)
     articleend = article ? article + (length > 0 ? length : 0) : nullptr;
 }
 
+void Text_ResetState()
+{
+    ResetArticleLayout();
+}
+
 void ResetArticleLayout()
 {
     SetArticle(nullptr, 0);

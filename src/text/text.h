@@ -39,6 +39,8 @@ extern bool layoutdone;                      // the page is full or ended
 void SetArticle(const char* article, int32_t length);
 // Forgets the article and puts the layout state back as at program start.
 void ResetArticleLayout();
+// Puts the article viewers back as the program was loaded.
+void Text_ResetState();
 
 // Lays out and pages through an article until the player leaves.
 void ShowArticle(const char* article, int32_t length);

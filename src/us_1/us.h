@@ -38,6 +38,9 @@ extern int32_t rndindex;
 
 void US_Startup();
 void US_Shutdown();
+// Puts the module back as the program was loaded: no window, the pen at 0,
+// the proportional print routines, the random index at 0.
+void US_ResetState();
 void US_SetPrintRoutines(void (*measure)(const char*, uint16_t*, uint16_t*),
                          void (*print)(const char*));
 

@@ -54,6 +54,9 @@ namespace
 // for it.
 char piece[256];
 
+// The line editor's cursor flips at each call: calls come in pairs.
+bool cursorshown;
+
 // Calls fn on the span s[0..len) in slices that fit the piece buffer.
 template <typename Fn> void ForSlices(const char* s, size_t len, Fn fn)
 {
@@ -102,6 +105,17 @@ void US_Startup()
 void US_Shutdown()
 {
     US_Started = false;
+}
+
+void US_ResetState()
+{
+    WindowX = WindowY = WindowW = WindowH = 0;
+    PrintX = PrintY = 0;
+    US_Started = false;
+    US_SetPrintRoutines(VW_MeasurePropString, VWB_DrawPropString);
+    rndindex = 0;
+    std::memset(piece, 0, sizeof(piece));
+    cursorshown = false;
 }
 
 void US_SetPrintRoutines(void (*measure)(const char*, uint16_t*, uint16_t*),
@@ -356,7 +370,6 @@ char USL_RotateChar(char ch, int dir)
 
 void USL_XORICursor(int x, int y, const char* s, uint16_t cursor)
 {
-    static bool status; // flips at each call: calls come in pairs
     char buf[MaxString];
     size_t n = cursor < MaxString - 1 ? cursor : MaxString - 1;
     std::strncpy(buf, s, n);
@@ -366,8 +379,8 @@ void USL_XORICursor(int x, int y, const char* s, uint16_t cursor)
 
     // Kept: the cursor stands one pixel left of where the next character
     // starts, over the clear column the fonts leave after each glyph.
-    status = !status;
-    DrawText(x + w - 1, y, "\x80", status ? fontcolor : backcolor);
+    cursorshown = !cursorshown;
+    DrawText(x + w - 1, y, "\x80", cursorshown ? fontcolor : backcolor);
 }
 
 bool US_LineInput(int x, int y, char* buf, const char* def, bool escok, int maxchars, int maxwidth)

@@ -440,3 +440,18 @@ bool FizzleFade(SDL_Surface* source, SDL_Surface* dest, int x1, int y1, unsigned
             PL_Delay(1);
     }
 }
+
+void VH_ResetState()
+{
+    for (SDL_Surface*& latch : latchpics)
+    {
+        if (latch)
+            VL_FreeSurface(latch);
+        latch = nullptr;
+    }
+    px = py = 0;
+    fontnumber = 0;
+    fontcolor = backcolor = 0;
+    rndbits_y = 0;
+    rndmask = 0;
+}

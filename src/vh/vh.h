@@ -55,6 +55,9 @@ void VL_MungePic(uint8_t* source, int width, int height);
 void VH_UpdateScreen();
 // Chooses the fizzle-fade parameters for the screen size.
 void VH_Startup();
+// Puts the module back as the program was loaded: the latches freed, the
+// pen, font and colours and the fizzle parameters at zero.
+void VH_ResetState();
 
 // Dissolves a rectangle of source onto dest in frames steps paced by the tic
 // clock; true if the player cut it short (only when abortable).

@@ -326,3 +326,11 @@ void VL_LatchToScreen(SDL_Surface* source, int x, int y)
     VL_LatchToScreenScaledCoord(source, 0, 0, VL_SurfaceWidth(source), VL_SurfaceHeight(source),
                                 scaleFactor * x, scaleFactor * y);
 }
+
+void VL_ResetState()
+{
+    VLL_ResetVideo();
+    screenfaded = false;
+    std::memset(palette1, 0, sizeof(palette1));
+    std::memset(palette2, 0, sizeof(palette2));
+}

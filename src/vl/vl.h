@@ -36,6 +36,13 @@ extern int32_t* wallheight;
 void VL_SetVGAPlaneMode();
 // Nothing to do: the video system goes down with the rest of SDL.
 void VL_Shutdown();
+// Puts the module back as the program was loaded: the screen buffer and the
+// column tables freed, no display, the first scale and an empty palette.
+// The display itself goes when SDL's video system is shut down.
+void VL_ResetState();
+// Its part on the video system's side: the buffer, the display's palette
+// and the column tables.
+void VLL_ResetVideo();
 // Whether the display is 8 bits deep with its own hardware palette (the
 // buffer's indices then reach it unchanged).
 bool VL_DisplayIsPaletted();

@@ -27,7 +27,8 @@ SDL_Surface* screen;
 SDL_Surface* screenBuffer;
 SDL_Surface* curSurface;
 unsigned screenPitch, bufferPitch, curPitch;
-int scaleFactor = 1;
+constexpr int SCALEFACTOR_AT_LOAD = 1;
+int scaleFactor = SCALEFACTOR_AT_LOAD;
 
 palcolor curpal[256];
 
@@ -272,4 +273,22 @@ bool VL_SaveBufferBMP(const char* path)
     bool ok = SDL_SaveBMP(screenBuffer, path) == 0;
     SDL_SetPalette(screenBuffer, SDL_LOGPAL, kept, 0, 256);
     return ok;
+}
+
+void VLL_ResetVideo()
+{
+    // The display surface is SDL's and goes with the video system; the
+    // buffer and the column tables are ours.
+    if (screenBuffer)
+        SDL_FreeSurface(screenBuffer);
+    screen = screenBuffer = curSurface = nullptr;
+    screenPitch = bufferPitch = curPitch = 0;
+    scaleFactor = SCALEFACTOR_AT_LOAD;
+    std::memset(curpal, 0, sizeof(curpal));
+    std::free(pixelangle);
+    std::free(wallheight);
+    pixelangle = nullptr;
+    wallheight = nullptr;
+    paletted = false;
+    std::memset(sdlpal, 0, sizeof(sdlpal));
 }

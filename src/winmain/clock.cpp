@@ -28,11 +28,16 @@ void StandInDelay(uint32_t ms)
 uint32_t (*realTicks)() = StandInTicks;
 void (*realDelay)(uint32_t) = StandInDelay;
 
+// The real clock's reading when the clock last started from zero: 0 for
+// the program's start and for a clock just installed, moved by a reset
+// (the stand-in keeps one count for the life of the process).
+uint32_t clockorigin;
+
 } // namespace
 
 uint32_t PL_GetTicks()
 {
-    return fakeClock ? fakeTicks : realTicks();
+    return fakeClock ? fakeTicks : realTicks() - clockorigin;
 }
 
 void PL_Delay(uint32_t ms)
@@ -57,4 +62,15 @@ void PL_SetRealClock(uint32_t (*ticks)(), void (*delay)(uint32_t ms))
 {
     realTicks = ticks ? ticks : StandInTicks;
     realDelay = delay ? delay : StandInDelay;
+    clockorigin = 0;
+}
+
+void Clock_ResetState()
+{
+    fakeClock = false;
+    fakeTicks = 0;
+    PL_SetRealClock(nullptr, nullptr);
+    // The clock reads from zero again, as in a program just started (the
+    // game seeds its random index from it).
+    clockorigin = realTicks();
 }

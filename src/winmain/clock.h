@@ -26,3 +26,7 @@ void PL_AdvanceClock(uint32_t ms);
 // in, so tools and tests that never start the game still see time pass.
 // Null pointers put that stand-in back.
 void PL_SetRealClock(uint32_t (*ticks)(), void (*delay)(uint32_t ms));
+
+// Puts the clock back as the program was loaded: the stand-in real clock,
+// counting from zero again.
+void Clock_ResetState();

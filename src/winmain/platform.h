@@ -44,3 +44,8 @@ bool PL_StartBase();
 // 1 - and, when `sound`, the sound device: a machine without one still
 // plays, silently, after a line saying why.
 void PL_StartDevices(bool sound);
+
+// Puts the platform's shell back as the program was loaded: the video
+// system wholly shut down, no redirected files named, the exit text allowed
+// to show. The standard streams are left where they are.
+void Win_ResetState();

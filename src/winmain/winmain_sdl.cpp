@@ -58,3 +58,14 @@ void PL_StartDevices(bool sound)
     if (sound && SDL_InitSubSystem(SDL_INIT_AUDIO) < 0)
         std::printf("No sound: %s\n", SDL_GetError());
 }
+
+void Win_ResetState()
+{
+    // Every subsystem a run brought up goes down with the base; the modules
+    // above have let go of what they held in it by now.
+    SDL_Quit();
+    stdoutPath[0] = stderrPath[0] = 0;
+    allowwindow = true;
+    // The executable's folder and the terminal's standard error stay known:
+    // neither changes while the process lives.
+}

@@ -42,3 +42,13 @@ void CacheCopy(int chunk, const std::vector<uint8_t>& bytes);
 // Clears every cached chunk pointer and the picture table a test set up, so
 // that nothing dangles into the next test of the same process.
 void ForgetTestChunks();
+// Runs ForgetTestChunks when it goes out of scope, however the test ends:
+// the reset before the next test frees what the cache holds, and must not
+// be handed memory a test lent it.
+struct ForgetTestChunksAtExit
+{
+    ForgetTestChunksAtExit() = default;
+    ForgetTestChunksAtExit(const ForgetTestChunksAtExit&) = delete;
+    ForgetTestChunksAtExit& operator=(const ForgetTestChunksAtExit&) = delete;
+    ~ForgetTestChunksAtExit() { ForgetTestChunks(); }
+};

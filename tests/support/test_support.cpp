@@ -1,16 +1,21 @@
 // Test main and helpers. Every test runs headless: SDL's dummy drivers, and
-// Quit turned into an exception the test can catch.
+// Quit turned into an exception the test can catch. Every test starts from
+// the state the program was loaded in, whatever ran before it in the
+// process: the modules reset, the working folder and the SDL environment as
+// the process began.
 #include "support/test_support.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "main/quit.h"
+#include "main/resetall.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +39,55 @@ std::string ShellQuote(const std::string& s)
     }
     return out + "'";
 }
+
+// The environment variables tests change (the audio tests choose a driver
+// and its file, the window test a display), as the process began.
+struct StartEnvironment
+{
+    std::string cwd;
+    std::vector<std::pair<std::string, std::optional<std::string>>> vars;
+
+    void Take()
+    {
+        cwd = fs::current_path().string();
+        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE",
+                                 "SDL_DISKAUDIODELAY", "DISPLAY"})
+        {
+            const char* v = std::getenv(name);
+            vars.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+
+    void Restore() const
+    {
+        std::error_code ec;
+        fs::current_path(cwd, ec);
+        for (const auto& [name, value] : vars)
+        {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+} startEnvironment;
+
+// The options of the command line that GoogleTest left.
+std::vector<std::string> testOptions;
+
+// Puts the process back as it began before every test, and once more at
+// the end so that nothing a test started outlives the run.
+class StartFromLoadState : public ::testing::EmptyTestEventListener
+{
+    void OnTestStart(const ::testing::TestInfo&) override { Reset(); }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { Reset(); }
+
+    static void Reset()
+    {
+        ResetAllModules();
+        startEnvironment.Restore();
+    }
+};
 
 int ExitCodeOf(int status)
 {
@@ -133,11 +187,23 @@ ToolResult RunTool(const std::string& program, const std::vector<std::string>& a
     return r;
 }
 
+std::string TestOption(const std::string& name)
+{
+    const std::string prefix = "--" + name + "=";
+    for (const std::string& option : testOptions)
+        if (option.compare(0, prefix.size(), prefix) == 0)
+            return option.substr(prefix.size());
+    return "";
+}
+
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     QuitHook = ThrowingQuit;
+    startEnvironment.Take();
     ::testing::InitGoogleTest(&argc, argv);
+    testOptions.assign(argv + 1, argv + argc);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StartFromLoadState);
     return RUN_ALL_TESTS();
 }

@@ -106,3 +106,8 @@ struct ToolResult
 };
 ToolResult RunTool(const std::string& program, const std::vector<std::string>& args,
                    const std::string& workdir = "");
+
+// The value of an option "--name=value" the test binary was started with
+// beside GoogleTest's own (CTest names the shared default data set so);
+// empty when it was not given.
+std::string TestOption(const std::string& name);

@@ -33,6 +33,7 @@
 #include "main/main.h"
 #include "main/signon.h"
 #include "pm/pm.h"
+#include "support/default_dataset.h"
 #include "support/test_support.h"
 #include "support/xserver.h"
 #include "us_1/us.h"
@@ -178,10 +179,10 @@ TEST(GameWindow, ShowsTheSignOnAndStartupScreensAsTheBufferHoldsThem)
     setenv("DISPLAY", server.display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
 
-    // The default data set, for the start-up screen.
+    // The default data set, for the start-up screen; a copy, as the game
+    // writes into the folder it plays in.
     TempDir data, bin;
-    ToolResult made = RunTool(BRENMOOR_DATAKIT, {"default", data.path()});
-    ASSERT_EQ(made.exitCode, 0) << made.output;
+    CopySharedDefaultDataSet(data.path());
 
     Display* dpy = XOpenDisplay(server.display().c_str());
     ASSERT_NE(dpy, nullptr);
