@@ -44,12 +44,15 @@ size_t Utf8Printable(std::string_view s)
 }
 
 // The bytes of a stream that may be the start of a UTF-8 sequence cut off
-// by the end of one write are held for the next.
+// by the end of one write are held for the next. The filters are plain
+// statics: the streams are flushed at exit after every destructor has run.
 struct Filter
 {
     int fd;
-    std::string held;
+    char held[4];
+    size_t nheld;
 };
+Filter filters[2];
 
 bool WriteAll(int fd, const std::string& s)
 {
@@ -69,12 +72,13 @@ bool WriteAll(int fd, const std::string& s)
 ssize_t FilterWrite(void* cookie, const char* buf, size_t size)
 {
     Filter* f = static_cast<Filter*>(cookie);
-    f->held.append(buf, size);
+    std::string text(f->held, f->nheld);
+    text.append(buf, size);
     // Keep an unfinished sequence at the end for the next write.
     size_t keep = 0;
-    for (size_t back = 1; back <= 3 && back <= f->held.size(); back++)
+    for (size_t back = 1; back <= 3 && back <= text.size(); back++)
     {
-        const unsigned char b = static_cast<unsigned char>(f->held[f->held.size() - back]);
+        const unsigned char b = static_cast<unsigned char>(text[text.size() - back]);
         if ((b & 0xC0) == 0x80)
             continue;
         const size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
@@ -82,25 +86,27 @@ ssize_t FilterWrite(void* cookie, const char* buf, size_t size)
             keep = back;
         break;
     }
-    const std::string out = Printable(std::string_view(f->held).substr(0, f->held.size() - keep));
-    f->held.erase(0, f->held.size() - keep);
-    return WriteAll(f->fd, out) ? static_cast<ssize_t>(size) : -1;
+    text.copy(f->held, keep, text.size() - keep);
+    f->nheld = keep;
+    text.resize(text.size() - keep);
+    return WriteAll(f->fd, Printable(text)) ? static_cast<ssize_t>(size) : -1;
 }
 
 int FilterClose(void* cookie)
 {
     Filter* f = static_cast<Filter*>(cookie);
-    const bool ok = WriteAll(f->fd, Printable(f->held));
-    delete f;
+    const bool ok = WriteAll(f->fd, Printable(std::string_view(f->held, f->nheld)));
+    f->nheld = 0;
     return ok ? 0 : -1;
 }
 
-FILE* FilterStream(int fd, int buffering)
+FILE* FilterStream(Filter* filter, int fd, int buffering)
 {
+    *filter = Filter{fd, {}, 0};
     cookie_io_functions_t io{};
     io.write = FilterWrite;
     io.close = FilterClose;
-    FILE* stream = fopencookie(new Filter{fd, {}}, "w", io);
+    FILE* stream = fopencookie(filter, "w", io);
     if (stream)
         setvbuf(stream, nullptr, buffering, BUFSIZ);
     return stream;
@@ -141,9 +147,9 @@ void MakeOutputPrintable()
     std::fflush(stderr);
     // Both line by line, so that their lines keep the order they are
     // written in.
-    if (FILE* out = FilterStream(STDOUT_FILENO, _IOLBF))
+    if (FILE* out = FilterStream(&filters[0], STDOUT_FILENO, _IOLBF))
         stdout = out;
-    if (FILE* err = FilterStream(STDERR_FILENO, _IOLBF))
+    if (FILE* err = FilterStream(&filters[1], STDERR_FILENO, _IOLBF))
         stderr = err;
 }
 
