@@ -137,7 +137,13 @@ const Command kPackCommand = {
     "a level, and replaces map slot NN, name included. levels/legend.txt and\n"
     "levels/themes.txt, when present, replace the built-in legend and themes.\n"
     "Errors and warnings name the file and line; on any error nothing is written.\n"
-    "\"brenmoor-datakit sources SRCDIR\" writes the campaign's sources there.\n",
+    "\"brenmoor-datakit sources SRCDIR\" writes the campaign's sources there.\n"
+    "\n"
+    "The set is then read back with the game's readers and checked as \"validate\"\n"
+    "checks it, pages and pictures included; a set with an error is not written.\n"
+    "A page, chunk or plane file pack would leave out (a page past the manifest's\n"
+    "count, a chunk past 172, a level without its level line) is an error. The\n"
+    "six files go into DATADIR together, or none of them.\n",
     RunPack,
 };
 
