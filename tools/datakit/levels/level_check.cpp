@@ -45,18 +45,7 @@ struct Checker
 
     void Add(int x, int y, const std::string& rule, const std::string& msg, bool error = true)
     {
-        int& count = perRule[rule];
-        count++;
-        if (count > 6)
-            return;
-        Finding f;
-        f.level = levelnum;
-        f.x = x;
-        f.y = y;
-        f.rule = rule;
-        f.message = count == 6 ? msg + " (further findings of this rule are not listed)" : msg;
-        f.error = error;
-        report->findings.push_back(f);
+        report->AddListed({levelnum, x, y, rule, msg, error}, &perRule);
     }
 
     bool IsOpen(int x, int y) const // a tile one can stand on, ignoring what lies there
@@ -735,6 +724,18 @@ struct Checker
 };
 
 } // namespace
+
+void Report::AddListed(Finding f, std::map<std::string, int>* perRule)
+{
+    // Findings of one rule beyond the first few are counted, not listed.
+    constexpr int listed = 6;
+    const int count = ++(*perRule)[f.rule];
+    if (count > listed)
+        return;
+    if (count == listed)
+        f.message += " (further findings of this rule are not listed)";
+    findings.push_back(std::move(f));
+}
 
 int Report::Errors() const
 {

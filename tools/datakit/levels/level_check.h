@@ -10,6 +10,7 @@
 // a map.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct Report
     std::vector<Finding> findings;
     int Errors() const;
     int Warnings() const;
+    // Adds a finding, but only the first few of each rule (counted in
+    // *perRule): the last one listed says that further ones are not.
+    void AddListed(Finding f, std::map<std::string, int>* perRule);
     // One line per finding: level N "name" (x,y) [rule] message
     std::string Format(const datakit::DataSet* set = nullptr) const;
     bool Has(const std::string& rule) const;

@@ -26,9 +26,6 @@ namespace datakit::levels
 namespace
 {
 
-// Findings of one rule beyond the first few are counted, not listed.
-constexpr int kListedPerRule = 6;
-
 struct SetChecker
 {
     const datakit::DataSet& set;
@@ -38,18 +35,7 @@ struct SetChecker
 
     void Add(int level, int x, int y, const std::string& rule, const std::string& msg)
     {
-        int& count = perRule[rule];
-        count++;
-        if (count > kListedPerRule)
-            return;
-        Finding f;
-        f.level = level;
-        f.x = x;
-        f.y = y;
-        f.rule = rule;
-        f.message =
-            count == kListedPerRule ? msg + " (further findings of this rule are not listed)" : msg;
-        report->findings.push_back(f);
+        report->AddListed({level, x, y, rule, msg}, &perRule);
     }
 
     int Pages() const { return static_cast<int>(set.pages.size()); }
