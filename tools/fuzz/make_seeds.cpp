@@ -13,6 +13,7 @@
 #include "default/default_set.h"
 #include "main/config.h"
 #include "main/params.h"
+#include "datakit/sound/synth.h"
 
 namespace fs = std::filesystem;
 using datakit::Bytes;
@@ -157,6 +158,19 @@ int main(int argc, char** argv)
     {
         std::string s(a);
         Write(out / "article" / ("seed" + std::to_string(n++)), Bytes(s.begin(), s.end()));
+    }
+
+    // Sound files: a short effect as the kit writes it (16-bit mono), a
+    // first byte before it choosing the device's rate, at each rate.
+    {
+        using namespace datakit::synth;
+        Bytes wav = EncodeWav(Osc(0.05, Const(440.0), Wave::Sine));
+        for (uint8_t rate = 0; rate < 3; rate++)
+        {
+            Bytes seed{rate};
+            seed.insert(seed.end(), wav.begin(), wav.end());
+            Write(out / "soundfile" / ("seed" + std::to_string(rate)), seed);
+        }
     }
 
     // The configuration file as the game writes it with its built-in
