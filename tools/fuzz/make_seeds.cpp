@@ -1,6 +1,8 @@
-// brenmoor-fuzz-seeds OUTDIR: writes a small seed corpus for every fuzz
-// target, made by the data kit from a tiny data set (and a few small
-// articles), into OUTDIR/<target>/.
+// brenmoor-fuzz-seeds OUTDIR: writes a seed corpus for every fuzz target
+// into OUTDIR/<target>/: the files of the default data set, as large as the
+// game reads them, and of a tiny set made by the data kit (quick to run,
+// and with the odd cases the default set lacks), a few small articles and
+// the default set's own.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,8 +10,10 @@
 
 #include "datakit/codec.h"
 #include "datakit/dataset.h"
+#include "default/default_set.h"
 #include "main/config.h"
 #include "main/params.h"
+#include "datakit/sound/synth.h"
 
 namespace fs = std::filesystem;
 using datakit::Bytes;
@@ -156,6 +160,19 @@ int main(int argc, char** argv)
         Write(out / "article" / ("seed" + std::to_string(n++)), Bytes(s.begin(), s.end()));
     }
 
+    // Sound files: a short effect as the kit writes it (16-bit mono), a
+    // first byte before it choosing the device's rate, at each rate.
+    {
+        using namespace datakit::synth;
+        Bytes wav = EncodeWav(Osc(0.05, Const(440.0), Wave::Sine));
+        for (uint8_t rate = 0; rate < 3; rate++)
+        {
+            Bytes seed{rate};
+            seed.insert(seed.end(), wav.begin(), wav.end());
+            Write(out / "soundfile" / ("seed" + std::to_string(rate)), seed);
+        }
+    }
+
     // The configuration file as the game writes it with its built-in
     // settings.
     fs::create_directories(out / "config");
@@ -168,6 +185,26 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "brenmoor-fuzz-seeds: cannot write the configuration seed\n");
         return 1;
+    }
+
+    // The default data set's files, and its articles.
+    {
+        const fs::path dir = scratch / "default";
+        std::string error;
+        if (!datakit::WriteDefaultDataSet(dir.string(), "kq6", &error))
+        {
+            std::fprintf(stderr, "brenmoor-fuzz-seeds: the default set: %s\n", error.c_str());
+            return 1;
+        }
+        auto file = [&](const char* name) { return Read(dir / name); };
+        Write(out / "pagefile" / "default", file("vswap.kq6"));
+        Write(out / "mapfile" / "default", Join({file("maphead.kq6"), file("gamemaps.kq6")}));
+        Bytes gr{0};
+        Bytes rest = Join({file("vgadict.kq6"), file("vgahead.kq6"), file("vgagraph.kq6")});
+        gr.insert(gr.end(), rest.begin(), rest.end());
+        Write(out / "grfile" / "default", gr);
+        for (const char* article : {"HELPART.kq6", "ENDART1.kq6", "INTART01.kq6", "NPC010.kq6"})
+            Write(out / "article" / (std::string("default-") + article), file(article));
     }
 
     std::error_code ec;
