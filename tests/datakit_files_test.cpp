@@ -1,10 +1,8 @@
 // The data kit's file writer and PNG writer: a file is written whole or not
 // at all, a failure says why and leaves what was there, and a picture reads
 // back through libpng as it was given.
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -31,30 +29,6 @@ std::vector<std::string> Names(const std::string& dir)
     std::sort(names.begin(), names.end());
     return names;
 }
-
-// Lowers the largest file this process may write, and ignores the signal
-// that would otherwise end it, for one test.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = saved_;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, savedSignal_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*savedSignal_)(int) = SIG_DFL;
-};
 
 struct ReadPng
 {
