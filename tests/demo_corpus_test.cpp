@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "act2/states.h"
 #include "game/demo_run.h"
 #include "game/game.h"
 #include "in/in.h"
@@ -163,6 +164,21 @@ void ExpectWhatTheDemoShows(const std::string& name)
         EXPECT_EQ(player->tiley, 56);
         EXPECT_GE(gamestate.killsmade, 15);
         EXPECT_GT(gamestate.health, 0);
+    }
+    else if (name == "level05-parasite")
+    {
+        // The parasites of the yard woke and bit the player to death: the
+        // player never struck back, and they stand at the body, awake.
+        EXPECT_EQ(playstate, ps_died);
+        EXPECT_EQ(mapon, 5);
+        EXPECT_EQ(gamestate.killsmade, 0);
+        int awake = 0;
+        for (const objstruct* ob = player->next; ob; ob = ob->next)
+            if (ob->objclass == cls_parasite && ob->hitpoints > 0 && ob->state != &s_parastand &&
+                std::abs(ob->tilex - player->tilex) <= 1 &&
+                std::abs(ob->tiley - player->tiley) <= 1)
+                awake++;
+        EXPECT_GE(awake, 2) << "parasites awake beside the player";
     }
     else if (name == "level00-window")
     {
@@ -343,8 +359,9 @@ int AutopilotPoll(SDL_Event* event)
 }
 
 // Records map `map` by the plan into BRENMOOR_RECORD_DEMOS/<name>.kq6.
+// `fight`: shoot at the soldiers on the way (false walks past them).
 void RecordCorpusDemo(const std::string& name, int map, const std::vector<AutopilotStep>& plan,
-                      bool menuEnds)
+                      bool menuEnds, bool fight = true)
 {
     const char* out = std::getenv("BRENMOOR_RECORD_DEMOS");
     if (!out)
@@ -370,7 +387,7 @@ void RecordCorpusDemo(const std::string& name, int map, const std::vector<Autopi
     stageStarted = false;
     lastFrameAt = nullptr;
     endThroughMenu = menuEnds;
-    AutopilotStart(plan);
+    AutopilotStart(plan, fight);
     RecordDemo();
     INL_PollEvent = recordPoll;
 
@@ -436,4 +453,13 @@ TEST(DemoCorpusRecording, DISABLED_Level00Exit)
          GoTo(30, 57), ThrowExitSwitch()},
         false);
     EXPECT_EQ(playstate, ps_completed);
+}
+
+// Level 5: east along the first street, past its soldiers without
+// fighting, and north into the yard where the parasites sleep; they wake,
+// run at the player and bite until the player falls, never striking back.
+TEST(DemoCorpusRecording, DISABLED_Level05Parasite)
+{
+    RecordCorpusDemo("level05-parasite", 5, {GoTo(15, 25), WaitFrames(3000)}, false, false);
+    EXPECT_EQ(playstate, ps_died);
 }
