@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,33 @@ void WriteText(const std::string& path, const std::string& text)
 }
 
 // The first line (counted from 1) of text that holds needle, or 0.
+// A map character that neither the shared legend nor the level source's
+// legend and grid use.
+char UnusedCharacter(const std::string& text, const std::string& sharedLegend)
+{
+    std::string used = ";";
+    std::istringstream shared(sharedLegend);
+    for (std::string line; std::getline(shared, line);)
+        if (!line.empty())
+            used += line[0];
+    std::istringstream in(text);
+    std::string line, section;
+    while (std::getline(in, line))
+    {
+        if (line == "legend" || line == "map" || line == "end")
+            section = line;
+        else if (section == "legend" && !line.empty())
+            used += line[0];
+        else if (section == "map")
+            used += line;
+    }
+    for (char c = '!'; c <= '~'; c++)
+        if (used.find(c) == std::string::npos)
+            return c;
+    ADD_FAILURE() << "the level source uses every character the test could pick";
+    return 'Z';
+}
+
 int LineOf(const std::string& text, const std::string& needle)
 {
     size_t at = text.find(needle);
@@ -75,6 +103,17 @@ void WriteCampaignDataSet(const std::string& dir)
     std::string error;
     ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
     ASSERT_TRUE(datakit::WriteDataSet(set, dir, &error)) << error;
+}
+
+// The default campaign written, unpacked into work/out and its level
+// sources written there: the folder pack and validate read. Returns it.
+std::string UnpackedCampaignSources(const TempDir& work)
+{
+    const std::string data = work.file("data"), out = work.file("out");
+    WriteCampaignDataSet(data);
+    EXPECT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+    EXPECT_EQ(Kit({"sources", out}).exitCode, 0);
+    return out;
 }
 
 } // namespace
@@ -289,14 +328,15 @@ TEST(DataKitTool, TheCampaignSourcesPackToTheDefaultMapsAndAnEditChangesOnlyItsL
     // pack still succeeds.
     const std::string path = out + "/levels/level03.txt";
     std::string text = ReadFileText(path);
+    const char z = UnusedCharacter(text, ReadFileText(out + "/levels/legend.txt"));
     size_t legend = text.find("\nlegend\n");
     ASSERT_NE(legend, std::string::npos);
-    text.insert(legend + 8, "Z floor obj=1000\n");
+    text.insert(legend + 8, std::string(1, z) + " floor obj=1000\n");
     const size_t start = text.find(".@.");
     ASSERT_NE(start, std::string::npos);
     text.replace(start, 3, "..@");
     const size_t rowStart = text.rfind('\n', start) + 1, rowEnd = text.find('\n', start);
-    text[rowEnd - 3] = 'Z'; // a floor tile near the east end of the row
+    text[rowEnd - 3] = z; // a floor tile near the east end of the row
     WriteText(path, text);
     const int row = 1 + static_cast<int>(std::count(text.begin(),
                                                     text.begin() + static_cast<long>(start), '\n'));
@@ -341,18 +381,41 @@ TEST(DataKitTool, TheCampaignSourcesPackToTheDefaultMapsAndAnEditChangesOnlyItsL
     EXPECT_EQ(now.planes[1][static_cast<size_t>(y * 64 + zX)], 1000);
 }
 
+// validate on an unpacked set checks its level sources as pack would: the
+// campaign's pass clean, and level 22 as it was when its legend made K a
+// wall is caught twice - the blue-locked door with no blue key on the
+// level, and the legend line that redefined the shared K - by file and line.
+TEST(DataKitTool, ValidateChecksTheLevelSourcesOfAnUnpackedSet)
+{
+    TempDir work;
+    const std::string out = UnpackedCampaignSources(work);
+    ToolResult r = Kit({"validate", out});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("25 levels checked: 0 errors, 0 warnings"), std::string::npos)
+        << r.output;
+
+    const std::string level22 = out + "/levels/level22.txt";
+    WriteText(level22, ReadFileText(std::string(BRENMOOR_SOURCE_DIR) +
+                                    "/tests/fixtures/level22_key_never_placed.txt"));
+    r = Kit({"validate", out});
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find(level22 + ":"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("error: tile (31,9) [door-key]"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("warning: [legend-override] 'K' means \"floor key2\""),
+              std::string::npos)
+        << r.output;
+}
+
 TEST(DataKitTool, PackRefusesBrokenLevelSourcesAndNamesTheLine)
 {
     TempDir work;
-    const std::string data = work.file("data"), out = work.file("out");
-    WriteCampaignDataSet(data);
-    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
-    ASSERT_EQ(Kit({"sources", out}).exitCode, 0);
+    const std::string out = UnpackedCampaignSources(work);
     const std::string level3 = out + "/levels/level03.txt", legend = out + "/levels/legend.txt";
     const std::string text = ReadFileText(level3), legendText = ReadFileText(legend);
     const int startRow = LineOf(text, ".@.");
     const int startCol = static_cast<int>(text.find(".@.") - text.rfind('\n', text.find(".@.")));
     const int lines = Lines(text);
+    const std::string unknown(1, UnusedCharacter(text, legendText));
 
     auto replaced = [](std::string s, const std::string& from, const std::string& to)
     { return s.replace(s.find(from), from.size(), to); };
@@ -362,9 +425,10 @@ TEST(DataKitTool, PackRefusesBrokenLevelSourcesAndNamesTheLine)
         std::function<void()> change;
         std::string where, message;
     } cases[] = {
-        {"unknown map character", [&] { WriteText(level3, replaced(text, ".@.", ".Z.")); },
+        {"unknown map character",
+         [&] { WriteText(level3, replaced(text, ".@.", "." + unknown + ".")); },
          level3 + ":" + std::to_string(startRow) + ":" + std::to_string(startCol + 1) + ": ",
-         "unknown map character 'Z'"},
+         "unknown map character '" + unknown + "'"},
         {"no end line", [&] { WriteText(level3, replaced(text, "\nend\n", "\n")); },
          level3 + ":" + std::to_string(lines - 1) + ": ", "the map has no 'end' line"},
         {"a second start, found by the checker",

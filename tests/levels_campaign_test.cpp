@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <set>
 #include <vector>
 
+#include "datakit/articles/article_sources.h"
+#include "datakit/articles/default_articles.h"
 #include "default_levels.h"
 #include "level_check.h"
 #include "level_codes.h"
@@ -33,6 +36,35 @@ TEST(LevelCampaign, EveryLevelBuildsAndPassesTheChecker)
     Report r = CheckDataSet(set);
     EXPECT_EQ(r.Errors(), 0) << r.Format(&set);
     EXPECT_EQ(r.Warnings(), 0) << r.Format(&set);
+}
+
+// Every level source reads with the shared legend: no level gives one of
+// its characters a meaning of its own.
+TEST(LevelCampaign, NoLevelRedefinesTheSharedLegend)
+{
+    const EmbeddedFile* legend = FindEmbeddedLevelSource("legend.txt");
+    const EmbeddedFile* themes = FindEmbeddedLevelSource("themes.txt");
+    ASSERT_TRUE(legend && themes);
+    auto text = [](const EmbeddedFile& f) {
+        return SourceFile{f.name, std::string(reinterpret_cast<const char*>(f.data), f.size)};
+    };
+    Kit kit;
+    std::string error;
+    ASSERT_TRUE(ParseKit(text(*legend), text(*themes), &kit, &error)) << error;
+    int levels = 0;
+    for (const EmbeddedFile& f : EmbeddedLevelSources())
+    {
+        if (std::string(f.name).rfind("level", 0) != 0)
+            continue;
+        datakit::Level level;
+        LevelInfo info;
+        ASSERT_TRUE(BuildLevel(kit, text(f), &level, &info, &error)) << error;
+        Report r;
+        CheckLegend(info.levelnum, info, &r);
+        EXPECT_EQ(r.findings.size(), 0u) << f.name << "\n" << r.Format();
+        levels++;
+    }
+    EXPECT_EQ(levels, NUMCAMPAIGNLEVELS);
 }
 
 TEST(LevelCampaign, TheCampaignUsesTheGame)
@@ -173,4 +205,55 @@ TEST(LevelCampaign, EveryLevelOffersAFewMinutesOfPlay)
         EXPECT_GE(floor, 2000) << "floor tiles";
         EXPECT_GE(enemies, 25) << "enemies on the normal difficulty";
     }
+}
+
+// The reading objects and the articles they open (the file named by the
+// level and the object's character, 0 to 4): every level that has a log
+// text of its own has something to read it from, and on a level with many
+// reading objects each kind of them (diary, desk computer, kiosk, data
+// disc, terminal) reads a text of its own.
+TEST(LevelCampaign, EveryLogTextIsReadAndManyReadingObjectsHaveTheirOwn)
+{
+    datakit::DataSet set;
+    std::string error;
+    ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
+    std::map<std::string, std::string> articles;
+    for (const auto& [stem, text] : datakit::DefaultArticles())
+        articles[stem] = text;
+    std::set<std::string> sources;
+    for (int i = 0; i < datakit::kNumArticleSources; i++)
+        sources.insert(datakit::kArticleSources[i].stem);
+    int levelsWithMany = 0;
+    for (int n = 0; n < NUMCAMPAIGNLEVELS; n++)
+    {
+        SCOPED_TRACE(n);
+        std::map<char, int> objects; // by article character
+        for (uint16_t code : set.levels[n]->planes[1])
+        {
+            const std::string& name = DescribeObject(code).name;
+            if (name.size() == 5 && name.rfind("disc", 0) == 0)
+                objects[name[4]]++;
+        }
+        const std::string stem = "NPC" + std::string(n + 1 < 10 ? "0" : "") + std::to_string(n + 1);
+        if (sources.count(stem))
+        {
+            EXPECT_FALSE(objects.empty())
+                << stem << " is written but no object on the level reads it";
+        }
+        int total = 0;
+        std::set<std::string> texts;
+        for (const auto& [c, count] : objects)
+        {
+            total += count;
+            ASSERT_TRUE(articles.count(stem + c)) << stem << c;
+            texts.insert(articles.at(stem + c));
+        }
+        if (total >= 5)
+        {
+            levelsWithMany++;
+            EXPECT_EQ(texts.size(), objects.size())
+                << total << " reading objects of " << objects.size() << " kinds share texts";
+        }
+    }
+    EXPECT_GE(levelsWithMany, 10);
 }

@@ -2,6 +2,9 @@
 // rejected with the rule they break and the tile where it happens.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "level_check.h"
 #include "level_codes.h"
 #include "levels_test_support.h"
@@ -156,6 +159,11 @@ TEST(LevelCheck, BrokenMapsAreRejectedWithTheirReason)
          "#....b...#\n"
          "##########\n",
          "object-on-door", 5, 2},
+        {"locked door whose key is on no tile", "",
+         "##########\n"
+         "#@..k.2.X#\n"
+         "##########\n",
+         "door-key", 6, 1},
         {"boss-ended level without its boss", "",
          "##########\n"
          "#@....####\n"
@@ -250,4 +258,52 @@ TEST(LevelCheck, TheCampaignSequenceIsChecked)
     Report r = CheckDataSet(set);
     EXPECT_TRUE(r.Has("level-missing"));
     EXPECT_TRUE(r.Has("sequence")) << "level 0's exit leads to the missing level 1";
+}
+
+// A level's own legend may give a shared character another meaning; the map
+// then reads wrong to anyone who knows the shared legend, so the checker
+// warns with the legend's line. Restating the shared meaning is no change.
+TEST(LevelCheck, ALegendThatRedefinesASharedCharacterIsAWarning)
+{
+    datakit::Level l;
+    datakit::levels::LevelInfo info;
+    std::string error;
+    std::string text = Source("V floor victory\nK wall 82\nt floor treasure100\n", kGood);
+    ASSERT_TRUE(BuildLevel(DefaultKit(), {"test.txt", text}, &l, &info, &error)) << error;
+    Report r;
+    CheckLegend(0, info, &r);
+    ASSERT_EQ(r.findings.size(), 1u) << r.Format();
+    const Finding& f = r.findings[0];
+    EXPECT_FALSE(f.error);
+    EXPECT_EQ(f.rule, "legend-override");
+    EXPECT_EQ(f.line, 7) << "the legend line of K";
+    EXPECT_NE(f.message.find("'K' means \"floor key2\""), std::string::npos) << f.message;
+    EXPECT_NE(f.message.find("\"wall 82\""), std::string::npos) << f.message;
+    EXPECT_NE(r.Format().find("source line 7 [legend-override]"), std::string::npos) << r.Format();
+}
+
+// Level 22 as it stood when its legend turned K into a wall: the blue key
+// was never placed, so the door to the end-of-game trigger could not open
+// and only a boss could end the game. The checker names both faults.
+TEST(LevelCheck, TheLevelWhoseBlueKeyWasNeverPlacedIsCaught)
+{
+    std::ifstream in(std::string(BRENMOOR_SOURCE_DIR) +
+                     "/tests/fixtures/level22_key_never_placed.txt");
+    ASSERT_TRUE(in) << "the fixture is missing";
+    std::stringstream text;
+    text << in.rdbuf();
+    datakit::Level l;
+    datakit::levels::LevelInfo info;
+    std::string error;
+    ASSERT_TRUE(BuildLevel(DefaultKit(), {"level22.txt", text.str()}, &l, &info, &error)) << error;
+    Report r;
+    CheckLegend(22, info, &r);
+    CheckLevel(22, l, &r);
+    EXPECT_TRUE(HasAt(r, "door-key", 31, 9)) << r.Format();
+    bool keyWarned = false;
+    for (const Finding& f : r.findings)
+        keyWarned |= f.rule == "legend-override" && !f.error &&
+                     f.message.find("'K' means \"floor key2\"") != std::string::npos;
+    EXPECT_TRUE(keyWarned) << r.Format();
+    EXPECT_GT(r.Errors(), 0);
 }

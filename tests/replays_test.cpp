@@ -158,7 +158,7 @@ struct Replay : ::testing::Test
 } // namespace
 
 // Level 0, "Awakening", easy. Out of the cell through its door, across
-// the corridor behind the patrol's back, through the door of the cell
+// the corridor behind the guard's back, through the door of the cell
 // below; the wall south of it slides two tiles into the escape tunnel;
 // along the tunnel for the treasure and the two clips at its end (the
 // medkit stays: the player is not hurt). Both doors have closed again.
@@ -195,7 +195,8 @@ TEST_F(Replay, DoorsAPushWallAndPickups)
 
 // Level 1, "Raven Wood District", easy, where soldiers only hear. The
 // player walks up to the guard by the start unheard and knifes it; the
-// noise brings an officer and an SS, who shoot as the player runs back.
+// noise brings the other guards of the street and a dog, who fight as the
+// player runs back.
 TEST_F(Replay, AKnifeFightInTheStreet)
 {
     // clang-format off
@@ -214,11 +215,12 @@ TEST_F(Replay, AKnifeFightInTheStreet)
     EXPECT_LT(gamestate.health, 100) << "the others fought back";
 }
 
-// Level 0 at the easiest difficulty: out of the cell and after the
-// patrol, knifed from behind; through the next cell's door for the Omega 50
-// (it waits for the use key); east along the corridor to the door of the
-// guard room, opened. The soldiers there come and shoot; the one that
-// reaches the doorway is shot dead with the last of the pistol's rounds.
+// Level 0 at the easiest difficulty: out of the cell and east along the
+// corridor to the guard at its end, who keeps his back to the cells; he is
+// knifed from behind and drops his Omega 50 (it waits for the use key).
+// Through the door of the mess hall, where a guard sits with his back to
+// it: the pistol's five rounds bring him down, and the other guard there
+// comes and shoots.
 TEST_F(Replay, TheKnifeThenThePistol)
 {
     // clang-format off
@@ -227,35 +229,31 @@ TEST_F(Replay, TheKnifeThenThePistol)
         {200, sc_LeftArrow, 180},
         {600, sc_UpArrow, 300},
         {1000, sc_Space, 100},       // the cell door
-        {2100, sc_UpArrow, 482},     // into the corridor
-        {2700, sc_LeftArrow, 726},   // east, behind the patrol
-        {3500, sc_UpArrow, 900},     // run up to it
-        {3500, sc_LShift, 900},
-        {4400, sc_Control, 1000},    // the knife
-        {5600, sc_LeftArrow, 745},   // north
-        {6400, sc_Alt, 50},          // a step east, in front of the door
-        {6400, sc_RightArrow, 50},
-        {6600, sc_UpArrow, 250},
-        {7000, sc_Space, 100},       // open it
-        {8000, sc_UpArrow, 400},     // through
-        {8200, sc_Space, 400},       // take the Omega 50 on the way
-        {8800, sc_LeftArrow, 1485},  // turn right round
-        {10500, sc_UpArrow, 560},    // back out before the door closes
-        {11200, sc_LeftArrow, 712},  // east
-        {12000, sc_UpArrow, 2000},   // along the corridor
-        {14100, sc_Space, 100},      // the guard room's door
-        {22500, sc_Control, 1500},   // fire at the soldier in the doorway
+        {2100, sc_UpArrow, 575},     // into the corridor, its middle row
+        {2900, sc_LeftArrow, 745},   // east, behind the guard
+        {3700, sc_UpArrow, 1400},    // run up to him
+        {3700, sc_LShift, 1400},
+        {5200, sc_UpArrow, 380},
+        {5600, sc_Control, 800},     // the knife
+        {6400, sc_UpArrow, 300},     // onto his pistol
+        {6400, sc_Space, 500},
+        {7200, sc_UpArrow, 200},     // up to the mess hall's door
+        {7600, sc_Space, 100},       // open it
+        {9000, sc_UpArrow, 330},     // in
+        {9500, sc_LeftArrow, 405},   // north-east, at the guard at the table
+        {10000, sc_Control, 1500},   // every round
     };
     // clang-format on
-    Play("level00-knife-and-pistol", 0, skill_baby, keys, 24700);
+    Play("level00-knife-and-pistol", 0, skill_baby, keys, 14000);
     EXPECT_EQ(gamestate.killsmade, 2);
     EXPECT_TRUE(gamestate.hasomega);
     EXPECT_EQ(gamestate.ammo, 0) << "every round fired";
     EXPECT_LT(gamestate.health, 100);
 }
 
-// Level 0, easy: the player walks into the corridor and on east, up to
-// the patrol, and is shot down. The window closes during the death
+// Level 0, easy: the player runs out into the corridor and on east, into
+// the back of the guard at its end, and stands there without striking; the
+// guard turns and shoots the player down. The window closes during the death
 // sequence, the world as it was when the player fell.
 TEST_F(Replay, ShotDownInTheCorridor)
 {
@@ -265,16 +263,16 @@ TEST_F(Replay, ShotDownInTheCorridor)
         {200, sc_LeftArrow, 180},
         {600, sc_UpArrow, 300},
         {1000, sc_Space, 100},
-        {2100, sc_UpArrow, 700},
-        {2900, sc_LeftArrow, 730},   // turn east
-        {3700, sc_UpArrow, 1800},    // along the corridor
-        {5600, sc_LeftArrow, 730},   // turning north when the shots come
+        {2100, sc_UpArrow, 575},
+        {2900, sc_LeftArrow, 745},   // turn east
+        {3700, sc_UpArrow, 1650},    // along the corridor, into the guard
+        {3700, sc_LShift, 1650},
     };
     // clang-format on
-    Play("level00-death", 0, skill_easy, keys, 7400);
+    Play("level00-death", 0, skill_easy, keys, 9500);
     EXPECT_EQ(playstate, ps_died);
     EXPECT_EQ(gamestate.health, 0);
     EXPECT_EQ(gamestate.lives, 3) << "the life is taken when the sequence ends";
     ASSERT_NE(killerobj, nullptr);
-    EXPECT_EQ(killerobj->objclass, cls_ss);
+    EXPECT_EQ(killerobj->objclass, cls_grd);
 }

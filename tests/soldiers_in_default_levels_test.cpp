@@ -104,7 +104,10 @@ TEST_F(DefaultLevels, ASoldierNoticesShootsAndDiesAsItShould)
         // On the levels where soldiers only hear, the player has to make
         // some noise: after two seconds it fires (away from the soldier, a
         // quarter turn round).
-        for (int i = 0; i < 420 && gamestate.health == 100; i++)
+        // Another soldier of the room may hit first: play on until this one
+        // has noticed too.
+        for (int i = 0; i < 420 && (gamestate.health == 100 || !(soldier->flags & OBF_ATTACKMODE));
+             i++)
         {
             if (i == 140)
             {

@@ -1,8 +1,10 @@
 // The default data set's articles: every file the game opens exists, and
 // every article lays out by the game's article rules without losing text
 // when the font is as wide as it can plausibly be.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +36,12 @@ struct Layout
     std::vector<bool> lost; // the page ran past its 15 rows
     std::vector<bool> dark; // text printed in colour 0 (invisible on the black page)
     std::string problem;    // first rule broken, if any
+    // Every ^L: its page, the row it was given on, the row and x it moves to.
+    struct Move
+    {
+        int page, fromRow, row, x;
+    };
+    std::vector<Move> moves;
 };
 
 // A checker of the article rules: pages start with ^P, the article ends with
@@ -104,7 +112,28 @@ Layout Check(const std::string& a)
                 i += 4;
                 continue;
             }
-            if (cmd == ';' || cmd == 'B' || cmd == 'L' || cmd == 'G' || cmd == 'T')
+            if (cmd == 'L')
+            {
+                // ^L y,x: the numbers are the next two runs of digits, the
+                // rest of the line (its end included) is passed over.
+                i += 2;
+                int num[2] = {0, 0};
+                for (int& n : num)
+                {
+                    while (i < a.size() && a[i] != '\n' &&
+                           !std::isdigit(static_cast<unsigned char>(a[i])))
+                        ++i;
+                    while (i < a.size() && std::isdigit(static_cast<unsigned char>(a[i])))
+                        n = n * 10 + (a[i++] - '0');
+                }
+                int to = std::clamp((num[0] - 16) / 10, 0, 14);
+                L.moves.push_back({L.pages, row, to, num[1]});
+                row = to;
+                px = num[1];
+                skipLine();
+                continue;
+            }
+            if (cmd == ';' || cmd == 'B' || cmd == 'G' || cmd == 'T')
             {
                 if (cmd == 'G' || cmd == 'T')
                     L.problem = "a picture command; the default articles use none";
@@ -220,6 +249,38 @@ TEST(SoundContentArticles, EveryArticleLaysOutWithoutLoss)
         }
     }
     EXPECT_GT(seen.size(), 150u);
+}
+
+// Tables line up by the layout's own position command, not by runs of
+// spaces, which a proportional font never lines up: no article has two
+// spaces in a row, and every table row of the help pages puts its columns
+// with ^L on the row it is on, each column of a table at one x.
+TEST(SoundContentArticles, TablesLineUpByTheLayoutsPositionCommand)
+{
+    for (const auto& [stem, text] : datakit::DefaultArticles())
+        EXPECT_EQ(text.find("  "), std::string::npos) << stem << " has a run of spaces";
+    std::string help;
+    for (const auto& [stem, text] : datakit::DefaultArticles())
+        if (stem == "HELPART")
+            help = text;
+    Layout L = Check(help);
+    EXPECT_EQ(L.problem, "");
+    ASSERT_GE(L.moves.size(), 25u) << "the controls, weapons and menu-key tables";
+    std::map<int, std::set<int>> columnsOfPage;
+    for (const Layout::Move& m : L.moves)
+    {
+        EXPECT_EQ(m.row, m.fromRow) << "page " << m.page << ": a column moved to another row";
+        EXPECT_GT(m.x, 16);
+        columnsOfPage[m.page].insert(m.x);
+    }
+    for (const auto& [page, xs] : columnsOfPage)
+        EXPECT_LE(xs.size(), 2u) << "page " << page << ": its table's columns wander";
+
+    // The formatter's table: the second column a gap past the widest first cell.
+    std::string t = datakit::FormatArticle("|F1\tthese pages\n|F10\tquit\n");
+    int x = 16 + datakit::ArticleTextWidth("F10") + datakit::kArticleColumnGap;
+    EXPECT_EQ(t, "^P\n^C11F1 ^L16," + std::to_string(x) + "\nthese pages\nF10 ^L26," +
+                     std::to_string(x) + "\nquit\n^E\n");
 }
 
 TEST(SoundContentArticles, FormatterPagesWrapsAndRestatesColour)

@@ -4,6 +4,8 @@
 // cries fall in pitch, doors rumble low, gunshots hit at once and crack.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -157,6 +159,91 @@ TEST(SoundContentEffects, ExplosionsAreDeepChimesBrightGlassBrighter)
         EXPECT_GT(Centroid(Samples(name), kRate), 1500.0);
     }
     EXPECT_GT(Centroid(Samples("SHATTERSND"), kRate), 4000.0);
+}
+
+// The mix, measured on the files the game loads. No effect clips (nothing
+// reaches full scale: the mixer still has to add several at once) and none
+// sits off zero; each is as loud (the RMS of its loudest 50 ms) as its
+// family should be, and the player's guns carry over every common sound of
+// a fight, doors and the locked-door buzz included. Only explosions may be
+// as loud as the guns.
+TEST(SoundContentEffects, TheMixKeepsEveryEffectInItsBandAndClearOfClipping)
+{
+    struct Band
+    {
+        const char* family;
+        double lo, hi;
+        std::vector<std::string> names; // empty: every effect not named elsewhere
+    };
+    const Band bands[] = {
+        {"the player's guns",
+         0.33,
+         0.45,
+         {"ATKPISTOLSND", "ATKMACHINEGUNSND", "BOSSFIRESND", "ATKGATLINGSND", "SELECTWPNSND",
+          "SELECTITEMSND"}},
+        {"explosions",
+         0.33,
+         0.45,
+         {"ROSESND", "MISSILEHITSND", "TOT_HUNDSND", "GORVATHHASND", "MECHSTEPSND", "GAMEOVERSND",
+          "DONNERSND"}},
+        {"enemy shots", 0.25, 0.33, {"ESCPRESSEDSND", "SSFIRESND", "MISSILEFIRESND"}},
+        {"doors and push walls", 0.15, 0.25, {"OPENDOORSND", "CLOSEDOORSND", "PUSHWALLSND"}},
+        {"the locked-door buzz", 0.15, 0.23, {"NOWAYSND"}},
+        {"footsteps and ticks", 0.08, 0.16, {"WALK1SND", "DONOTHINGSND", "ENDBONUS1SND"}},
+        {"everything else heard in play", 0.15, 0.31, {}},
+    };
+    std::map<std::string, const Band*> bandOf;
+    for (const Band& b : bands)
+        for (const std::string& n : b.names)
+            bandOf[n] = &b;
+    double quietestGun = 1.0, loudestOther = 0.0;
+    std::string quietestGunName, loudestOtherName;
+    for (int i = 0; i < NUMSOUNDS; ++i)
+    {
+        std::string name = ASM_Soundnames[i];
+        name.resize(name.size() - 4);
+        SCOPED_TRACE(name);
+        std::vector<float> x = Samples(name);
+        ASSERT_FALSE(x.empty());
+        const Band& band = bandOf.count(name) ? *bandOf.at(name) : bands[std::size(bands) - 1];
+        double peak = 0.0, sum = 0.0, offset = 0.0;
+        for (float v : x)
+        {
+            peak = std::max(peak, static_cast<double>(std::fabs(v)));
+            sum += v;
+        }
+        const size_t tenth = kRate / 10;
+        for (size_t at = 0; at + tenth <= x.size(); at += tenth / 2)
+        {
+            double m = 0.0;
+            for (size_t k = at; k < at + tenth; ++k)
+                m += x[k];
+            offset = std::max(offset, std::fabs(m / static_cast<double>(tenth)));
+        }
+        double loud = 0.0;
+        const size_t win = kRate / 20;
+        for (size_t at = 0; at + win <= x.size(); at += win / 10)
+            loud = std::max(loud, Rms(x, at, at + win));
+        if (x.size() < win)
+            loud = Rms(x, 0, x.size());
+        EXPECT_LT(peak, 0.95) << "clips";
+        EXPECT_LT(std::fabs(sum / static_cast<double>(x.size())), 0.002) << "off zero";
+        EXPECT_LT(offset, 0.03) << "drifts off zero for a tenth of a second";
+        EXPECT_GE(loud, band.lo) << band.family;
+        EXPECT_LE(loud, band.hi) << band.family;
+        if (&band == &bands[0] && loud < quietestGun)
+        {
+            quietestGun = loud;
+            quietestGunName = name;
+        }
+        if (&band != &bands[0] && &band != &bands[1] && loud > loudestOther)
+        {
+            loudestOther = loud;
+            loudestOtherName = name;
+        }
+    }
+    EXPECT_GT(quietestGun, loudestOther * 1.05)
+        << quietestGunName << " is not louder than " << loudestOtherName;
 }
 
 TEST(SoundContentEffects, TheDogBarksTwice)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "audio/sd.h"
+#include "play/songs.h"
 #include "datakit/music/music.h"
 #include "support/audio_check.h"
 
@@ -251,8 +253,8 @@ TEST(SoundContentMusic, EveryPieceHasItsNameAndAValidFile)
             EXPECT_EQ(d.channels, 1);
             EXPECT_EQ(d.rate, datakit::kMusicRate);
             double secs = static_cast<double>(d.samples.size()) / d.rate;
-            EXPECT_GE(secs, 15.0);
-            EXPECT_LE(secs, 45.0);
+            EXPECT_GE(secs, IsLevelSong(i) ? 90.0 : 15.0);
+            EXPECT_LE(secs, IsLevelSong(i) ? 150.0 : 45.0);
             // audible throughout, not only at the start
             size_t q = d.samples.size() / 4;
             for (int k = 0; k < 4; ++k)
@@ -264,11 +266,50 @@ TEST(SoundContentMusic, EveryPieceHasItsNameAndAValidFile)
             EXPECT_EQ(m.problem, "");
             EXPECT_GE(m.tracks, 3);
             EXPECT_GE(m.notes, 100);
-            EXPECT_GE(m.seconds, 15.0);
-            EXPECT_LE(m.seconds, 60.0);
+            EXPECT_GE(m.seconds, IsLevelSong(i) ? 90.0 : 15.0);
+            EXPECT_LE(m.seconds, IsLevelSong(i) ? 150.0 : 60.0);
         }
     }
     EXPECT_EQ(distinct.size(), 37u);
+}
+
+// The game loops a level's piece for as long as the level lasts: each one
+// plays at least 90 seconds before it comes round again. Its bars (the
+// notes of every track, velocities aside) never fall into a cycle shorter
+// than that, so the piece is not a short loop written out several times.
+TEST(SoundContentMusic, LevelPiecesPlayNinetySecondsBeforeTheyComeRound)
+{
+    int levelPieces = 0;
+    for (int i = 0; i < NUMMUSICS; ++i)
+    {
+        if (!IsLevelSong(i))
+            continue;
+        SCOPED_TRACE(ASM_Musicnames[i]);
+        levelPieces++;
+        const datakit::music::Score sc =
+            datakit::music::Compose(datakit::MusicRecipe(i), datakit::kLevelPieceSeconds);
+        const int bar = sc.ppq * sc.beats;
+        const int bars = sc.lengthTicks / bar;
+        const double barSeconds = sc.beats * 60.0 / sc.bpm;
+        EXPECT_GE(bars * barSeconds, 90.0);
+        std::vector<std::vector<std::array<int, 4>>> content(static_cast<size_t>(bars));
+        for (size_t t = 0; t < sc.tracks.size(); ++t)
+            for (const datakit::music::Note& n : sc.tracks[t].notes)
+                content[static_cast<size_t>(n.tick / bar)].push_back(
+                    {static_cast<int>(t), n.tick % bar, n.length, n.key});
+        for (auto& c : content)
+            std::sort(c.begin(), c.end());
+        for (int period = 1; period * barSeconds < 90.0 && period < bars; ++period)
+        {
+            bool cycles = true;
+            for (int b = 0; b + period < bars && cycles; ++b)
+                cycles =
+                    content[static_cast<size_t>(b)] == content[static_cast<size_t>(b + period)];
+            EXPECT_FALSE(cycles) << "the piece comes round after " << period * barSeconds
+                                 << " seconds";
+        }
+    }
+    EXPECT_GE(levelPieces, 20);
 }
 
 TEST(SoundContentMusic, PiecesFitWhereTheGamePlaysThem)

@@ -6,11 +6,8 @@
 #include <cstdint>
 
 #include "play/palshift.h"
+#include "play/songs.h"
 
-constexpr int NUMSONGS = 32;
-
-// Music number of each level (levelnum + 10 * episode).
-extern const int32_t songs[NUMSONGS];
 extern int32_t lastmusicchunk;
 
 extern int32_t DebugOk; // the debug keys are unlocked

@@ -6,6 +6,7 @@
 // reading objects of that level unless a source names a single one.
 #include "datakit/articles/default_articles.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -105,6 +106,29 @@ struct Writer
             blank = rows > 0;
             return;
         }
+        Begin();
+        out += pending + text + "\n";
+        pending.clear();
+        ++rows;
+    }
+    // A row of a table: the first cell where the row starts, every other
+    // one placed at its column's x by the layout's own position command
+    // (^L y,x, which ends its line), so that the columns line up whatever
+    // the widths of the glyphs.
+    void TableRow(const std::vector<std::string>& cells, const std::vector<int>& xs)
+    {
+        Begin();
+        int y = kArticleTop + kArticleRowHeight * rows;
+        out += pending + cells[0];
+        for (size_t c = 1; c < cells.size(); ++c)
+            out += " ^L" + std::to_string(y) + "," + std::to_string(xs[c]) + "\n" + cells[c];
+        out += "\n";
+        pending.clear();
+        ++rows;
+    }
+    // Before a row of text: the blank row waiting for it, or a new page.
+    void Begin()
+    {
         if (blank)
         {
             blank = false;
@@ -118,11 +142,33 @@ struct Writer
         }
         if (rows >= kArticlePageRows)
             StartPage();
-        out += pending + text + "\n";
-        pending.clear();
-        ++rows;
     }
 };
+
+// The cells of a table row ("|key<tab>what it does"), or none for a line
+// that is no table row.
+std::vector<std::string> Cells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    if (line.empty() || line[0] != '|' || line.find('\t') == std::string::npos)
+        return cells;
+    std::string cell;
+    for (size_t i = 1; i <= line.size(); ++i)
+    {
+        if (i == line.size() || line[i] == '\t')
+        {
+            while (!cell.empty() && cell.back() == ' ')
+                cell.pop_back();
+            cells.push_back(cell);
+            cell.clear();
+            while (i + 1 < line.size() && line[i + 1] == '\t')
+                ++i; // several tabs make one column break
+        }
+        else
+            cell += line[i];
+    }
+    return cells;
+}
 
 } // namespace
 
@@ -169,6 +215,30 @@ std::string FormatArticle(const std::string& source)
             }
             else
                 w.out += l + "\n";
+            continue;
+        }
+        if (!Cells(l).empty())
+        {
+            // A table: this row and the ones after it. Each column starts a
+            // gap past the widest cell of the column before.
+            flush();
+            std::vector<std::vector<std::string>> table;
+            for (; k < lines.size() && !Cells(lines[k]).empty(); ++k)
+                table.push_back(Cells(lines[k]));
+            --k;
+            std::vector<int> xs = {kArticleLeft};
+            for (size_t c = 0;; ++c)
+            {
+                int widest = -1;
+                for (const auto& row : table)
+                    if (c < row.size())
+                        widest = std::max(widest, ArticleTextWidth(row[c]));
+                if (widest < 0)
+                    break;
+                xs.push_back(xs.back() + widest + kArticleColumnGap);
+            }
+            for (const auto& row : table)
+                w.TableRow(row, xs);
             continue;
         }
         if (!l.empty() && l[0] == '|')

@@ -23,8 +23,12 @@ std::vector<std::pair<std::string, std::string>> DefaultArticles();
 // of the text that follows, "^;" lines are notes for the writer, other "^"
 // lines pass through unchanged, a line starting with "|" is kept as it is,
 // and every other line is prose: blank lines separate paragraphs, which
-// are wrapped to the page width. Pages that run long are split; every page
-// restates its colour (a page starts in colour 0); "^E" is added at the end.
+// are wrapped to the page width. A "|" line with tabs in it is a row of a
+// table: consecutive rows form one table whose columns are placed with the
+// layout's position command (^L), each a gap past the widest cell of the
+// column before, so that they line up in any font. Pages that run long are
+// split; every page restates its colour (a page starts in colour 0); "^E" is
+// added at the end.
 std::string FormatArticle(const std::string& source);
 
 // The width an article line is allowed to take on the 288-pixel text line,
@@ -34,5 +38,11 @@ std::string FormatArticle(const std::string& source);
 int ArticleTextWidth(const std::string& text);
 constexpr int kArticleLineWidth = 288;
 constexpr int kArticlePageRows = 14; // of the 15 text rows; one is kept free
+// Where the article layout puts its rows: the first at y = 16, then every
+// 10 pixels, from x = 16.
+constexpr int kArticleTop = 16;
+constexpr int kArticleRowHeight = 10;
+constexpr int kArticleLeft = 16;
+constexpr int kArticleColumnGap = 12; // between the widest cell and the next column
 
 } // namespace datakit

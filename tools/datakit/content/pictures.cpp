@@ -450,12 +450,34 @@ Canvas Backdrop()
 Canvas FootStrip()
 {
     Canvas c = MakeCanvas(96, 12, kBlack);
+    // Rules above and below only: the four words need the strip's whole
+    // width.
     FillRect(c, 0, 1, 96, 10, {40, 10, 10});
-    FrameRect(c, 0, 1, 96, 10, {150, 100, 30});
-    DrawText(c, 0, 4, 2, "ESC", {255, 220, 120});
-    DrawText(c, 0, 22, 2, "back", {200, 200, 200});
-    DrawText(c, 0, 46, 2, "RET", {255, 220, 120});
-    DrawText(c, 0, 64, 2, "select", {200, 200, 200});
+    FillRect(c, 0, 1, 96, 1, {150, 100, 30});
+    FillRect(c, 0, 10, 96, 1, {150, 100, 30});
+    // Each key and its word measured and set one after the other, so the
+    // key names never run into the words (a space inside a pair, a wider
+    // gap between the two pairs), the whole line centred.
+    const struct
+    {
+        const char* text;
+        Rgb colour;
+        int gap; // pixels before the next piece
+    } pieces[] = {
+        {"ESC", {255, 220, 120}, 3},
+        {"back", {200, 200, 200}, 6},
+        {"RET", {255, 220, 120}, 3},
+        {"select", {200, 200, 200}, 0},
+    };
+    int width = 0;
+    for (const auto& p : pieces)
+        width += TextWidth(0, p.text) + p.gap;
+    int x = (96 - width) / 2;
+    for (const auto& p : pieces)
+    {
+        DrawText(c, 0, x, 2, p.text, p.colour);
+        x += TextWidth(0, p.text) + p.gap;
+    }
     return c;
 }
 
@@ -684,11 +706,13 @@ Canvas StoryScreen()
             }
     }
     OrderEmblem(c, 160, 52, 36, {200, 30, 30}, {40, 0, 0});
-    BigText(c, 1, 160, 142, "VIDOZUVI, AFTER THE FALLOUT", 1, {255, 240, 180}, {240, 150, 60},
+    // The story as the help pages and the briefings tell it: the Order and
+    // its Templars hold Kestrath, Gorvath heads them, a courier stands up.
+    BigText(c, 1, 160, 142, "KESTRATH, UNDER THE ORDER", 1, {255, 240, 180}, {240, 150, 60},
             {20, 0, 0}, true);
-    DrawTextCentred(c, 0, 160, 160, "The Order rules the streets.", {230, 230, 230});
-    DrawTextCentred(c, 0, 160, 172, "Its Queen rules the Order.", {230, 230, 230});
-    DrawTextCentred(c, 0, 160, 184, "One woman says no.", {255, 200, 120});
+    DrawTextCentred(c, 0, 160, 160, "The Templars rule the streets.", {230, 230, 230});
+    DrawTextCentred(c, 0, 160, 172, "Gorvath rules the Templars.", {230, 230, 230});
+    DrawTextCentred(c, 0, 160, 184, "One courier says no.", {255, 200, 120});
     return c;
 }
 

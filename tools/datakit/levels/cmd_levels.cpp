@@ -7,11 +7,16 @@ namespace datakit
 
 const Command kValidateCommand = {
     "validate", "checks every level of a data set",
-    "Usage: brenmoor-datakit validate DATADIR\n"
+    "Usage: brenmoor-datakit validate DATADIR|SRCDIR\n"
     "Checks every level of the data set in DATADIR: one player start, doors and\n"
-    "areas, limits, the exit reachable with keys found before their doors,\n"
-    "secret exits, bosses. Prints each finding with its level, tile and rule;\n"
-    "exits 1 when there is an error.\n",
+    "areas, limits, the exit reachable with keys found before their doors, no\n"
+    "door locked by a key the level lacks, secret exits, bosses. Prints each\n"
+    "finding with its level, tile and rule; exits 1 when there is an error.\n"
+    "\n"
+    "SRCDIR is an unpacked data set (as \"brenmoor-datakit unpack\" writes it):\n"
+    "its levels/levelNN.txt sources are built and checked as pack checks them,\n"
+    "findings named by file and line, a legend line that gives a character of\n"
+    "the shared legend another meaning included; nothing is written.\n",
     levels::ValidateCommand};
 
 const Command kMapImageCommand = {

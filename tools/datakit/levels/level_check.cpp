@@ -394,6 +394,17 @@ struct Checker
 
     void CheckDoors()
     {
+        // The keys lying on the level: a door locked by a key that is not
+        // there can never be opened.
+        bool hasKey[3] = {false, false, false};
+        for (int i = 0; i < N * N; i++)
+        {
+            const ObjInfo& o = DescribeObject(static_cast<uint16_t>(obj[i]));
+            if (o.cls == ObjClass::Static && o.statKind == StaticKind::Key1)
+                hasKey[1] = true;
+            if (o.cls == ObjClass::Static && o.statKind == StaticKind::Key2)
+                hasKey[2] = true;
+        }
         int doors = 0;
         for (int y = 0; y < N; y++)
             for (int x = 0; x < N; x++)
@@ -412,6 +423,11 @@ struct Checker
                     Add(x, y, "door-lock",
                         "lock " + std::to_string(lock) +
                             " needs a key that no map code places; the door can never open");
+                if ((lock == 1 || lock == 2) && !hasKey[lock])
+                    Add(x, y, "door-key",
+                        std::string("the door is locked by the ") + (lock == 1 ? "red" : "blue") +
+                            " key (key " + std::to_string(lock) +
+                            "), and no such key lies on this level: the door can never open");
                 // The two sides the door joins and the two it stands between.
                 int ax = v ? x - 1 : x, ay = v ? y : y - 1;
                 int bx = v ? x + 1 : x, by = v ? y : y + 1;
@@ -759,6 +775,8 @@ std::string Report::Format(const datakit::DataSet* set) const
         }
         if (f.x >= 0)
             out << "tile " << Tile(f.x, f.y) << " ";
+        else if (f.line >= 0)
+            out << "source line " << f.line << " ";
         out << "[" << f.rule << "] " << f.message << "\n";
     }
     return out.str();
@@ -768,6 +786,22 @@ void CheckLevel(int levelnum, const datakit::Level& level, Report* report)
 {
     Checker c(levelnum, level, report);
     c.Run();
+}
+
+void CheckLegend(int levelnum, const LevelInfo& info, Report* report)
+{
+    for (const LevelInfo::Override& o : info.overrides)
+    {
+        Finding f;
+        f.level = levelnum;
+        f.rule = "legend-override";
+        f.message = std::string("'") + o.key + "' means \"" + o.shared +
+                    "\" in the shared legend, and this level makes it \"" + o.own +
+                    "\"; give the level's own meaning a character the shared legend leaves free";
+        f.error = false;
+        f.line = o.line;
+        report->findings.push_back(f);
+    }
 }
 
 Report CheckDataSet(const datakit::DataSet& set)

@@ -1,13 +1,16 @@
 // validate and mapimage: read a data set and report on or draw its levels.
 #include "level_commands.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "../dataset.h"
 #include "../png/png_writer.h"
+#include "../unpacked.h"
 #include "level_check.h"
 #include "level_image.h"
+#include "level_pack.h"
 
 namespace datakit::levels
 {
@@ -16,24 +19,49 @@ int ValidateCommand(const std::vector<std::string>& args)
 {
     if (args.size() != 1)
     {
-        std::fprintf(stderr, "usage: brenmoor-datakit validate DATADIR\n");
+        std::fprintf(stderr, "usage: brenmoor-datakit validate DATADIR|SRCDIR\n");
         return 2;
     }
+    // A data set, or an unpacked one (the folder pack reads), whose levels/
+    // sources are then built and checked the way pack checks them, with
+    // what only a source shows (a redefined legend character) besides.
     datakit::DataSet set;
     std::string error;
-    if (!datakit::ReadDataSet(args[0], &set, &error))
+    std::error_code ec;
+    const bool unpacked =
+        std::filesystem::exists(std::filesystem::path(args[0]) / datakit::kManifestName, ec);
+    if (!(unpacked ? datakit::ReadUnpacked(args[0], &set, &error)
+                   : datakit::ReadDataSet(args[0], &set, &error)))
     {
         std::fprintf(stderr, "validate: %s\n", error.c_str());
         return 1;
     }
-    Report report = CheckDataSet(set);
-    std::fputs(report.Format(&set).c_str(), stdout);
+    SourceMessages messages;
+    std::vector<int> built;
+    bool sourcesOk = !unpacked || AddLevelSources(args[0], &set, &messages, &built);
+    for (const std::string& m : messages.errors)
+        std::printf("%s\n", m.c_str());
+    for (const std::string& m : messages.warnings)
+        std::printf("%s\n", m.c_str());
+    Report report;
+    if (sourcesOk)
+    {
+        // The levels built from sources were checked with their lines above;
+        // the set as a whole (missing levels, the sequence) is checked here.
+        Report all = CheckDataSet(set);
+        for (const Finding& f : all.findings)
+            if (std::find(built.begin(), built.end(), f.level) == built.end() ||
+                f.rule == "level-missing" || f.rule == "sequence")
+                report.findings.push_back(f);
+        std::fputs(report.Format(&set).c_str(), stdout);
+    }
     int levels = 0;
     for (const auto& l : set.levels)
         levels += l.has_value();
-    std::printf("%d levels checked: %d errors, %d warnings\n", levels, report.Errors(),
-                report.Warnings());
-    return report.Errors() == 0 ? 0 : 1;
+    int errors = report.Errors() + static_cast<int>(messages.errors.size());
+    int warnings = report.Warnings() + static_cast<int>(messages.warnings.size());
+    std::printf("%d levels checked: %d errors, %d warnings\n", levels, errors, warnings);
+    return errors == 0 ? 0 : 1;
 }
 
 int MapImageCommand(const std::vector<std::string>& args)

@@ -71,13 +71,15 @@ int SlotOfName(const std::string& name)
     return n < kNumMaps ? n : -2;
 }
 
-// Where a checker finding points in the source: the grid row and column of
-// its tile, or the 'level' line for the level as a whole and for tiles the
-// grid does not cover.
-std::string Locate(const std::string& file, const LevelInfo& info, int x, int y)
+// Where a checker finding points in the source: its own line when it has
+// one, the grid row and column of its tile, or the 'level' line for the
+// level as a whole and for tiles the grid does not cover.
+std::string Locate(const std::string& file, const LevelInfo& info, int x, int y, int line = -1)
 {
     std::string s = file + ":";
-    if (x >= 0 && y >= 0 && static_cast<size_t>(y) < info.gridLines.size())
+    if (line > 0)
+        s += std::to_string(line);
+    else if (x >= 0 && y >= 0 && static_cast<size_t>(y) < info.gridLines.size())
         s += std::to_string(info.gridLines[static_cast<size_t>(y)]) + ":" + std::to_string(x + 1);
     else
         s += std::to_string(info.levelLine > 0 ? info.levelLine : 1);
@@ -160,10 +162,11 @@ bool AddLevelSources(const std::string& srcdir, DataSet* set, SourceMessages* me
             continue;
         }
         Report report;
+        CheckLegend(slot, info, &report);
         CheckLevel(slot, level, &report);
         for (const Finding& f : report.findings)
             (f.error ? messages->errors : messages->warnings)
-                .push_back(Locate(source.name, info, f.x, f.y) + Describe(f));
+                .push_back(Locate(source.name, info, f.x, f.y, f.line) + Describe(f));
         levels[slot] = std::move(level);
     }
     if (!messages->errors.empty())

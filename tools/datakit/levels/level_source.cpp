@@ -261,6 +261,39 @@ struct Cell
 
 } // namespace
 
+std::string DescribeEntry(const LegendEntry& spec)
+{
+    static const char* const kTiles[] = {"wall",   "floor",  "door", "ambush",
+                                         "secret", "switch", "push"};
+    std::string s = kTiles[spec.tile];
+    if (spec.tile == LegendEntry::Wall || spec.tile == LegendEntry::Push)
+        s += " " + (spec.wallCode ? std::to_string(spec.wallCode) : spec.wallSlot);
+    if (spec.tile == LegendEntry::Door && spec.lock)
+        s += " " + std::to_string(spec.lock);
+    int object = spec.object;
+    if (spec.tile == LegendEntry::Push && object == OBJ_PUSHWALL)
+        object = 0; // every push wall carries its mark
+    if (spec.headerFacing)
+        s += " start";
+    else if (object)
+    {
+        const ObjInfo& o = DescribeObject(static_cast<uint16_t>(object));
+        std::string name = o.name.empty() ? "obj=" + std::to_string(object) : o.name;
+        size_t facing = name.find(".e");
+        if (spec.autoFacing && facing != std::string::npos &&
+            (facing + 2 == name.size() || name[facing + 2] == '.'))
+            name.erase(facing, 2); // the soldier's facing is chosen from the map
+        s += " " + name;
+    }
+    if (spec.area >= 0)
+        s += " area=" + std::to_string(spec.area);
+    if (spec.tex >= 0)
+        s += " tex=" + std::to_string(spec.tex);
+    if (spec.orient)
+        s += std::string(" orient=") + spec.orient;
+    return s;
+}
+
 bool ParseKit(const SourceFile& legend, const SourceFile& themes, Kit* kit, std::string* error)
 {
     std::vector<std::string> lines = SplitLines(themes.text);
@@ -390,6 +423,10 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
                 *error = Where(file, ln, col) + why;
                 return false;
             }
+            auto shared = kit.legend.find(line[0]);
+            if (shared != kit.legend.end() && !(shared->second == legend.at(line[0])))
+                li.overrides.push_back({line[0], ln, DescribeEntry(shared->second),
+                                        DescribeEntry(legend.at(line[0]))});
             continue;
         }
         std::vector<std::string> w = Words(line);

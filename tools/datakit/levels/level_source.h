@@ -43,7 +43,13 @@ struct LegendEntry
     bool autoFacing = false;
     bool headerFacing = false; // the player start, facing from the header's 'start'
     int tex = -1;              // third-plane value, -1 = the level's default
+
+    bool operator==(const LegendEntry&) const = default;
 };
+
+// A legend entry as a legend line writes it ("floor key2", "wall 82",
+// "door 1", "ambush ss.stand.e").
+std::string DescribeEntry(const LegendEntry& spec);
 
 struct Theme
 {
@@ -70,6 +76,15 @@ struct LevelInfo
     // line of each grid row (row y of the map is gridLines[y]).
     int levelLine = 0;
     std::vector<int> gridLines;
+    // Legend lines of the level that give a character of the shared legend
+    // another meaning, so that the map no longer reads as every other map.
+    struct Override
+    {
+        char key = 0;
+        int line = 0;
+        std::string shared, own; // the two meanings, as legend lines write them
+    };
+    std::vector<Override> overrides;
 };
 
 // Turns one level source into its planes.

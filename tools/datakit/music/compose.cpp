@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <string>
 
 namespace datakit::music
 {
@@ -245,9 +247,38 @@ void Add(Track& t, int tick, int len, int key, int vel)
     t.notes.push_back({tick, std::max(1, len), std::clamp(key, 0, 127), std::clamp(vel, 1, 127)});
 }
 
+// How a pass through the form is played: its motifs, a transposition, and
+// whether it is the breakdown between passes (drums thinned to a half-time
+// feel, the bass held, the lead reduced to long notes).
+struct Pass
+{
+    const Motif* motifA;
+    const Motif* motifB;
+    int transpose; // semitones
+    bool breakdown;
+    bool varied = false; // the bass in another style, the arpeggio turned
+};
+
+// The bass style a varied pass takes instead of the piece's own.
+Bass OtherBass(Bass b)
+{
+    switch (b)
+    {
+        case Bass::Root:
+        case Bass::Walking:
+        case Bass::Pulse8:
+            return Bass::Octaves;
+        case Bass::Octaves:
+            return Bass::Pulse8;
+        case Bass::Sustain:
+            return Bass::Root;
+    }
+    return b;
+}
+
 } // namespace
 
-Score Compose(const PieceRecipe& p)
+Score Compose(const PieceRecipe& p, double minSeconds)
 {
     Score sc;
     sc.bpm = p.bpm;
@@ -265,110 +296,158 @@ Score Compose(const PieceRecipe& p)
     Motif motifB = MakeMotif(rng, p.lead, p.beats);
 
     int barNo = 0;
-    std::string form = p.form;
-    for (size_t sec = 0; sec < form.size(); ++sec)
+
+    // One bar: chord c (scale degree), the next bar's chord, where the bar
+    // stands in its section, and how the pass plays it.
+    auto playBar = [&](int c, int next, int i, bool lastOfSection, bool isB, const Motif& motif,
+                       const Pass& pass)
     {
-        bool isB = form[sec] == 'B' && !p.bridge.empty();
-        const std::vector<int>& chords = isB ? p.bridge : p.verse;
-        const Motif& motif = isB ? motifB : motifA;
-        int n = static_cast<int>(chords.size());
-        for (int i = 0; i < n; ++i, ++barNo)
+        int t0 = barNo * bar;
+        auto key = [&](int d) { return KeyOf(p, d) + pass.transpose; };
+
+        // Pad: the triad held across the bar, an octave above the bass.
+        if (p.padProgram >= 0)
+            for (int k = 0; k < 3; ++k)
+                Add(pad, t0, bar - 4, key(c + 2 * k) + 12, 60);
+
+        // Bass.
+        int r = key(c);
+        switch (pass.breakdown ? Bass::Sustain : pass.varied ? OtherBass(p.bass) : p.bass)
         {
-            int t0 = barNo * bar;
-            int c = chords[static_cast<size_t>(i)];
-            int next = chords[static_cast<size_t>((i + 1) % n)];
-            bool lastOfSection = i == n - 1;
-
-            // Pad: the triad held across the bar, an octave above the bass.
-            if (p.padProgram >= 0)
-                for (int k = 0; k < 3; ++k)
-                    Add(pad, t0, bar - 4, KeyOf(p, c + 2 * k) + 12, 60);
-
-            // Bass.
-            int r = KeyOf(p, c);
-            switch (p.bass)
+            case Bass::Root:
+                Add(bass, t0, bar / 2 - 4, r, 100);
+                Add(bass, t0 + bar / 2, bar / 2 - 4, p.beats == 3 ? key(c + 4) : r, 90);
+                break;
+            case Bass::Octaves:
+                for (int s = 0; s < p.beats * 2; ++s)
+                    Add(bass, t0 + s * 2 * step, 2 * step - 4, r + (s % 2 ? 12 : 0),
+                        s % 2 ? 85 : 105);
+                break;
+            case Bass::Walking:
             {
-                case Bass::Root:
-                    Add(bass, t0, bar / 2 - 4, r, 100);
-                    Add(bass, t0 + bar / 2, bar / 2 - 4, p.beats == 3 ? KeyOf(p, c + 4) : r, 90);
-                    break;
-                case Bass::Octaves:
-                    for (int s = 0; s < p.beats * 2; ++s)
-                        Add(bass, t0 + s * 2 * step, 2 * step - 4, r + (s % 2 ? 12 : 0),
-                            s % 2 ? 85 : 105);
-                    break;
-                case Bass::Walking:
-                {
-                    int walk[4] = {KeyOf(p, c), KeyOf(p, c + 2), KeyOf(p, c + 4),
-                                   KeyOf(p, next) - 1};
-                    for (int s = 0; s < p.beats; ++s)
-                        Add(bass, t0 + s * 4 * step, 4 * step - 6, walk[s == p.beats - 1 ? 3 : s],
-                            95);
-                    break;
-                }
-                case Bass::Pulse8:
-                    for (int s = 0; s < p.beats * 2; ++s)
-                        Add(bass, t0 + s * 2 * step, 2 * step - 6, r,
-                            s == 0 ? 115 : (s % 2 ? 80 : 95));
-                    break;
-                case Bass::Sustain:
-                    Add(bass, t0, bar - 6, r, 100);
-                    break;
+                int walk[4] = {key(c), key(c + 2), key(c + 4), key(next) - 1};
+                for (int s = 0; s < p.beats; ++s)
+                    Add(bass, t0 + s * 4 * step, 4 * step - 6, walk[s == p.beats - 1 ? 3 : s], 95);
+                break;
             }
+            case Bass::Pulse8:
+                for (int s = 0; s < p.beats * 2; ++s)
+                    Add(bass, t0 + s * 2 * step, 2 * step - 6, r, s == 0 ? 115 : (s % 2 ? 80 : 95));
+                break;
+            case Bass::Sustain:
+                Add(bass, t0, bar - 6, r, 100);
+                break;
+        }
 
-            // Drums: a crash at each section start, a fill at each section end.
-            for (const Hit& h : DrumBar(p.drums, p.beats, lastOfSection, i == 0))
-                Add(drums, t0 + h.step * step, step, h.key, h.vel + rng.Below(9) - 4);
+        // Drums: a crash at each section start, a fill at each section end;
+        // the breakdown keeps a half-time pulse.
+        Drums style = p.drums == Drums::None ? Drums::None
+                      : pass.breakdown       ? Drums::Halftime
+                                             : p.drums;
+        for (const Hit& h : DrumBar(style, p.beats, lastOfSection, i == 0))
+        {
+            int vel = rng.Below(9);
+            Add(drums, t0 + h.step * step, step, h.key, h.vel + vel - 4);
+        }
 
-            // Lead.
-            int leadBase = c + 7; // an octave above the bass's chord root
-            switch (p.lead)
+        // Lead.
+        int leadBase = c + 7; // an octave above the bass's chord root
+        Lead style2 = pass.breakdown && p.lead != Lead::None ? Lead::Sparse : p.lead;
+        switch (style2)
+        {
+            case Lead::None:
+                break;
+            case Lead::Melody:
+            case Lead::Fanfare:
             {
-                case Lead::None:
-                    break;
-                case Lead::Melody:
-                case Lead::Fanfare:
+                // Bars alternate between the motif's two halves; the last
+                // bar of a section ends on a long chord tone.
+                int half = i % 2;
+                const auto& rh = motif.rhythm[half];
+                for (size_t k = 0; k < rh.size(); ++k)
                 {
-                    // Bars alternate between the motif's two halves; the last
-                    // bar of a section ends on a long chord tone.
-                    int half = i % 2;
-                    const auto& rh = motif.rhythm[half];
-                    for (size_t k = 0; k < rh.size(); ++k)
+                    if (lastOfSection && rh[k].step >= p.beats * 2)
                     {
-                        if (lastOfSection && rh[k].step >= p.beats * 2)
-                        {
-                            Add(lead, t0 + p.beats * 2 * step, p.beats * 2 * step - 6,
-                                KeyOf(p, leadBase), 95);
-                            break;
-                        }
-                        int vel = (rh[k].step % 4 == 0 ? 100 : 85) + rng.Below(7) - 3;
-                        Add(lead, t0 + rh[k].step * step, rh[k].len * step - 6,
-                            KeyOf(p, leadBase + motif.offsets[half][k]), vel);
+                        Add(lead, t0 + p.beats * 2 * step, p.beats * 2 * step - 6, key(leadBase),
+                            95);
+                        break;
                     }
-                    break;
+                    int jitter = rng.Below(7);
+                    int vel = (rh[k].step % 4 == 0 ? 100 : 85) + jitter - 3;
+                    Add(lead, t0 + rh[k].step * step, rh[k].len * step - 6,
+                        key(leadBase + motif.offsets[half][k]), vel);
                 }
-                case Lead::Arp:
-                {
-                    static const int up[8] = {0, 2, 4, 7, 9, 7, 4, 2};
-                    int every = p.bpm > 140 ? 2 : 1;
-                    for (int s = 0, j = 0; s < p.beats * 4; s += every, ++j)
-                        Add(lead, t0 + s * step, every * step - 4,
-                            KeyOf(p, leadBase + up[(j + (isB ? 3 : 0)) % 8]), s % 4 == 0 ? 95 : 75);
-                    break;
-                }
-                case Lead::Sparse:
-                {
-                    int off = motif.offsets[i % 2].empty() ? 0 : motif.offsets[i % 2][0];
-                    Add(lead, t0, p.beats * 2 * step - 6, KeyOf(p, leadBase + 7 + (off / 2) * 2),
-                        85);
-                    if (i % 2 == 1)
-                        Add(lead, t0 + p.beats * 3 * step, p.beats * step - 6,
-                            KeyOf(p, leadBase + 7 + ((off / 2) * 2 + 2)), 75);
-                    break;
-                }
+                break;
+            }
+            case Lead::Arp:
+            {
+                static const int up[8] = {0, 2, 4, 7, 9, 7, 4, 2};
+                int every = p.bpm > 140 ? 2 : 1;
+                for (int s = 0, j = 0; s < p.beats * 4; s += every, ++j)
+                    Add(lead, t0 + s * step, every * step - 4,
+                        key(leadBase + up[(j + (isB ? 3 : 0) + (pass.varied ? 2 : 0)) % 8]),
+                        s % 4 == 0 ? 95 : 75);
+                break;
+            }
+            case Lead::Sparse:
+            {
+                int off = motif.offsets[i % 2].empty() ? 0 : motif.offsets[i % 2][0];
+                Add(lead, t0, p.beats * 2 * step - 6, key(leadBase + 7 + (off / 2) * 2), 85);
+                if (i % 2 == 1)
+                    Add(lead, t0 + p.beats * 3 * step, p.beats * step - 6,
+                        key(leadBase + 7 + ((off / 2) * 2 + 2)), 75);
+                break;
             }
         }
+        ++barNo;
+    };
+
+    auto playSection =
+        [&](const std::vector<int>& chords, bool isB, const Motif& motif, const Pass& pass)
+    {
+        int n = static_cast<int>(chords.size());
+        for (int i = 0; i < n; ++i)
+            playBar(chords[static_cast<size_t>(i)], chords[static_cast<size_t>((i + 1) % n)], i,
+                    i == n - 1, isB, motif, pass);
+    };
+
+    auto playForm = [&](const Pass& pass)
+    {
+        const std::string form = p.form;
+        for (char section : form)
+        {
+            bool isB = section == 'B' && !p.bridge.empty();
+            playSection(isB ? p.bridge : p.verse, isB, isB ? *pass.motifB : *pass.motifA, pass);
+        }
+    };
+
+    auto seconds = [&]() { return barNo * p.beats * 60.0 / p.bpm; };
+
+    // The form once; a level piece, which the game loops for as long as the
+    // level lasts, goes on until it has played for minSeconds: a breakdown
+    // over the verse, the form with new motifs and the bass and arpeggio
+    // varied, another breakdown and the form a step higher with the first
+    // motifs, and so on, so that it does not come round again before then.
+    playForm({&motifA, &motifB, 0, false});
+    std::deque<Motif> more; // the motifs of later passes, kept where they were made
+    for (int round = 1; seconds() < minSeconds; ++round)
+    {
+        int transpose = 2 * (round / 2);
+        playSection(p.verse, false, motifA, {&motifA, &motifB, transpose, true});
+        if (seconds() >= minSeconds)
+            break;
+        if (round % 2 == 1)
+        {
+            more.push_back(MakeMotif(rng, p.lead, p.beats));
+            more.push_back(MakeMotif(rng, p.lead, p.beats));
+            const Motif* a = &more[more.size() - 2];
+            const Motif* b = &more[more.size() - 1];
+            playForm({a, b, transpose, false, true});
+        }
+        else
+            playForm({&motifA, &motifB, transpose, false});
     }
+
     sc.lengthTicks = barNo * bar;
     sc.tracks.push_back(lead);
     sc.tracks.push_back(bass);

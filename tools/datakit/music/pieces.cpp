@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "play/songs.h"
+
 namespace datakit
 {
 
@@ -640,7 +642,7 @@ bool MakeMusic(int i, std::vector<uint8_t>* bytes, std::string* error)
             *error = "no music piece " + std::to_string(i);
         return false;
     }
-    Score score = Compose(kPieces[i]);
+    Score score = Compose(kPieces[i], IsLevelSong(i) ? kLevelPieceSeconds : 0.0);
     if (!IsOgg(kPieces[i].file))
     {
         *bytes = WriteMidi(score);

@@ -98,7 +98,10 @@ struct Score
     std::vector<Track> tracks;
 };
 
-Score Compose(const PieceRecipe& params);
+// The piece composed from its description: the form once, or, with
+// minSeconds, the form developed until it has played that long (a level
+// piece, which the game loops, should not come round again too soon).
+Score Compose(const PieceRecipe& params, double minSeconds = 0.0);
 
 // Format 1 Standard MIDI File of a score.
 std::vector<uint8_t> WriteMidi(const Score& score);

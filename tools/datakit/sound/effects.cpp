@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace datakit
 {
@@ -53,15 +54,21 @@ Buffer Explosion(uint32_t seed, double seconds, double size)
     Apply(burst, Filter::LowPass, Glide(4000.0 * size, 150.0, seconds * 0.7), 0.9);
     Env(burst, Perc(0.004, seconds * 0.22));
     Buffer deep = Rumble(seconds, seed + 7);
+    Apply(deep, Filter::HighPass, 45.0); // brown noise drifts: keep only what is heard
     Apply(deep, Filter::LowPass, 180.0);
     Env(deep, Perc(0.01, seconds * 0.35));
-    Buffer boom = Osc(seconds, Glide(70.0, 28.0, seconds * 0.5), Wave::Sine);
+    Buffer boom = Osc(seconds, Glide(80.0, 45.0, seconds * 0.5), Wave::Sine);
     Env(boom, Perc(0.003, seconds * 0.18));
     Buffer out;
     Mix(out, burst, 0.0, 1.0);
     Mix(out, deep, 0.0, 1.2);
     Mix(out, boom, 0.0, 0.9);
-    Drive(out, 2.5);
+    // Saturated gently, and centred again: hard drive of a lopsided blast
+    // squared its top off and pushed it off zero.
+    Apply(out, Filter::HighPass, 35.0);
+    Normalize(out, 1.0);
+    Drive(out, 1.6);
+    Apply(out, Filter::HighPass, 35.0);
     Declick(out, 0.001, seconds * 0.2);
     return out;
 }
@@ -902,35 +909,77 @@ Buffer RocketLaunch()
 
 // --- The table -----------------------------------------------------------------
 
+// The mix: every effect belongs to a family whose loudness (the RMS of its
+// loudest 50 ms) is set here, so that what matters in a fight is heard over
+// what does not. The player's guns and explosions are the loudest sounds,
+// enemy shots and the knife a little below them, voices below those, and
+// doors, the locked-door buzz, pickups and signals under the voices.
+enum class Family
+{
+    Gun,       // the player's guns (the guard's pistol and the mutant's shotgun share them)
+    Blast,     // explosions, wrecks and the heaviest machine steps
+    EnemyShot, // shots only enemies fire
+    Melee,     // the knife
+    Voice,     // shouts, cries, laughs, barks
+    Machine,   // the bosses' machinery, the heartbeat
+    Impact,    // hits, ricochets, glass
+    Pickup,    // items taken
+    Door,      // doors sliding, push walls grinding
+    Refusal,   // the locked-door buzz
+    Signal,    // menu shots, the exit switch, the tally fanfare
+    Quiet,     // footsteps and ticks
+};
+
+// Each family's loudness, in the order of the families above.
+constexpr double kFamilyLoudness[] = {
+    0.42, // Gun
+    0.42, // Blast
+    0.32, // EnemyShot
+    0.30, // Melee
+    0.28, // Voice
+    0.26, // Machine
+    0.24, // Impact
+    0.24, // Pickup
+    0.22, // Door
+    0.20, // Refusal
+    0.20, // Signal
+    0.13, // Quiet
+};
+static_assert(std::size(kFamilyLoudness) == static_cast<size_t>(Family::Quiet) + 1);
+
+// No effect reaches full scale: the mixer adds several at once.
+constexpr double kCeiling = 0.89;
+
 struct Effect
 {
     soundnames sound; // the game's number of the effect, in order
     Buffer (*make)();
-    double peak; // loudness of the finished effect, 0..1
+    Family family;
 };
 
 constexpr Effect kEffects[kNumEffects] = {
-    {HITWALLSND, CreatureDeath, 0.9},
-    {SELECTWPNSND, CryoBow, 0.85},
-    {SELECTITEMSND, EnergyZap, 0.8},
-    {HEARTBEATSND, Heartbeat, 0.95},
-    {MOVEGUN2SND, NeedleThrow, 0.8},
-    {MOVEGUN1SND, MechSwing, 0.85},
-    {NOWAYSND, Denied, 0.7},
-    {NAZIHITPLAYERSND, [] { return Shout(71, kMan, 150.0, 0.35, "aei", 0.2); }, 0.9},
-    {SCHABBSTHROWSND, ThrowGrunt, 0.85},
-    {PLAYERDEATHSND, [] { return DeathCry(91, kWoman, 420.0, 180.0, 1.1, "aaao", 0.35); }, 0.9},
-    {DOGDEATHSND, DogDeath, 0.85},
-    {ATKGATLINGSND, NailGun, 0.95},
-    {GETKEYSND, KeyJingle, 0.75},
-    {NOITEMSND, MechaAlert, 0.85},
-    {WALK1SND, Footstep, 0.6},
+    {HITWALLSND, CreatureDeath, Family::Voice},
+    {SELECTWPNSND, CryoBow, Family::Gun},
+    {SELECTITEMSND, EnergyZap, Family::Gun},
+    {HEARTBEATSND, Heartbeat, Family::Machine},
+    {MOVEGUN2SND, NeedleThrow, Family::Machine},
+    {MOVEGUN1SND, MechSwing, Family::Machine},
+    {NOWAYSND, Denied, Family::Refusal},
+    {NAZIHITPLAYERSND, [] { return Shout(71, kMan, 150.0, 0.35, "aei", 0.2); }, Family::Voice},
+    {SCHABBSTHROWSND, ThrowGrunt, Family::Voice},
+    {PLAYERDEATHSND, [] { return DeathCry(91, kWoman, 420.0, 180.0, 1.1, "aaao", 0.35); },
+     Family::Voice},
+    {DOGDEATHSND, DogDeath, Family::Voice},
+    {ATKGATLINGSND, NailGun, Family::Gun},
+    {GETKEYSND, KeyJingle, Family::Pickup},
+    {NOITEMSND, MechaAlert, Family::Machine},
+    {WALK1SND, Footstep, Family::Quiet},
     {WALK2SND,
      [] {
          return Sparkle(151, {1046.5, 1318.5, 1568.0, 2093.0}, 0.07, 0.15);
      },
-     0.75},
-    {TAKEDAMAGESND, [] { return Pain(161, kWoman, 300.0, 0.18, "yu", 0.2); }, 0.85},
+     Family::Pickup},
+    {TAKEDAMAGESND, [] { return Pain(161, kWoman, 300.0, 0.18, "yu", 0.2); }, Family::Voice},
     {GAMEOVERSND,
      []
      {
@@ -938,56 +987,60 @@ constexpr Effect kEffects[kNumEffects] = {
          Mix(out, Explosion(172, 1.8, 1.2), 0.5, 0.9);
          return out;
      },
-     1.0},
-    {OPENDOORSND, DoorOpen, 0.85},
-    {CLOSEDOORSND, DoorClose, 0.9},
-    {DONOTHINGSND, SoftTick, 0.4},
-    {HALTSND, [] { return DeathCry(211, kMan, 190.0, 90.0, 0.8, "aao", 0.4); }, 0.9},
-    {DEATHSCREAM2SND, [] { return DeathCry(221, kMan, 230.0, 100.0, 0.9, "eaa", 0.35); }, 0.9},
-    {ATKKNIFESND, KnifeSwish, 0.75},
-    {ATKPISTOLSND, [] { return Gunshot(241, 170.0, 7000.0, 0.04, 0.25); }, 0.95},
-    {DEATHSCREAM3SND, [] { return DeathCry(251, kMan, 170.0, 80.0, 0.7, "ooa", 0.5); }, 0.9},
-    {ATKMACHINEGUNSND, RifleShot, 0.95},
-    {HITENEMYSND, FleshHit, 0.8},
-    {SHOOTDOORSND, Chomp, 0.8},
-    {DEATHSCREAM1SND, [] { return DeathCry(291, kMan, 210.0, 120.0, 0.9, "aaa", 0.3); }, 0.9},
-    {GETMACHINESND, [] { return Cocking(301, 0.7); }, 0.85},
-    {GETAMMOSND, ClipIn, 0.8},
-    {SHOOTSND, MenuShot, 0.8},
-    {HEALTH1SND, Gulp, 0.8},
+     Family::Blast},
+    {OPENDOORSND, DoorOpen, Family::Door},
+    {CLOSEDOORSND, DoorClose, Family::Door},
+    {DONOTHINGSND, SoftTick, Family::Quiet},
+    {HALTSND, [] { return DeathCry(211, kMan, 190.0, 90.0, 0.8, "aao", 0.4); }, Family::Voice},
+    {DEATHSCREAM2SND, [] { return DeathCry(221, kMan, 230.0, 100.0, 0.9, "eaa", 0.35); },
+     Family::Voice},
+    {ATKKNIFESND, KnifeSwish, Family::Melee},
+    {ATKPISTOLSND, [] { return Gunshot(241, 170.0, 7000.0, 0.04, 0.25); }, Family::Gun},
+    {DEATHSCREAM3SND, [] { return DeathCry(251, kMan, 170.0, 80.0, 0.7, "ooa", 0.5); },
+     Family::Voice},
+    {ATKMACHINEGUNSND, RifleShot, Family::Gun},
+    {HITENEMYSND, FleshHit, Family::Impact},
+    {SHOOTDOORSND, Chomp, Family::Impact},
+    {DEATHSCREAM1SND, [] { return DeathCry(291, kMan, 210.0, 120.0, 0.9, "aaa", 0.3); },
+     Family::Voice},
+    {GETMACHINESND, [] { return Cocking(301, 0.7); }, Family::Pickup},
+    {GETAMMOSND, ClipIn, Family::Pickup},
+    {SHOOTSND, MenuShot, Family::Signal},
+    {HEALTH1SND, Gulp, Family::Pickup},
     {HEALTH2SND,
      [] {
          return Arpeggio({523.25, 659.25, 783.99, 1046.5}, 0.08, Wave::Triangle, 0.12, 5000.0);
      },
-     0.75},
-    {BONUS1SND, CashRegister, 0.8},
-    {BONUS2SND, [] { return Pain(361, kWoman, 330.0, 0.22, "ay", 0.25); }, 0.85},
-    {BONUS3SND, [] { return Pain(371, kWoman, 420.0, 0.35, "aay", 0.4); }, 0.9},
-    {GETGATLINGSND, Ratchet, 0.85},
-    {ESCPRESSEDSND, [] { return Gunshot(391, 210.0, 8000.0, 0.03, 0.2); }, 0.9},
-    {LEVELDONESND, ExitSwitch, 0.8},
-    {DOGBARKSND, DoubleBark, 0.9},
-    {ENDBONUS1SND, [] { return Tone(1318.5, 0.05, Wave::Square, 0.015, 5000.0); }, 0.55},
-    {ENDBONUS2SND, [] { return Bell(1568.0, 0.5, 0.15); }, 0.75},
-    {BONUS1UPSND, Cat, 0.85},
-    {BONUS4SND, [] { return Pain(451, kWoman, 360.0, 0.25, "ou", 0.3); }, 0.85},
-    {PUSHWALLSND, StoneGrind, 0.85},
-    {NOBONUSSND, [] { return DeathCry(471, kMan, 160.0, 90.0, 0.8, "oa", 0.3); }, 0.85},
+     Family::Pickup},
+    {BONUS1SND, CashRegister, Family::Pickup},
+    {BONUS2SND, [] { return Pain(361, kWoman, 330.0, 0.22, "ay", 0.25); }, Family::Voice},
+    {BONUS3SND, [] { return Pain(371, kWoman, 420.0, 0.35, "aay", 0.4); }, Family::Voice},
+    {GETGATLINGSND, Ratchet, Family::Pickup},
+    {ESCPRESSEDSND, [] { return Gunshot(391, 210.0, 8000.0, 0.03, 0.2); }, Family::EnemyShot},
+    {LEVELDONESND, ExitSwitch, Family::Signal},
+    {DOGBARKSND, DoubleBark, Family::Voice},
+    {ENDBONUS1SND, [] { return Tone(1318.5, 0.05, Wave::Square, 0.015, 5000.0); }, Family::Quiet},
+    {ENDBONUS2SND, [] { return Bell(1568.0, 0.5, 0.15); }, Family::Pickup},
+    {BONUS1UPSND, Cat, Family::Voice},
+    {BONUS4SND, [] { return Pain(451, kWoman, 360.0, 0.25, "ou", 0.3); }, Family::Voice},
+    {PUSHWALLSND, StoneGrind, Family::Door},
+    {NOBONUSSND, [] { return DeathCry(471, kMan, 160.0, 90.0, 0.8, "oa", 0.3); }, Family::Voice},
     {PERCENT100SND,
      [] {
          return Arpeggio({659.25, 783.99, 1046.5, 1318.5}, 0.1, Wave::Square, 0.15, 3000.0);
      },
-     0.7},
-    {BOSSACTIVESND, [] { return DeathCry(491, kMan, 200.0, 95.0, 0.85, "eaw", 0.4); }, 0.85},
-    {MUTTISND, BossDeath, 1.0},
-    {SCHUTZADSND, [] { return Shout(511, kWoman, 300.0, 0.3, "ei", 0.1); }, 0.9},
-    {AHHHGSND, [] { return DeathCry(521, 0.8, 160.0, 70.0, 1.0, "aar", 0.8); }, 0.9},
-    {DIESND, Shriek, 0.95},
-    {EVASND, [] { return Laugh(541, kWoman, 340.0, 2, 0.16); }, 0.8},
-    {GUTENTAGSND, [] { return Shout(551, 0.85, 110.0, 0.6, "aae", 0.3); }, 0.95},
-    {LEBENSND, [] { return DeathCry(561, kWoman, 450.0, 200.0, 0.8, "aaa", 0.3); }, 0.9},
-    {SCHEISTSND, [] { return Pain(571, kMan, 140.0, 0.35, "yu", 0.4); }, 0.85},
-    {NAZIFIRESND, RobotVoice, 0.85},
+     Family::Signal},
+    {BOSSACTIVESND, [] { return DeathCry(491, kMan, 200.0, 95.0, 0.85, "eaw", 0.4); },
+     Family::Voice},
+    {MUTTISND, BossDeath, Family::Voice},
+    {SCHUTZADSND, [] { return Shout(511, kWoman, 300.0, 0.3, "ei", 0.1); }, Family::Voice},
+    {AHHHGSND, [] { return DeathCry(521, 0.8, 160.0, 70.0, 1.0, "aar", 0.8); }, Family::Voice},
+    {DIESND, Shriek, Family::Voice},
+    {EVASND, [] { return Laugh(541, kWoman, 340.0, 2, 0.16); }, Family::Voice},
+    {GUTENTAGSND, [] { return Shout(551, 0.85, 110.0, 0.6, "aae", 0.3); }, Family::Voice},
+    {LEBENSND, [] { return DeathCry(561, kWoman, 450.0, 200.0, 0.8, "aaa", 0.3); }, Family::Voice},
+    {SCHEISTSND, [] { return Pain(571, kMan, 140.0, 0.35, "yu", 0.4); }, Family::Voice},
+    {NAZIFIRESND, RobotVoice, Family::Voice},
     {BOSSFIRESND,
      []
      {
@@ -995,46 +1048,51 @@ constexpr Effect kEffects[kNumEffects] = {
          Mix(out, Thud(592, 85.0, 0.09, 0.8), 0.0, 1.0); // the heavy kick of a shotgun
          return out;
      },
-     1.0},
-    {SSFIRESND, [] { return Gunshot(601, 150.0, 7500.0, 0.05, 0.3); }, 0.95},
-    {SLURPIESND, Strap, 0.8},
-    {TOT_HUNDSND, CarBlast, 1.0},
+     Family::Gun},
+    {SSFIRESND, [] { return Gunshot(601, 150.0, 7500.0, 0.05, 0.3); }, Family::EnemyShot},
+    {SLURPIESND, Strap, Family::Pickup},
+    {TOT_HUNDSND, CarBlast, Family::Blast},
     {MEINGOTTSND,
      [] {
          return Sparkle(631, {1568.0, 2093.0}, 0.08, 0.14);
      },
-     0.75},
-    {SCHABBSHASND, [] { return Laugh(641, 0.9, 180.0, 4, 0.15); }, 0.9},
-    {GORVATHHASND, BikeBurn, 0.95},
-    {SPIONSND, [] { return Shout(661, kMan, 140.0, 0.5, "eiu", 0.15); }, 0.85},
-    {NEINSOVASSND, [] { return DeathCry(671, kMan, 180.0, 85.0, 0.9, "ouaa", 0.3); }, 0.9},
-    {DOGATTACKSND, Snarl, 0.9},
-    {FLAMETHROWERSND, [] { return Cocking(691, 1.0); }, 0.85},
-    {MECHSTEPSND, MetalCrash, 1.0},
-    {GOOBSSND, Squelch, 0.85},
-    {YEAHSND, Yeah, 0.9},
-    {DEATHSCREAM4SND, [] { return DeathCry(731, kMan, 200.0, 85.0, 0.8, "arr", 0.6); }, 0.9},
-    {DEATHSCREAM5SND, [] { return DeathCry(741, kWoman, 480.0, 220.0, 0.8, "eaa", 0.3); }, 0.9},
-    {DEATHSCREAM6SND, Growl, 0.9},
-    {DEATHSCREAM7SND, [] { return DeathCry(761, kMan, 280.0, 130.0, 0.85, "iaa", 0.4); }, 0.9},
+     Family::Pickup},
+    {SCHABBSHASND, [] { return Laugh(641, 0.9, 180.0, 4, 0.15); }, Family::Voice},
+    {GORVATHHASND, BikeBurn, Family::Blast},
+    {SPIONSND, [] { return Shout(661, kMan, 140.0, 0.5, "eiu", 0.15); }, Family::Voice},
+    {NEINSOVASSND, [] { return DeathCry(671, kMan, 180.0, 85.0, 0.9, "ouaa", 0.3); },
+     Family::Voice},
+    {DOGATTACKSND, Snarl, Family::Voice},
+    {FLAMETHROWERSND, [] { return Cocking(691, 1.0); }, Family::Pickup},
+    {MECHSTEPSND, MetalCrash, Family::Blast},
+    {GOOBSSND, Squelch, Family::Impact},
+    {YEAHSND, Yeah, Family::Voice},
+    {DEATHSCREAM4SND, [] { return DeathCry(731, kMan, 200.0, 85.0, 0.8, "arr", 0.6); },
+     Family::Voice},
+    {DEATHSCREAM5SND, [] { return DeathCry(741, kWoman, 480.0, 220.0, 0.8, "eaa", 0.3); },
+     Family::Voice},
+    {DEATHSCREAM6SND, Growl, Family::Voice},
+    {DEATHSCREAM7SND, [] { return DeathCry(761, kMan, 280.0, 130.0, 0.85, "iaa", 0.4); },
+     Family::Voice},
     {DEATHSCREAM8SND,
      [] {
          return Sparkle(771, {1760.0, 2349.3}, 0.09, 0.12);
      },
-     0.75},
-    {DEATHSCREAM9SND, [] { return DeathCry(781, kMan, 180.0, 85.0, 0.8, "uar", 0.45); }, 0.9},
-    {DONNERSND, MechStomp, 0.95},
-    {EINESND, EnergyPickup, 0.75},
-    {ERLAUBENSND, PowerUp, 0.8},
-    {KEINSND, BossCall, 0.95},
-    {MEINSND, [] { return DeathCry(831, 0.85, 200.0, 60.0, 1.6, "aaaow", 0.5); }, 1.0},
-    {ROSESND, [] { return Explosion(841, 1.3, 1.0); }, 1.0},
-    {MISSILEFIRESND, RocketLaunch, 0.9},
-    {MISSILEHITSND, [] { return Explosion(861, 0.9, 0.9); }, 1.0},
-    {RICOCHET1, [] { return Ricochet(871, 2800.0, 1400.0, 0.35, 0.01); }, 0.7},
-    {RICOCHET2, [] { return Ricochet(881, 2200.0, 900.0, 0.4, 0.02); }, 0.7},
-    {RICOCHET3, [] { return Ricochet(891, 3400.0, 2000.0, 0.3, 0.04); }, 0.7},
-    {SHATTERSND, [] { return GlassShatter(901, 0.7); }, 0.85},
+     Family::Pickup},
+    {DEATHSCREAM9SND, [] { return DeathCry(781, kMan, 180.0, 85.0, 0.8, "uar", 0.45); },
+     Family::Voice},
+    {DONNERSND, MechStomp, Family::Blast},
+    {EINESND, EnergyPickup, Family::Pickup},
+    {ERLAUBENSND, PowerUp, Family::Pickup},
+    {KEINSND, BossCall, Family::Voice},
+    {MEINSND, [] { return DeathCry(831, 0.85, 200.0, 60.0, 1.6, "aaaow", 0.5); }, Family::Voice},
+    {ROSESND, [] { return Explosion(841, 1.3, 1.0); }, Family::Blast},
+    {MISSILEFIRESND, RocketLaunch, Family::EnemyShot},
+    {MISSILEHITSND, [] { return Explosion(861, 0.9, 0.9); }, Family::Blast},
+    {RICOCHET1, [] { return Ricochet(871, 2800.0, 1400.0, 0.35, 0.01); }, Family::Impact},
+    {RICOCHET2, [] { return Ricochet(881, 2200.0, 900.0, 0.4, 0.02); }, Family::Impact},
+    {RICOCHET3, [] { return Ricochet(891, 3400.0, 2000.0, 0.3, 0.04); }, Family::Impact},
+    {SHATTERSND, [] { return GlassShatter(901, 0.7); }, Family::Impact},
 };
 
 constexpr bool InSoundOrder()
@@ -1060,7 +1118,17 @@ Buffer MakeEffect(int i)
     if (i < 0 || i >= kNumEffects)
         return {};
     Buffer b = kEffects[i].make();
-    Normalize(b, kEffects[i].peak);
+    // No offset and no rumble below hearing: they only eat the headroom.
+    Apply(b, Filter::HighPass, 30.0);
+    // Brought to its family's loudness, with the peaks that would pass the
+    // ceiling turned down; further passes make up what the limiter took.
+    for (int pass = 0; pass < 6; ++pass)
+    {
+        double loud = Loudness(b);
+        if (loud > 0.0)
+            Gain(b, kFamilyLoudness[static_cast<int>(kEffects[i].family)] / loud);
+        Limit(b, kCeiling);
+    }
     Declick(b, 0.0005, 0.005);
     return b;
 }

@@ -203,6 +203,44 @@ void Normalize(Buffer& b, double peak)
         Gain(b, peak / m);
 }
 
+void Limit(Buffer& b, double ceiling, double attack, double release)
+{
+    size_t n = b.size();
+    if (n == 0)
+        return;
+    std::vector<double> g(n, 1.0);
+    for (size_t i = 0; i < n; ++i)
+    {
+        double a = std::fabs(static_cast<double>(b[i]));
+        if (a > ceiling)
+            g[i] = ceiling / a;
+    }
+    // After a peak the gain recovers towards 1 ...
+    double rel = 1.0 - std::exp(-1.0 / (release * kRate));
+    for (size_t i = 1; i < n; ++i)
+        g[i] = std::min(g[i], g[i - 1] + (1.0 - g[i - 1]) * rel);
+    // ... and before it, it comes down in a straight ramp.
+    double step = 1.0 / std::max(1, Samples(attack));
+    for (size_t i = n - 1; i-- > 0;)
+        g[i] = std::min(g[i], g[i + 1] + step);
+    for (size_t i = 0; i < n; ++i)
+        b[i] = static_cast<float>(b[i] * g[i]);
+}
+
+double Loudness(const Buffer& b)
+{
+    size_t win = static_cast<size_t>(Samples(0.05));
+    double sum = 0.0, best = 0.0;
+    for (size_t i = 0; i < b.size(); ++i)
+    {
+        sum += static_cast<double>(b[i]) * b[i];
+        if (i >= win)
+            sum -= static_cast<double>(b[i - win]) * b[i - win];
+        best = std::max(best, sum);
+    }
+    return std::sqrt(best / static_cast<double>(std::min(win, std::max<size_t>(1, b.size()))));
+}
+
 void Ring(Buffer& b, const Contour& freq)
 {
     double ph = 0.0;

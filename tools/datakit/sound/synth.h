@@ -82,6 +82,12 @@ void Env(Buffer& b, const Contour& amp);
 void Gain(Buffer& b, double g);
 void Drive(Buffer& b, double drive); // soft clipping, drive > 1 adds grit
 void Normalize(Buffer& b, double peak);
+// A peak limiter: no sample leaves -ceiling..ceiling. The gain comes down
+// smoothly ahead of a peak (attack) and recovers after it (release), so
+// loud passages are turned down instead of being clipped flat.
+void Limit(Buffer& b, double ceiling, double attack = 0.002, double release = 0.03);
+// How loud a sound is heard: the RMS of its loudest 50 ms.
+double Loudness(const Buffer& b);
 // Multiplies by a sine of the given rate (ring modulation).
 void Ring(Buffer& b, const Contour& freq);
 // Short fades at both ends so that no sound starts or stops with a click.
