@@ -18,6 +18,7 @@
 #include "act2/states.h"
 #include "agent/agent.h"
 #include "ca/ca.h"
+#include "draw/tables.h"
 #include "game/game.h"
 #include "in/in.h"
 #include "inter/inter.h"
@@ -291,6 +292,9 @@ bool ReadActor(const uint8_t* b, objstruct& ob, bool isplayer)
                       {"speed", ob.speed, -FAR, FAR},
                   }))
         return false;
+    // The player's facing looks up the sine tables.
+    if (isplayer && !InRanges("the player's ", {{"facing", ob.angle, 0, ANGLES - 1}}))
+        return false;
     // A state without a sprite of its own shows the one in scratch1.
     if (state->shape == -1 && (ob.scratch1 < 0 || ob.scratch1 >= NUMSPRITES))
         return Refuse("an actor's sprite is\nnot one of the game's.");
@@ -314,6 +318,8 @@ bool CheckDoor(const doorrecord& d)
         return Refuse("a door lies off the map.");
     if (d.action < door_open || d.action > door_closing)
         return Refuse("a door's motion is\nout of range.");
+    if (d.lock >= NUMDOORLOCKS)
+        return Refuse("a door's lock is\nout of range.");
     return true;
 }
 
@@ -465,6 +471,8 @@ bool ReadWorld(const uint8_t* data, size_t length, int x, int y)
         return Refuse(ends);
     s.storedsum = ReadLE32s(b);
     s.musicoffset = ReadLE32s(b + 4);
+    if (in.p != in.end)
+        return Refuse("it goes on past the end\nof a saved game.");
     s.sum = sum;
     return true;
 }
@@ -618,6 +626,7 @@ size_t SaveTheGame(uint8_t* out, int x, int y)
     if (!PlayerStateToOffset(player->state, &playerstate))
     {
         Refuse("the player's state cannot\nbe recorded.");
+        std::snprintf(errortext, sizeof errortext, "%s", reason);
         return 0;
     }
     int16_t place = 0;
@@ -629,6 +638,7 @@ size_t SaveTheGame(uint8_t* out, int x, int y)
         if (ob != player && !ActorStateToOffset(ob->state, &offset))
         {
             Refuse("an actor's state cannot\nbe recorded.");
+            std::snprintf(errortext, sizeof errortext, "%s", reason);
             return 0;
         }
         listplace[PoolSlot(ob)] = place++;
@@ -750,7 +760,10 @@ size_t SaveTheGame(uint8_t* out, int x, int y)
 bool LoadTheGame(const uint8_t* data, size_t length, int x, int y)
 {
     if (!ReadWorld(data, length, x, y))
+    {
+        std::snprintf(errortext, sizeof errortext, "%s", reason);
         return false;
+    }
     PutWorld();
     return true;
 }
