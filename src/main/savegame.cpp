@@ -571,9 +571,7 @@ void PutWorld()
 
     if (s.storedsum != s.sum)
     {
-        Message(CORRUPT_SAVE_TEXT);
-        IN_ClearKeysDown();
-        IN_Ack();
+        TellDamagedSave();
         gamestate.score = 0;
         gamestate.levelstartscore = 0;
         gamestate.lives = 1;
@@ -595,6 +593,15 @@ bool Failed(const char* filename, const char* what, const char* why)
 }
 
 } // namespace
+
+void (*TellDamagedSave)() = ShowDamagedSave;
+
+void ShowDamagedSave()
+{
+    Message(CORRUPT_SAVE_TEXT);
+    IN_ClearKeysDown();
+    IN_Ack();
+}
 
 int32_t DoChecksum(const uint8_t* bytes, size_t length, int32_t sum)
 {
@@ -837,4 +844,5 @@ void MainL_ResetSavedGames()
     std::memset(errortext, 0, sizeof errortext);
     std::memset(reason, 0, sizeof reason);
     diskframe = false;
+    TellDamagedSave = ShowDamagedSave;
 }

@@ -41,6 +41,12 @@ constexpr int DISKANIM_Y = 85;
 // The message of a saved game whose checksum is wrong; it still loads.
 extern const char* const CORRUPT_SAVE_TEXT;
 
+// What loading a file whose checksum is wrong does before the penalty: by
+// default the corruption message, kept on the screen until a key is
+// pressed. A program without a screen (the fuzz target) puts its own here.
+extern void (*TellDamagedSave)();
+void ShowDamagedSave();
+
 // For i = 0 .. length - 2, the sum of byte[i] XOR byte[i + 1], added to
 // `sum`; a one-byte item adds nothing.
 int32_t DoChecksum(const uint8_t* bytes, size_t length, int32_t sum);
@@ -81,5 +87,6 @@ bool ReadSavedGame(const char* filename, int x, int y);
 const char* SavedGameError();
 
 // The module's part of Main_ResetState: the disk's frame and the last
-// error forgotten, the buffers cleared.
+// error forgotten, the buffers cleared, the damaged-file message the
+// default one.
 void MainL_ResetSavedGames();

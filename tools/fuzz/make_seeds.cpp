@@ -1,6 +1,6 @@
 // brenmoor-fuzz-seeds OUTDIR: writes a small seed corpus for every fuzz
 // target, made by the data kit from a tiny data set (and a few small
-// articles), into OUTDIR/<target>/.
+// articles, the configuration and a saved game), into OUTDIR/<target>/.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +10,8 @@
 #include "datakit/dataset.h"
 #include "main/config.h"
 #include "main/params.h"
+#include "main/savegame.h"
+#include "savegame_world.h"
 
 namespace fs = std::filesystem;
 using datakit::Bytes;
@@ -167,6 +169,29 @@ int main(int argc, char** argv)
     if (!written)
     {
         std::fprintf(stderr, "brenmoor-fuzz-seeds: cannot write the configuration seed\n");
+        return 1;
+    }
+
+    // A saved game of the saved-game target's own world, in the middle of
+    // play: the door open, the push wall moving, the actors awake.
+    const fs::path world = scratch / "savegame";
+    fs::create_directories(world);
+    fs::current_path(world);
+    bool saved = WriteSaveFuzzDataSet();
+    if (saved)
+    {
+        StartSaveFuzzGame();
+        std::vector<uint8_t> game(SAVEGAME_MAX_BYTES);
+        game.resize(SaveTheGame(game.data(), 0, 0));
+        saved = !game.empty();
+        fs::current_path(here);
+        if (saved)
+            Write(out / "savegame" / "seed", game);
+    }
+    fs::current_path(here);
+    if (!saved)
+    {
+        std::fprintf(stderr, "brenmoor-fuzz-seeds: cannot write the saved-game seed\n");
         return 1;
     }
 
