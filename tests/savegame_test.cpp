@@ -507,6 +507,8 @@ TEST_F(SavedGames, AMalformedFileIsRefusedAndTheWorldIsUntouched)
          withActor(2, [](objstruct& o, objlinks&) { o.activity = activitymode(7); })},
         {"a direction out of range",
          withActor(3, [](objstruct& o, objlinks&) { o.dir = direction(9); })},
+        {"an actor faster than anything in the game",
+         withActor(2, [](objstruct& o, objlinks&) { o.speed = 3 * TILEGLOBAL; })},
         {"the player facing past a turn",
          withActor(0, [](objstruct& o, objlinks&) { o.angle = 360; })},
         {"the player off the map",

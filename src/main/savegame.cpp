@@ -48,6 +48,10 @@ constexpr int LASTFLOOR_CODE = 166;
 // Positions and speeds are kept to the map and a tile round it, so no step
 // of play can carry them out of 32 bits.
 constexpr int32_t FAR = MAP_TILES * TILEGLOBAL;
+// Nothing in the game moves two tiles in a tic (the fastest, a fireball,
+// moves a little over one); an actor faster than that would be stepped
+// through tile after tile for a frame without end.
+constexpr int32_t FASTEST = 2 * TILEGLOBAL;
 
 // A whole slot file, being written or read.
 uint8_t filebuffer[SAVEFILE_MAX_BYTES];
@@ -289,7 +293,7 @@ bool ReadActor(const uint8_t* b, objstruct& ob, bool isplayer)
                       {"tile", ob.tilex, 0, MAP_TILES - 1},
                       {"tile", ob.tiley, 0, MAP_TILES - 1},
                       {"way to go", ob.distance, -FAR, FAR},
-                      {"speed", ob.speed, -FAR, FAR},
+                      {"speed", ob.speed, -FASTEST, FASTEST},
                   }))
         return false;
     // The player's facing looks up the sine tables.
