@@ -22,6 +22,7 @@
 #include "support/view_fixture.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
+#include "vl/vl_threads.h"
 #include "winmain/clock.h"
 
 namespace
@@ -369,6 +370,53 @@ TEST(Threads, ThreadsStartedLaterRunOnlyTheJobsGivenAfterThem)
             ASSERT_EQ(secondjobruns[part], 1) << "round " << round << " part " << part;
     }
     DrawL_StopThreads();
+    drawthreads = 0;
+}
+
+namespace
+{
+
+std::atomic<int> partruns[VL_MAXPARTS];
+std::atomic<int> jobparts, wrongcounts;
+
+void CountPart(int part, int parts)
+{
+    partruns[part]++;
+    if (parts != jobparts)
+        wrongcounts++;
+}
+
+} // namespace
+
+TEST(Threads, EveryPartOfAJobRunsOnceWhateverTheThreads)
+{
+    // More parts than threads, fewer, one; with the threads asleep, woken
+    // for a frame, and at rest again.
+    for (int threads : {1, 2, 3, 8})
+    {
+        drawthreads = threads;
+        for (int parts : {1, 2, 7, 64, VL_MAXPARTS})
+        {
+            for (int phase = 0; phase < 3; phase++)
+            {
+                SCOPED_TRACE(testing::Message()
+                             << threads << " threads, " << parts << " parts, phase " << phase);
+                if (phase == 1)
+                    VL_WakeThreads(threads);
+                if (phase == 2)
+                    VL_RestThreads();
+                for (auto& n : partruns)
+                    n = 0;
+                jobparts = parts;
+                wrongcounts = 0;
+                VL_RunParts(CountPart, parts);
+                for (int part = 0; part < VL_MAXPARTS; part++)
+                    ASSERT_EQ(partruns[part], part < parts ? 1 : 0) << "part " << part;
+                EXPECT_EQ(wrongcounts, 0) << "every part is told the job's count";
+            }
+        }
+    }
+    VL_StopThreads();
     drawthreads = 0;
 }
 

@@ -1,8 +1,9 @@
 // Video: the display and buffer sizes, the primitives and their bounds
 // checks, palette setting and fades at 8 and 32 bits, latch copies while the
-// palette is faded, and saving the buffer as a picture.
+// palette is faded, and saving the buffer as a picture; presenting the buffer at every depth.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "support/test_support.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
+#include "vl/vl_threads.h"
 #include "winmain/clock.h"
 
 namespace
@@ -333,4 +335,80 @@ TEST(Video, SavedBufferCarriesTheCurrentPalette)
     // The buffer's own colours are left as they were.
     EXPECT_EQ(screenBuffer->format->palette->colors[40].r, gamepal[40].r);
     EXPECT_FALSE(VL_SaveBufferBMP(dir.file("no/such/folder.bmp").c_str()));
+}
+
+namespace
+{
+
+// The display's pixels, row by row without the padding.
+std::vector<uint8_t> DisplayBytes()
+{
+    std::vector<uint8_t> out;
+    const uint8_t* p = static_cast<const uint8_t*>(screen->pixels);
+    const size_t row = static_cast<size_t>(screen->w) * screen->format->BytesPerPixel;
+    for (int y = 0; y < screen->h; y++)
+        out.insert(out.end(), p + static_cast<size_t>(y) * screen->pitch,
+                   p + static_cast<size_t>(y) * screen->pitch + row);
+    return out;
+}
+
+// A palette whose channels take every value: entry i is (i, 255 - i,
+// i * 97 mod 256), so the low bits a 16-bit display drops differ too.
+void SetSpreadPalette()
+{
+    palcolor pal[256];
+    for (int i = 0; i < 256; i++)
+        pal[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
+                  static_cast<uint8_t>(i * 97 % 256), 0};
+    VL_SetPalette(pal);
+}
+
+} // namespace
+
+TEST(Video, PresentingGivesThePixelsOfSdlsBlitAtEveryDepth)
+{
+    // Every palette entry on every row; the sizes are odd so that rows end
+    // in the middle of the groups the conversion writes at once, and the
+    // larger one is converted by the threads.
+    for (int bits : {16, 24, 32})
+    {
+        for (unsigned w : {643u, 1283u})
+        {
+            const unsigned h = w == 643u ? 401u : 805u;
+            for (int threads : {1, 0})
+            {
+                SCOPED_TRACE(testing::Message()
+                             << bits << " bits " << w << "x" << h << " threads " << threads);
+                drawthreads = threads;
+                OpenTestScreen(w, h, bits);
+                ASSERT_EQ(screen->format->BitsPerPixel, bits);
+                uint8_t* b = static_cast<uint8_t*>(screenBuffer->pixels);
+                for (unsigned y = 0; y < h; y++)
+                    for (unsigned x = 0; x < w; x++)
+                        b[y * screenBuffer->pitch + x] = static_cast<uint8_t>(x + 7 * y);
+                for (int pal = 0; pal < 3; pal++)
+                {
+                    // The game palette, a spread of every channel value, and
+                    // a fade step: the table follows each change.
+                    if (pal == 1)
+                        SetSpreadPalette();
+                    if (pal == 2)
+                        VL_FadeOut(0, 255, 63, 20, 0, 1);
+                    std::memset(screen->pixels, 0x5A, static_cast<size_t>(screen->pitch) * h);
+                    VH_UpdateScreen();
+                    const std::vector<uint8_t> ours = DisplayBytes();
+                    std::memset(screen->pixels, 0xA5, static_cast<size_t>(screen->pitch) * h);
+                    VL_ScreenToScreen(screenBuffer, screen);
+                    const std::vector<uint8_t> sdl = DisplayBytes();
+                    ASSERT_EQ(ours.size(), sdl.size());
+                    size_t first = 0;
+                    while (first < ours.size() && ours[first] == sdl[first])
+                        first++;
+                    EXPECT_EQ(first, ours.size())
+                        << "palette " << pal << ": first difference at byte " << first;
+                }
+            }
+        }
+    }
+    drawthreads = 0;
 }

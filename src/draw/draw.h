@@ -10,6 +10,7 @@
 #include "draw/tics.h"
 #include "draw/view.h"
 #include "main/records.h"
+#include "vl/vl_threads.h"
 
 // ---------------------------------------------------------------------------
 // Projection and view size
@@ -94,14 +95,11 @@ void RenderThreeDView();
 // Renders and presents one frame of the 3D view.
 void ThreeDRefresh();
 
-// Threads that share the drawing of a frame (the frame comes out the same
-// for any number). 0 chooses from the machine, at most 8; 1 draws on the
-// calling thread alone. Read when a pass starts.
-extern int32_t drawthreads;
-
-// Shares a drawing pass among those threads: fn(part, parts) runs once for
-// every part, part 0 on the calling thread, and DrawInParts returns when
-// all have finished. Each part must write only pixels no other part writes
+// The threads that share the drawing of a frame are those of the pixel
+// work (drawthreads, vl/vl_threads.h); the frame comes out the same for any
+// number. DrawInParts shares a drawing pass among them: fn(part, parts)
+// runs once for every part, on any of them, the calling thread too, and
+// returns when all have finished. Each part must write only pixels no other part writes
 // (rows or columns dealt out by part), and must neither allocate nor stop
 // the program. Small views run as a single part.
 void DrawInParts(void (*fn)(int part, int parts));

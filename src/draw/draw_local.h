@@ -105,13 +105,14 @@ void DrawL_FlushSprites();
 // thread among them.
 constexpr int DRAW_MAXPARTS = 8;
 
-// Runs fn(part, parts) for every part of the frame, part 0 on the calling
-// thread, and returns when all are done. Each part draws only pixels of its
+// Runs fn(part, parts) for every part of the frame, on any of the drawing
+// threads (the calling one too), and returns when all are done. Each part draws only pixels of its
 // own (strips of columns, or bands of rows, dealt out in turn), so the
 // result is the same for any number of parts.
 void DrawL_RunParallel(void (*fn)(int part, int parts));
 // Wakes the drawing threads ahead of the frame's first pass, so that they
-// are ready when it comes; the call returns at once.
+// are ready when it comes; they watch for the frame's passes until it is
+// presented (VL_RestThreads). The call returns at once.
 void DrawL_WakeThreads();
 // Stops the drawing threads (at exit).
 void DrawL_StopThreads();

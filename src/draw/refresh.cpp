@@ -110,6 +110,9 @@ void ThreeDRefresh()
         VH_UpdateScreen();
     }
 
+    // The frame is on the display: the drawing threads sleep until the next.
+    VL_RestThreads();
+
     if (fpscounter)
     {
         fps_frames++;

@@ -312,8 +312,7 @@ void VL_MungePic(uint8_t* source, int width, int height)
 
 void VH_UpdateScreen()
 {
-    VL_ScreenToScreen(screenBuffer, screen);
-    VL_UpdateSurface(screen);
+    VL_PresentBuffer();
 }
 
 int log2_ceil(uint32_t n)

@@ -13,6 +13,7 @@
 
 #include "main/params.h"
 #include "main/quit.h"
+#include "vl/vl_threads.h"
 #include "winmain/clock.h"
 
 bool screenfaded;
@@ -329,6 +330,7 @@ void VL_LatchToScreen(SDL_Surface* source, int x, int y)
 
 void VL_ResetState()
 {
+    VLL_ResetThreads(); // first: no thread may be presenting while the surfaces go
     VLL_ResetVideo();
     screenfaded = false;
     std::memset(palette1, 0, sizeof(palette1));

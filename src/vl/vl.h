@@ -107,6 +107,10 @@ void VL_ScreenToScreen(SDL_Surface* source, SDL_Surface* dest);
 // unchanged when both carry the same palette).
 void VL_BlitRect(SDL_Surface* source, int xsrc, int ysrc, int width, int height, SDL_Surface* dest,
                  int xdest, int ydest);
+// Shows the screen buffer on the display in its palette: converted straight
+// into the display by the threads of the pixel work, the very pixels SDL's
+// blit gives (an 8-bit display gets SDL's blit itself).
+void VL_PresentBuffer();
 // Shows on the display what a display surface now holds.
 void VL_UpdateSurface(SDL_Surface* surface);
 

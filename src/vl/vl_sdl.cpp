@@ -15,6 +15,7 @@
 
 #include "main/params.h"
 #include "main/quit.h"
+#include "vl/vl_convert.h"
 
 static_assert(sizeof(palcolor) == sizeof(SDL_Color), "palette entries are handed to SDL as is");
 static_assert(offsetof(palcolor, r) == offsetof(SDL_Color, r) &&
@@ -53,9 +54,111 @@ SDL_Color* ToSDL(const palcolor* pal, int count)
     return sdlpal;
 }
 
+// The display's colour of every palette entry, for presenting the buffer
+// ourselves: SDL's blit turns one index after another into a colour, which
+// costs more than drawing a whole frame at the largest sizes. The table is
+// SDL's own: a row of the 256 indices blitted onto a row of the display's
+// format, so the display gets exactly the pixels SDL's blit would give. It
+// is made again when the buffer's palette or the display's format changes.
+struct presenttable_t
+{
+    uint32_t pixel[256];
+    SDL_Color palette[256]; // the colours it was made from
+    Uint8 bits;
+    Uint32 rmask, gmask, bmask, amask;
+    bool valid;
+    SDL_Surface* indices; // 256 x 1, 8 bits, pixel i = i
+    SDL_Surface* row;     // 256 x 1 in the display's format
+};
+presenttable_t present;
+
+bool SameFormat(const SDL_PixelFormat* f)
+{
+    return present.row && f->BitsPerPixel == present.bits && f->Rmask == present.rmask &&
+           f->Gmask == present.gmask && f->Bmask == present.bmask && f->Amask == present.amask;
+}
+
+// Makes the table for the buffer's palette on the display; false when SDL
+// cannot (the buffer is then blitted by SDL).
+bool MakePresentTable(const SDL_Palette* pal)
+{
+    const SDL_PixelFormat* f = screen->format;
+    if (!present.indices)
+    {
+        present.indices = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 1, 8, 0, 0, 0, 0);
+        if (!present.indices)
+            return false;
+        uint8_t* p = static_cast<uint8_t*>(present.indices->pixels);
+        for (int i = 0; i < 256; i++)
+            p[i] = static_cast<uint8_t>(i);
+    }
+    if (!SameFormat(f))
+    {
+        if (present.row)
+            SDL_FreeSurface(present.row);
+        present.valid = false;
+        present.row = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 1, f->BitsPerPixel, f->Rmask,
+                                           f->Gmask, f->Bmask, f->Amask);
+        if (!present.row)
+            return false;
+        present.bits = f->BitsPerPixel;
+        present.rmask = f->Rmask;
+        present.gmask = f->Gmask;
+        present.bmask = f->Bmask;
+        present.amask = f->Amask;
+    }
+    SDL_SetColors(present.indices, pal->colors, 0, 256);
+    if (SDL_BlitSurface(present.indices, nullptr, present.row, nullptr) < 0)
+        return false;
+    const int bytes = f->BytesPerPixel;
+    const uint8_t* p = static_cast<const uint8_t*>(present.row->pixels);
+    for (int i = 0; i < 256; i++)
+    {
+        uint32_t v = 0;
+        std::memcpy(&v, p + i * bytes, static_cast<size_t>(bytes));
+        present.pixel[i] = v;
+    }
+    std::memcpy(present.palette, pal->colors, sizeof(present.palette));
+    present.valid = true;
+    return true;
+}
+
+// Converts the buffer straight into the display; false when it cannot (an
+// 8-bit display, a palette of another size, a lock that fails).
+bool ConvertBuffer()
+{
+    const SDL_PixelFormat* f = screen->format;
+    const SDL_Palette* pal = curSurface->format->palette;
+    if (f->BytesPerPixel < 2 || f->BytesPerPixel > 4 || !pal || pal->ncolors != 256 ||
+        curSurface->w != screen->w || curSurface->h != screen->h)
+        return false;
+    if (!present.valid || !SameFormat(f) ||
+        std::memcmp(present.palette, pal->colors, sizeof(present.palette)) != 0)
+    {
+        if (!MakePresentTable(pal))
+            return false;
+    }
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) < 0)
+        return false;
+    VL_Conversion c;
+    c.source = static_cast<const uint8_t*>(curSurface->pixels);
+    c.sourcepitch = curSurface->pitch;
+    c.dest = static_cast<uint8_t*>(screen->pixels);
+    c.destpitch = screen->pitch;
+    c.width = screen->w;
+    c.height = screen->h;
+    c.bytes = f->BytesPerPixel;
+    c.table = present.pixel;
+    VL_ConvertAll(c);
+    if (SDL_MUSTLOCK(screen))
+        SDL_UnlockSurface(screen);
+    return true;
+}
+
 void PushBuffer()
 {
-    SDL_BlitSurface(curSurface, nullptr, screen, nullptr);
+    if (!ConvertBuffer())
+        SDL_BlitSurface(curSurface, nullptr, screen, nullptr);
     SDL_UpdateRect(screen, 0, 0, 0, 0);
 }
 
@@ -254,6 +357,12 @@ void VL_ScreenToScreen(SDL_Surface* source, SDL_Surface* dest)
     SDL_BlitSurface(source, nullptr, dest, nullptr);
 }
 
+void VL_PresentBuffer()
+{
+    if (screen && curSurface)
+        PushBuffer();
+}
+
 void VL_UpdateSurface(SDL_Surface* surface)
 {
     SDL_UpdateRect(surface, 0, 0, 0, 0);
@@ -291,4 +400,9 @@ void VLL_ResetVideo()
     wallheight = nullptr;
     paletted = false;
     std::memset(sdlpal, 0, sizeof(sdlpal));
+    if (present.indices)
+        SDL_FreeSurface(present.indices);
+    if (present.row)
+        SDL_FreeSurface(present.row);
+    present = presenttable_t{};
 }

@@ -1,8 +1,9 @@
 // brenmoor-bench: times the 3D view. Renders fixed viewpoints of the default
 // levels - a long corridor, a big room full of sprites, standing against a
 // wall - at several screen sizes and prints, per scene and size, the median
-// time of a full 3D frame beside a bare clear of the same buffer and the
-// presentation of that buffer on a 32-bit display surface.
+// time of a full 3D frame beside a bare clear of the same buffer, the
+// presentation of that buffer on a 32-bit display surface and SDL's own
+// blit of it there.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -138,12 +139,30 @@ void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
         // presentation and the clear leave the caches as a game's frame
         // finds them.
         VH_UpdateScreen();
+        VL_RestThreads();
         std::memset(VL_LockSurface(screenBuffer), r & 0xFF, static_cast<size_t>(bufferPitch) * h);
         VL_UnlockSurface(screenBuffer);
     }
     std::printf("# passes scene=%s size=%ux%u walls_ms=%.3f floor_ms=%.3f sprites_ms=%.3f "
                 "rest_ms=%.3f\n",
                 s.name, w, h, Median(walls), Median(floors), Median(sprites), Median(rest));
+}
+
+// The game's presentation of the buffer, and SDL's own blit of it onto the
+// same display surface, for comparison.
+double Present()
+{
+    auto t0 = std::chrono::steady_clock::now();
+    VH_UpdateScreen();
+    return Ms(t0, std::chrono::steady_clock::now());
+}
+
+double SdlBlit()
+{
+    auto t0 = std::chrono::steady_clock::now();
+    VL_ScreenToScreen(screenBuffer, screen);
+    VL_UpdateSurface(screen);
+    return Ms(t0, std::chrono::steady_clock::now());
 }
 
 } // namespace
@@ -224,26 +243,41 @@ int main(int argc, char** argv)
 
             uint8_t* pixels = VL_LockSurface(screenBuffer);
             const size_t bytes = static_cast<size_t>(bufferPitch) * size.h;
-            std::vector<double> frame, clear, present;
+            std::vector<double> frame, clear, present, sdlblit;
             for (int r = 0; r < reps; r++)
             {
                 auto t0 = std::chrono::steady_clock::now();
                 tics = 1;
                 RenderThreeDView();
                 auto t1 = std::chrono::steady_clock::now();
-                VH_UpdateScreen();
+                // The game's present and SDL's blit of the same frame, taking
+                // turns at going first so that neither always finds the
+                // buffer fresh from the drawing.
+                double ours, theirs;
+                if (r & 1)
+                {
+                    theirs = SdlBlit();
+                    ours = Present();
+                }
+                else
+                {
+                    ours = Present();
+                    theirs = SdlBlit();
+                }
+                VL_RestThreads(); // as the frame refresh does once it presented
                 auto t2 = std::chrono::steady_clock::now();
                 std::memset(pixels, r & 0xFF, bytes);
                 auto t3 = std::chrono::steady_clock::now();
                 frame.push_back(Ms(t0, t1));
-                present.push_back(Ms(t1, t2));
+                present.push_back(ours);
+                sdlblit.push_back(theirs);
                 clear.push_back(Ms(t2, t3));
             }
             VL_UnlockSurface(screenBuffer);
-            double f = Median(frame), c = Median(clear), p = Median(present);
-            std::printf(
-                "scene=%s size=%ux%u frame_ms=%.3f clear_ms=%.3f present_ms=%.3f ratio=%.2f\n",
-                s.name, size.w, size.h, f, c, p, c > 0 ? f / c : 0.0);
+            double f = Median(frame), c = Median(clear), p = Median(present), b = Median(sdlblit);
+            std::printf("scene=%s size=%ux%u frame_ms=%.3f clear_ms=%.3f present_ms=%.3f "
+                        "sdl_blit_ms=%.3f ratio=%.2f\n",
+                        s.name, size.w, size.h, f, c, p, b, c > 0 ? f / c : 0.0);
             if (passes)
                 TimePasses(s, size.w, size.h, reps);
             std::fprintf(stderr, "#   %s at %ux%u: %d sprites drawn\n", s.name, size.w, size.h,
