@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cstring>
 #include <fstream>
@@ -25,7 +23,6 @@
 #include "agent/pickups.h"
 #include "game/game.h"
 #include "in/in.h"
-#include "in/in_events.h"
 #include "inter/inter.h"
 #include "main/bytes.h"
 #include "main/params.h"
@@ -41,7 +38,6 @@
 #include "support/play_dataset.h"
 #include "support/play_scene.h"
 #include "support/test_support.h"
-#include "winmain/clock.h"
 
 namespace
 {
@@ -59,17 +55,6 @@ constexpr size_t TILEMAP_AT = RATIOS_AT + LEVELRATIOS_BYTES;
 constexpr size_t ACTORAT_AT = TILEMAP_AT + MAPAREA;
 constexpr size_t AREACONNECT_AT = ACTORAT_AT + 2 * MAPAREA;
 constexpr size_t ACTORS_AT = AREACONNECT_AT + AREA_LIMIT * AREA_LIMIT + AREA_LIMIT;
-
-// The program's clock moves on whenever the game looks for input and finds
-// none, so that a wait for a key ends at the scripted key.
-int (*scripted)(SDL_Event*);
-int PollMovingTheClock(SDL_Event* event)
-{
-    int got = scripted(event);
-    if (!got)
-        PL_AdvanceClock(1);
-    return got;
-}
 
 // Two rooms: the player's (area 1) with a push wall and items, and beyond a
 // door the other (area 2) with one of every actor code on a grid.
@@ -228,8 +213,8 @@ struct SavedGames : ::testing::Test
     {
         StartGameIn(dir.path());
         FakeInputStart();
-        scripted = INL_PollEvent;
-        INL_PollEvent = PollMovingTheClock;
+        // A wait for a key ends at the scripted key.
+        FakeClockRunsWhenIdle(true);
     }
 
     // A game on the zoo level at the hardest difficulty, where every actor
@@ -607,15 +592,11 @@ TEST_F(SavedGames, AWriteThatFailsHalfWayKeepsTheOldSlot)
     const Bytes old = FileBytes(slot);
 
     gamestate.score = 999;
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 40000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool wrote = WriteSavedGame(slot.c_str(), "New", 0, 0);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, oldHandler);
+    bool wrote;
+    {
+        FileSizeLimit full(40000);
+        wrote = WriteSavedGame(slot.c_str(), "New", 0, 0);
+    }
 
     EXPECT_FALSE(wrote);
     EXPECT_NE(std::string(SavedGameError()).find("kept"), std::string::npos) << SavedGameError();

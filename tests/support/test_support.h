@@ -32,6 +32,21 @@ struct QuitCalled
         EXPECT_TRUE(quitCalled_) << #stmt " did not call Quit";                                    \
     } while (0)
 
+// While it lives, no file of the process may grow past `bytes` bytes: a
+// write past it fails (EFBIG) part of the way, as on a disk that fills up.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(size_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long long before_;
+    void (*handler_)(int);
+};
+
 // A fresh folder under the system's temporary directory, removed with all
 // its contents when the object goes.
 class TempDir
