@@ -534,6 +534,12 @@ TEST_F(SavedGames, AMalformedFileIsRefusedAndTheWorldIsUntouched)
         {"a level not in the data set", withGame([](gamestruct& g) { g.levelnum = 5; })},
         {"a level past the campaign", withGame([](gamestruct& g) { g.levelnum = 300; })},
         {"a weapon out of range", withGame([](gamestruct& g) { g.weapon = weaponkind(40); })},
+        {"a weapon bob climbing past its top", withGame(
+                                                   [](gamestruct& g)
+                                                   {
+                                                       g.bobv = 10;
+                                                       g.bobvdir = 1;
+                                                   })},
         {"the end record missing", Bytes(good.begin(), good.begin() + long(endat))},
         {"a file longer than any game",
          [&]

@@ -227,9 +227,15 @@ bool CheckGameState(const gamestruct& g)
                                      {"face", g.facestep, 0, FACEGLANCES - 1},
                                      {"weapon bob", g.bobv, 0, 10},
                                      {"weapon sway", g.bobh, 0, 20},
+                                     {"weapon bob's way", g.bobvdir, 0, 2},
+                                     {"weapon sway's way", g.bobhdir, 0, 2},
                                      {"level time", g.leveltics, 0, BIG},
                                  }))
         return false;
+    // The bob turns back down where it tops out; one at the top still on
+    // its way up would climb without end.
+    if ((g.bobv == 10 && g.bobvdir != 2) || (g.bobh == 20 && g.bobhdir != 2))
+        return Refuse("the weapon's bob is\nout of range.");
     const int map = g.levelnum + 10 * g.episode;
     if (map >= NUMMAPS || !mapheaderseg[map])
         return Refuse("its level is not in\nthis data set.");
