@@ -3,6 +3,8 @@
 // run the real mixer on SDL's disk audio driver and measure what it wrote.
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -82,6 +84,78 @@ bool MusicPlaying(int)
     return Mix_PlayingMusic() != 0;
 }
 
+// A WAV file as a modder's tool might write it, with every header field
+// given: a format chunk of `fmtBytes` (16 for plain PCM) and `frames` sample
+// frames of a quiet pattern. `dataClaim`, when not 0, is written as the data
+// chunk's length in place of the true one.
+struct WavSpec
+{
+    uint16_t encoding = 1;
+    uint16_t channels = 1;
+    uint32_t rate = kRate;
+    uint16_t bits = 16;
+    uint32_t frames = 2000;
+    uint32_t fmtBytes = 16;
+    uint32_t dataClaim = 0;
+    bool withData = true;
+    bool factFirst = false;
+};
+
+std::vector<unsigned char> WavBytes(const WavSpec& w)
+{
+    std::vector<unsigned char> b;
+    auto tag = [&](const char* t)
+    {
+        for (int i = 0; i < 4; i++)
+            b.push_back(static_cast<unsigned char>(t[i]));
+    };
+    auto u16 = [&](uint32_t v)
+    {
+        b.push_back(static_cast<unsigned char>(v));
+        b.push_back(static_cast<unsigned char>(v >> 8));
+    };
+    auto u32 = [&](uint32_t v)
+    {
+        u16(v & 0xFFFF);
+        u16(v >> 16);
+    };
+    uint32_t align = w.channels * w.bits / 8;
+    uint32_t dataBytes = w.frames * align;
+    tag("RIFF");
+    u32(0); // filled in below
+    tag("WAVE");
+    if (w.factFirst)
+    {
+        tag("fact");
+        u32(4);
+        u32(w.frames);
+    }
+    tag("fmt ");
+    u32(w.fmtBytes);
+    u16(w.encoding);
+    u16(w.channels);
+    if (w.fmtBytes >= 8)
+        u32(w.rate);
+    if (w.fmtBytes >= 16)
+    {
+        u32(w.rate * align);
+        u16(align);
+        u16(w.bits);
+    }
+    for (uint32_t i = 16; i < w.fmtBytes; i++)
+        b.push_back(0);
+    if (w.withData)
+    {
+        tag("data");
+        u32(w.dataClaim ? w.dataClaim : dataBytes);
+        for (uint32_t i = 0; i < dataBytes; i++)
+            b.push_back(static_cast<unsigned char>(i * 37));
+    }
+    uint32_t riff = static_cast<uint32_t>(b.size() - 8);
+    std::memcpy(&b[4], &riff, 4);
+    return b;
+}
+
 class AudioTest : public ::testing::Test
 {
 protected:
@@ -129,7 +203,7 @@ protected:
     void WaitEnd(int channel)
     {
         ASSERT_TRUE(WaitUntil(ChannelFree, channel));
-        ASSERT_TRUE(WaitForFileSize(stream, FileSizeNow(stream) + 16384));
+        ASSERT_TRUE(WaitForFileSize(stream, FileSizeNow(stream) + 8192 * DISK_FRAME_BYTES));
     }
 
     StereoStream Finish()
@@ -229,12 +303,20 @@ TEST_F(AudioTest, OpeningChecksItsCountsAndRefusesASecondOpen)
 
     EXPECT_FALSE(ASM_Open(kRate, 8, 257, 1024, 128, 128, false));
     EXPECT_FALSE(ASM_Open(kRate, 9, 8, 1024, 128, 128, false));
+    // Rates and buffers the device cannot run at: a rate of 1 crashed the
+    // mixer, -1 left it unable to close, a buffer of 65536 is none in 16 bits.
+    for (int rate : {1, -1, 0, 7999, 192001, INT32_MAX})
+        EXPECT_FALSE(ASM_Open(rate, 8, 128, 1024, 128, 128, false)) << rate;
+    for (int buffer : {0, 127, 32769, 65536})
+        EXPECT_FALSE(ASM_Open(kRate, 8, 128, buffer, 128, 128, false)) << buffer;
+    EXPECT_EQ(ASM_DeviceRate(), 0);
     // A refused open leaves the device free.
     EXPECT_FALSE(deviceHeld());
     EXPECT_FALSE(ASM_IsOpen());
 
     ASSERT_TRUE(ASM_Open(kRate, 2, 3, 1024, 100, 200, false));
     EXPECT_TRUE(deviceHeld());
+    EXPECT_EQ(ASM_DeviceRate(), kRate);
     EXPECT_EQ(ASM_SoundVolume(), 100);
     EXPECT_EQ(ASM_MusicVolume(), 128);
     EXPECT_EQ(ASM_CurChannels(), 2);
@@ -487,7 +569,7 @@ TEST_F(AudioTest, PositionedSoundsAreReplacedAsThePlayerTurns)
     // Facing east, the sound three tiles north is on the left...
     PlaySoundLocGlobal(HALTSND, AtX(0), AtY(-3));
     size_t start = FileSizeNow(stream);
-    ASSERT_TRUE(WaitForFileSize(stream, start + kRate * 2 / 2)); // half a second on
+    ASSERT_TRUE(WaitForFileSize(stream, start + kRate / 2 * DISK_FRAME_BYTES)); // half a second on
     // ...turned north, it is three tiles ahead.
     Face(90);
     UpdateSoundLoc();
@@ -569,10 +651,10 @@ TEST_F(AudioTest, OggMusicPlays)
     SD_StartMusic(0);
     ASSERT_TRUE(MusicPlaying(0));
     size_t start = FileSizeNow(stream);
-    ASSERT_TRUE(WaitForFileSize(stream, start + 3 * kRate * 2)); // 3 s of sound
+    ASSERT_TRUE(WaitForFileSize(stream, start + 3 * kRate * DISK_FRAME_BYTES)); // 3 s of sound
 
     StereoStream s = Finish();
-    size_t from = start / 2 + kRate, to = s.frames();
+    size_t from = start / DISK_FRAME_BYTES + kRate, to = s.frames();
     EXPECT_GT(ToneAmplitude(s.left, from, to, 660, kRate), 20);
     EXPECT_GT(ToneAmplitude(s.right, from, to, 660, kRate), 20);
     EXPECT_LT(ToneAmplitude(s.left, from, to, 1000, kRate), 2);
@@ -654,9 +736,10 @@ TEST_F(AudioTest, PlayWritesMusicAndEffectsToTheOutput)
     SD_StartMusic(1);
     ASSERT_TRUE(MusicPlaying(0));
 
-    size_t musicStart = FileSizeNow(stream) / 2;
-    ASSERT_TRUE(WaitForFileSize(stream, (musicStart + 2 * kRate) * 2)); // 2 s of music alone
-    size_t effectsFrom = FileSizeNow(stream) / 2;
+    size_t musicStart = FileSizeNow(stream) / DISK_FRAME_BYTES;
+    ASSERT_TRUE(
+        WaitForFileSize(stream, (musicStart + 2 * kRate) * DISK_FRAME_BYTES)); // 2 s of music alone
+    size_t effectsFrom = FileSizeNow(stream) / DISK_FRAME_BYTES;
     for (int i = 0; i < 4; i++)
     {
         EXPECT_NE(SD_PlaySound(OPENDOORSND), 0);
@@ -664,7 +747,8 @@ TEST_F(AudioTest, PlayWritesMusicAndEffectsToTheOutput)
         UpdateSoundLoc();
         SleepMs(100);
     }
-    ASSERT_TRUE(WaitForFileSize(stream, FileSizeNow(stream) + kRate * 2)); // one more second
+    ASSERT_TRUE(
+        WaitForFileSize(stream, FileSizeNow(stream) + kRate * DISK_FRAME_BYTES)); // one more second
     StereoStream s = Finish();
     ASSERT_GT(s.frames(), effectsFrom + kRate / 2);
 
@@ -677,4 +761,166 @@ TEST_F(AudioTest, PlayWritesMusicAndEffectsToTheOutput)
         EXPECT_GT(ToneAmplitude(*side, effectsFrom, effectsFrom + kRate / 2, 2000, kRate), 10)
             << "the effects are heard";
     }
+}
+
+// Sound and music files are read whole and looked at before the mixer sees
+// them. A file the mixer cannot play safely is silent, with one line in the
+// log naming it, said once however often the game tries it again; a missing
+// one is silent without a word. Before, a rate of 0 or 1 or no channels
+// crashed the mixer's converter when the level started, and a folder in
+// place of a music piece made it ask for 2^64 bytes.
+TEST_F(AudioTest, SoundFilesTheMixerCannotTakeAreSilentWithOneLine)
+{
+    StartDevice();
+    struct Case
+    {
+        const char* what;
+        soundnames sound;
+        std::vector<unsigned char> bytes; // empty: a folder in its place
+        const char* line;
+    };
+    auto spec = [](auto change)
+    {
+        WavSpec w;
+        change(w);
+        return WavBytes(w);
+    };
+    const Case cases[] = {
+        {"rate 0", HALTSND, spec([](WavSpec& w) { w.rate = 0; }),
+         "has a sample rate of 0 Hz (4000 to 192000 Hz are played)"},
+        {"rate 1", OPENDOORSND, spec([](WavSpec& w) { w.rate = 1; }),
+         "has a sample rate of 1 Hz (4000 to 192000 Hz are played)"},
+        {"rate 2^32 - 1", CLOSEDOORSND, spec([](WavSpec& w) { w.rate = 0xFFFFFFFF; }),
+         "has a sample rate of 4294967295 Hz"},
+        {"no channels", GETKEYSND, spec([](WavSpec& w) { w.channels = 0; }),
+         "has 0 channels (1 or 2 are played)"},
+        {"256 channels, 0 to the mixer", NOITEMSND, spec([](WavSpec& w) { w.channels = 256; }),
+         "has 256 channels"},
+        {"24 bits", WALK1SND, spec([](WavSpec& w) { w.bits = 24; }),
+         "has 24-bit samples (8 or 16 bits are played)"},
+        {"ADPCM", WALK2SND, spec([](WavSpec& w) { w.encoding = 2; }),
+         "is not plain PCM (format 2)"},
+        {"short format chunk", TAKEDAMAGESND, spec([](WavSpec& w) { w.fmtBytes = 8; }),
+         "has a format chunk of 8 bytes"},
+        {"data past the end", GAMEOVERSND, spec([](WavSpec& w) { w.dataClaim = 0xFFFFFFF0; }),
+         "has a chunk that runs past the end of the file"},
+        {"no data chunk", DONOTHINGSND, spec([](WavSpec& w) { w.withData = false; }),
+         "has no data chunk"},
+        {"no samples", ATKKNIFESND, spec([](WavSpec& w) { w.frames = 0; }), "holds no sound"},
+        {"not a WAV",
+         ATKPISTOLSND,
+         {'O', 'g', 'g', 'S', 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         "is not a RIFF WAVE file"},
+        {"a folder", HITENEMYSND, {}, "is not a file"},
+    };
+    for (const Case& c : cases)
+    {
+        std::string path = std::string("snddata/") + ASM_Soundnames[c.sound];
+        if (c.bytes.empty())
+            fs::create_directory(path);
+        else
+            WriteFileBytes(path, c.bytes);
+    }
+    // A file that is fine apart from an unusual rate and chunk order plays.
+    WriteFileBytes(std::string("snddata/") + ASM_Soundnames[SHOOTSND], spec(
+                                                                           [](WavSpec& w)
+                                                                           {
+                                                                               w.rate = 4000;
+                                                                               w.bits = 8;
+                                                                               w.channels = 2;
+                                                                               w.factFirst = true;
+                                                                           }));
+
+    testing::internal::CaptureStdout();
+    CA_LoadAllSounds();
+    CA_LoadAllSounds(); // as every level does: no second line
+    std::string log = testing::internal::GetCapturedStdout();
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ASM_Audiosegs[c.sound].chunk, nullptr);
+        EXPECT_EQ(SD_PlaySound(c.sound), 0);
+        std::string start = std::string("snddata/") + ASM_Soundnames[c.sound] + " ";
+        size_t at = log.find(start);
+        ASSERT_NE(at, std::string::npos) << log;
+        std::string line = log.substr(at, log.find('\n', at) - at);
+        EXPECT_NE(line.find(c.line), std::string::npos) << line;
+        EXPECT_NE(line.find("; it stays silent."), std::string::npos) << line;
+        EXPECT_EQ(log.find(start, at + 1), std::string::npos) << "said twice";
+    }
+    EXPECT_NE(ASM_Audiosegs[SHOOTSND].chunk, nullptr);
+    EXPECT_NE(SD_PlaySound(SHOOTSND), 0);
+    // The effects with no file at all said nothing.
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), static_cast<long>(std::size(cases)));
+}
+
+TEST_F(AudioTest, MusicFilesTheMixerCannotTakeAreSilentWithOneLine)
+{
+    StartDevice();
+    fs::create_directory("snddata/DUNGEON.mid");                      // piece 1
+    WriteFileBytes("snddata/CORNER.ogg", {'R', 'I', 'F', 'F', 0, 0}); // piece 0
+    WriteFileBytes("snddata/WARMARCH.ogg", {});                       // piece 2, empty
+    WriteToneMidi("snddata/GETTHEM.mid", 69, 19, 2.0);                // piece 3, fine
+
+    testing::internal::CaptureStdout();
+    for (int round = 0; round < 2; round++)
+    {
+        for (int piece : {0, 1, 2, 13})
+        {
+            SD_StartMusic(piece);
+            EXPECT_EQ(Mix_PlayingMusic(), 0) << piece;
+        }
+    }
+    SD_StartMusic(3);
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(log, "snddata/CORNER.ogg is neither an Ogg stream nor a Standard MIDI file; it "
+                   "stays silent.\n"
+                   "snddata/DUNGEON.mid is not a file; it stays silent.\n"
+                   "snddata/WARMARCH.ogg is empty; it stays silent.\n");
+}
+
+// The mixer keeps every effect converted for the device; a file whose copy
+// would be too large for it is refused before it is made. The copy grows
+// with the ratio of the rates, taken up to a power of two.
+TEST(SoundFiles, AnEffectsCopyForTheDeviceIsBounded)
+{
+    WavSpec w;
+    w.rate = 4000;
+    w.bits = 8;
+    w.frames = 1100000; // 275 s
+    std::vector<unsigned char> b = WavBytes(w);
+    soundproblem problem;
+    EXPECT_TRUE(SD_CheckWave(b.data(), b.size(), 44100, &problem)) << problem.text; // x16: 70 MB
+    EXPECT_FALSE(SD_CheckWave(b.data(), b.size(), 192000, &problem));               // x64: 281 MB
+    EXPECT_STREQ(problem.text, "is too long (1100000 samples at 4000 Hz)");
+    // Cut anywhere short of its last byte, the same file is refused.
+    for (size_t cut : {size_t{0}, size_t{4}, size_t{11}, size_t{20}, size_t{43}, b.size() - 1})
+        EXPECT_FALSE(SD_CheckWave(b.data(), cut, 44100, &problem)) << cut;
+}
+
+// The device mixes in 16 bits, as the files are: an effect at a sixtieth of
+// an 8-bit step's loudness still comes out whole, its steps finer than 8
+// bits could hold. At 8 bits it sat on the noise floor, heard as hiss.
+TEST_F(AudioTest, AQuietEffectKeepsItsLowBits)
+{
+    StartDevice();
+    const double amplitude = 0.004; // about 131 of 32767, half an 8-bit step
+    WriteToneWav(std::string("snddata/") + ASM_Soundnames[HALTSND], 1000, 0.4, kRate, amplitude);
+    CA_LoadAllSounds();
+    WaitEnd(SD_PlaySound(HALTSND) - 1);
+
+    StereoStream s = Finish();
+    std::vector<Burst> bursts = FindBursts(s, 0.1f, 400);
+    ASSERT_EQ(bursts.size(), 1u);
+    const Burst& b = bursts[0];
+    EXPECT_NEAR(b.end - b.begin, 0.4 * kRate, 0.02 * kRate);
+    size_t between = 0;
+    for (size_t i = b.begin; i < b.end; i++)
+        between += s.left[i] != std::floor(s.left[i]);
+    EXPECT_GT(between, (b.end - b.begin) / 2) << "values between the 8-bit steps";
+    for (const std::vector<float>* side : {&s.left, &s.right})
+        EXPECT_NEAR(ToneAmplitude(*side, b.begin, b.end, 1000, kRate), amplitude * 128,
+                    amplitude * 128 * 0.05);
 }

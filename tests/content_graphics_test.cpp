@@ -11,10 +11,14 @@
 
 #include "act1/act1.h"
 #include "act2/states.h"
+#include "art_palette.h"
 #include "datakit/catalogue.h"
 #include "datakit/dataset.h"
 #include "default_graphics.h"
+#include "default_levels.h"
 #include "main/bytes.h"
+#include "main/codes_levels.h"
+#include "main/codes_map.h"
 #include "support/default_dataset.h"
 #include "support/test_support.h"
 
@@ -264,6 +268,156 @@ TEST(DefaultGraphics, SameBytesEveryTime)
     for (int c = 0; c < NUMCHUNKS; c++)
         EXPECT_EQ(again.chunks[c], first.chunks[c]) << "chunk " << c;
     EXPECT_EQ(DefaultGraphicsPage(kSpriteStart + 50), first.pages[kSpriteStart + 50]);
+}
+
+// Every item the player picks up is drawn large and bright enough to read
+// from across a room: it covers a good part of its frame and its colours are
+// not so dark that the distance shading swallows them.
+TEST(DefaultGraphics, PickupsAreLargeAndBrightEnoughToReadFromAfar)
+{
+    const DataSet& set = Generated();
+    const int pickups[] = {
+        SPR_STAT_GASMASK,      SPR_STAT_AK47,        SPR_STAT_ALCOHOL,     SPR_STAT_NUKEGUN,
+        SPR_STAT_OMEGA,        SPR_STAT_PW87,        SPR_STAT_KEY1,        SPR_STAT_KEY2,
+        SPR_STAT_MEAT,         SPR_STAT_WATER,       SPR_STAT_CLIP,        SPR_STAT_CRYOBOW,
+        SPR_STAT_NAILGUN,      SPR_STAT_TREASURE100, SPR_STAT_TREASURE500, SPR_STAT_TREASURE1000,
+        SPR_STAT_TREASURE5000, SPR_STAT_MEDKIT,      SPR_STAT_NAILBELT,    SPR_STAT_CELLS,
+        SPR_STAT_AKROUNDS,     SPR_STAT_ARMOR,       SPR_STAT_DRINK,       SPR_STAT_SHELLS,
+    };
+    for (int n : pickups)
+    {
+        const Bytes& page = set.pages[kSpriteStart + n];
+        int left = ReadLE16(&page[0]), right = ReadLE16(&page[2]);
+        int top = 128, bottom = -1, texels = 0;
+        double light = 0;
+        for (int c = 0; c <= right - left; c++)
+            for (size_t pos = ReadLE16(&page[4 + 2 * c]); ReadLE16(&page[pos]) != 0; pos += 6)
+            {
+                int end = ReadLE16(&page[pos]) / 2, start = ReadLE16(&page[pos + 4]) / 2;
+                size_t at = ReadLE16(&page[pos + 2]);
+                top = std::min(top, start);
+                bottom = std::max(bottom, end - 1);
+                for (int j = start; j < end; j++, texels++)
+                {
+                    art::Rgb col = art::PaletteRgb(page[at + j]);
+                    light += 0.3 * col.r + 0.59 * col.g + 0.11 * col.b;
+                }
+            }
+        const std::string what = SpriteCatalogue()[n].what;
+        EXPECT_GE(texels, 650) << what;
+        EXPECT_GE(std::max(right - left + 1, bottom - top + 1), 36) << what;
+        EXPECT_GE(light / std::max(texels, 1), 50.0) << what << " is a dark lump";
+    }
+}
+
+// The middle row of a sprite is the player's eye line (a sprite spans a
+// wall's height and the view's horizon halves it). A dog on its feet, in
+// any view, walking, standing or biting, stays below it; only its leap may
+// rise to the player's face.
+TEST(DefaultGraphics, TheDogStaysBelowThePlayersEye)
+{
+    const DataSet& set = Generated();
+    int checked = 0;
+    for (const SpriteEntry& e : SpriteCatalogue())
+    {
+        if (e.fam != Fam::Dog || e.frame == kAttack2)
+            continue;
+        int top, bottom;
+        bool empty;
+        ASSERT_TRUE(SpriteRows(set.pages[kSpriteStart + e.number], &top, &bottom, &empty));
+        EXPECT_GT(top, 64) << "sprite " << e.number << " (" << e.what << ") reaches row " << top;
+        checked++;
+    }
+    EXPECT_GE(checked, 4 * NUMVIEWS) << "the walking dog in every view";
+}
+
+// The road's centre line is a tile of its own for each direction, drawn on
+// the plain asphalt: away from the line each line tile is the asphalt tile
+// texel for texel (so they join without a seam), the east-west line crosses
+// the tile along x and the north-south one along y, and plain asphalt has
+// no line at all.
+TEST(DefaultGraphics, RoadLineTilesRunTheirOwnWayOnThePlainAsphalt)
+{
+    const DataSet& set = Generated();
+    const Bytes& asphalt = set.pages[kFloorPageAsphalt];
+    // Floor pages are stored column by column: texel (x, y) is byte x * 128 + y.
+    auto differs = [&](int page, int x, int y)
+    { return set.pages[page][x * 128 + y] != asphalt[x * 128 + y]; };
+    for (int page : {kFloorPageRoadLineEW, kFloorPageRoadLineNS})
+    {
+        ASSERT_EQ(set.pages[page].size(), asphalt.size());
+        bool ew = page == kFloorPageRoadLineEW;
+        int painted = 0;
+        for (int x = 0; x < 128; x++)
+            for (int y = 0; y < 128; y++)
+            {
+                int across = ew ? y : x; // distance across the line
+                if (!differs(page, x, y))
+                    continue;
+                painted++;
+                EXPECT_TRUE(across >= 56 && across < 72)
+                    << DescribePage(page) << ": paint at (" << x << ", " << y << ")";
+            }
+        // A dash at least half the tile long and a few texels wide.
+        EXPECT_GT(painted, 64 * 4) << DescribePage(page);
+        int along = 0;
+        for (int a = 0; a < 128; a++)
+            along += ew ? differs(page, a, 64) : differs(page, 64, a);
+        EXPECT_GE(along, 56) << DescribePage(page) << " does not run its own way";
+    }
+    // Plain asphalt: no yellow anywhere.
+    for (uint8_t texel : asphalt)
+    {
+        art::Rgb c = art::PaletteRgb(texel);
+        EXPECT_FALSE(c.r > 150 && c.g > 120 && c.b < 90) << "asphalt has paint on it";
+    }
+}
+
+// The campaign lays the road's centre line with the tile of the way the road
+// runs: an east-west line tile has its run along the map's x, a north-south
+// one along y, with the street's plain asphalt beside it and the same sky
+// overhead (a line laid under the overcast sky takes the overcast names).
+TEST(DefaultGraphics, TheCampaignsRoadLinesRunAlongTheirStreetsUnderTheStreetsSky)
+{
+    DataSet set;
+    std::string error;
+    ASSERT_TRUE(AddDefaultLevels(set, &error)) << error;
+    constexpr int N = 64;
+    int lines = 0, beside = 0;
+    std::set<int> skies;
+    for (int n = 0; n < NUMCAMPAIGNLEVELS; n++)
+    {
+        const Level& l = *set.levels[n];
+        auto at = [&](int x, int y) { return l.planes[2][y * N + x]; };
+        auto open = [&](int x, int y) { return IsAreaCode(l.planes[0][y * N + x]); };
+        for (int y = 1; y < N - 1; y++)
+            for (int x = 1; x < N - 1; x++)
+            {
+                const int floor = at(x, y) & 0xFF, ceiling = at(x, y) >> 8;
+                if (floor != kFloorPageRoadLineEW && floor != kFloorPageRoadLineNS)
+                    continue;
+                lines++;
+                skies.insert(ceiling);
+                const bool ew = floor == kFloorPageRoadLineEW;
+                const int ax = ew ? 1 : 0, ay = ew ? 0 : 1; // along the line
+                const std::string where = "level " + std::to_string(n) + " tile " +
+                                          std::to_string(x) + "," + std::to_string(y);
+                EXPECT_TRUE((at(x - ax, y - ay) & 0xFF) == floor ||
+                            (at(x + ax, y + ay) & 0xFF) == floor)
+                    << where << ": a line tile that runs across its road";
+                for (int side : {-1, 1})
+                {
+                    const int sx = x + side * ay, sy = y + side * ax; // across the line
+                    if (!open(sx, sy))
+                        continue;
+                    EXPECT_EQ(at(sx, sy) >> 8, ceiling) << where << ": the sky changes at the line";
+                    beside += (at(sx, sy) & 0xFF) == kFloorPageAsphalt;
+                }
+            }
+    }
+    EXPECT_GT(lines, 0) << "no street has its centre line";
+    EXPECT_GE(beside, lines) << "the line is not laid on plain asphalt";
+    EXPECT_TRUE(skies.count(kFloorPageOvercastSky)) << "no line lies under the overcast sky";
 }
 
 TEST(DefaultGraphics, ToolWritesASetTheSheetCommandReads)

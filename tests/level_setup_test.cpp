@@ -12,9 +12,14 @@
 #include "act2/states.h"
 #include "agent/agent.h"
 #include "agent/status.h"
+#include "ca/ca.h"
 #include "game/game.h"
+#include "game/setup.h"
+#include "main/params.h"
 #include "play/doactor.h"
 #include "support/level_fixture.h"
+#include "support/play_dataset.h"
+#include "support/sample_dataset.h"
 #include "support/test_support.h"
 
 namespace
@@ -554,4 +559,38 @@ TEST(LevelSetup, EveryCodeInOneFullLevelSetsUpAndRuns)
             DoActor(obj);
     }
     EXPECT_EQ(objcount, counted);
+}
+
+// A level must have exactly one player start. Without one the game used to
+// play the level from inside a wall; with two, from the last one found. It
+// now stops before anything is built, naming the level (its name as stored,
+// with bytes that do not print shown as \xNN).
+TEST(LevelSetup, ALevelWithoutExactlyOnePlayerStartStopsTheGame)
+{
+    datakit::DataSet set = PlayDataSet();
+    LevelPlan none, two, one;
+    two.Object(5, 5) = OBJ_START_NORTH;
+    two.Object(9, 9) = OBJ_START_WEST;
+    one.Object(5, 5) = OBJ_START_SOUTH;
+    AddLevel(set, 0, none, "Empty Hall");
+    AddLevel(set, 13, two, std::string("Twin\tGates"));
+    AddLevel(set, 2, one, "Fine");
+    TempDir dir;
+    WritePlayDataSet(set, dir.path());
+    ScopedChdir inside(dir.path());
+    std::strcpy(extension, "kq6");
+    std::strcpy(graphext, "kq6");
+    CAL_SetupMapFile();
+
+    std::memset(&gamestate, 0, sizeof(gamestate));
+    gamestate.levelnum = 0;
+    EXPECT_QUIT(SetupGameLevel(), "Level 0 (\"Empty Hall\") has no player start!");
+    gamestate.levelnum = 13;
+    EXPECT_QUIT(SetupGameLevel(),
+                "Level 13 (\"Twin\\x09Gates\") has 2 player starts; a level needs exactly one!");
+    gamestate.levelnum = 2;
+    SetupGameLevel();
+    EXPECT_EQ(CountPlayerStarts(), 1);
+    EXPECT_EQ(player->tilex, 5);
+    CA_Shutdown();
 }

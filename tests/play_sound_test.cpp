@@ -139,8 +139,8 @@ TEST(PlaySound, TheLevelsMusicPlaysAndAShotIsHeardOverIt)
             peak = std::max(peak, Rms(s.left, f, f + tenth));
         return peak;
     };
-    size_t from = startAt / 2 + 22050 / 5; // the music under way
-    size_t shot = shotAt / 2;
+    size_t from = startAt / DISK_FRAME_BYTES + 22050 / 5; // the music under way
+    size_t shot = shotAt / DISK_FRAME_BYTES;
     ASSERT_GT(shot, from + 10 * tenth);
     ASSERT_GT(s.frames(), shot + 6 * tenth);
 

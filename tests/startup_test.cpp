@@ -1,6 +1,7 @@
 // Start-up: command-line splitting and options, the help text, data-set
 // detection and the file names it completes, and how the program reports
 // why it stopped.
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -136,11 +137,28 @@ TEST(CommandLine, AcceptedOptions)
     EXPECT_TRUE(param_goodtimes);
 
     ResetParameters();
-    Parse({"--resf", "333", "201", "--baby", "--tedlevel", "abc"});
+    Parse({"--resf", "333", "201", "--baby", "--tedlevel", "0"});
     EXPECT_EQ(screenWidth, 333u);
     EXPECT_EQ(screenHeight, 201u);
     EXPECT_EQ(param_difficulty, 0);
-    EXPECT_EQ(param_tedlevel, 0); // text that is not a number reads as 0
+    EXPECT_EQ(param_tedlevel, 0);
+
+    // The far ends of every range are taken.
+    ResetParameters();
+    Parse({"--resf", "16383", "16383", "--tedlevel", "59", "--samplerate", "192000",
+           "--audiobuffer", "32768", "--joystickhat", "-1", "--mission", "-7"});
+    EXPECT_EQ(screenWidth, 16383u);
+    EXPECT_EQ(screenHeight, 16383u);
+    EXPECT_EQ(param_tedlevel, 59);
+    EXPECT_EQ(param_samplerate, 192000);
+    EXPECT_EQ(param_audiobuffer, 32768);
+    EXPECT_EQ(param_joystickhat, -1);
+    EXPECT_EQ(param_mission, -7);
+    ResetParameters();
+    Parse({"--samplerate", "8000", "--audiobuffer", "128", "--res", "320", "240"});
+    EXPECT_EQ(param_samplerate, 8000);
+    EXPECT_EQ(param_audiobuffer, 128);
+    EXPECT_EQ(screenHeight, 240u);
 }
 
 TEST(CommandLine, AudioBufferFollowsSampleRate)
@@ -156,7 +174,9 @@ TEST(CommandLine, AudioBufferFollowsSampleRate)
         {{"--samplerate", "22050", "--audiobuffer", "1024"}, 1024},
         {{"--audiobuffer", "1024", "--samplerate", "22050"}, 1024},
         {{"--samplerate", "48000"}, 2048}, // beyond the formula: a safe size
-        {{"--samplerate", "0"}, 2048},
+        {{"--samplerate", "192000"}, 2048},
+        {{"--samplerate", "8000"}, 8192},  // a power of two, not 2048 x 5
+        {{"--samplerate", "16000"}, 4096}, // not 2048 x 2.75
     };
     for (const auto& c : cases)
     {
@@ -248,11 +268,41 @@ TEST(GameBinary, HelpAndOptionErrors)
         {{"--bits", "12"}, "Screen color depth must be 8, 16, 24, or 32!\n\n"},
         {{"--tedlevel"}, "The tedlevel option is missing the level argument!\n\n"},
         {{"--unknown"}, "\n"},
+        // Every number is read in full and must lie in its range: sample
+        // rates of 1, -1 or 2^31 - 1 used to crash, hang or abort the game,
+        // large screens to corrupt its memory, levels to be cut to 16 bits.
+        {{"--samplerate", "1"}, "The sample rate must be between 8000 and 192000 Hz!\n\n"},
+        {{"--samplerate", "-1"}, "The sample rate must be between 8000 and 192000 Hz!\n\n"},
+        {{"--samplerate", "2147483647"}, "The sample rate must be between 8000 and 192000 Hz!\n\n"},
+        {{"--samplerate", "99999999999"},
+         "The sample rate must be between 8000 and 192000 Hz!\n\n"},
+        {{"--samplerate", "44100Hz"}, "The sample rate must be between 8000 and 192000 Hz!\n\n"},
+        {{"--samplerate", " 44100"}, "The sample rate must be between 8000 and 192000 Hz!\n\n"},
+        {{"--audiobuffer", "1000"},
+         "The audio buffer size must be a power of two from 128 to 32768!\n\n"},
+        {{"--audiobuffer", "65536"},
+         "The audio buffer size must be a power of two from 128 to 32768!\n\n"},
+        {{"--audiobuffer", "0"},
+         "The audio buffer size must be a power of two from 128 to 32768!\n\n"},
+        {{"--tedlevel", "60"}, "The level must be between 0 and 59!\n\n"},
+        {{"--tedlevel", "65536"}, "The level must be between 0 and 59!\n\n"},
+        {{"--tedlevel", "2147483647"}, "The level must be between 0 and 59!\n\n"},
+        {{"--tedlevel", "-1"}, "The level must be between 0 and 59!\n\n"},
+        {{"--tedlevel", "3rd"}, "The level must be between 0 and 59!\n\n"},
+        {{"--res", "16640", "10400"}, "Screen width must be at most 16383!\n\n"},
+        {{"--resf", "100000", "200"}, "Screen width must be at most 16383!\n\n"},
+        {{"--resf", "320", "2147483647"}, "Screen height must be at most 16383!\n\n"},
+        {{"--resf", "640x", "400"}, "Screen width must be at least 320!\n\n"},
+        {{"--bits", "16bit"}, "Screen color depth must be 8, 16, 24, or 32!\n\n"},
+        {{"--joystick", "first"}, "The joystick index must be a whole number of at least -1!\n\n"},
+        {{"--joystickhat", "-2"},
+         "The joystickhat index must be a whole number of at least -1!\n\n"},
+        {{"--mission", "two"}, "The mission must be a whole number!\n\n"},
     };
     for (const auto& c : cases)
     {
         RunResult r = RunGame(c.args, work.path());
-        SCOPED_TRACE(c.args[0]);
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
         EXPECT_EQ(r.exitCode, 1);
         ASSERT_TRUE(r.stdoutTxtExists);
         ASSERT_EQ(r.stdoutTxt.rfind(c.before + "Brenmoor v1.6 r232\n", 0), 0u) << r.stdoutTxt;
@@ -287,6 +337,56 @@ TEST(GameBinary, KeepsTheTerminalWhenOutputFilesCannotBeMade)
     EXPECT_NE(r.output.find("Screen color depth must be 8, 16, 24, or 32!\n\nBrenmoor v1.6 r232"),
               std::string::npos)
         << r.output;
+}
+
+// A disk that is full: stdout.txt (or stderr.txt) can be made but takes
+// nothing. The exit step used to find the file empty, delete it and show
+// nothing at all, not even the help text for a wrong option; it now shows
+// the text the file could not take.
+TEST(GameBinary, MessagesReachTheTerminalWhenTheOutputFileIsFull)
+{
+    for (bool errorsFull : {false, true})
+    {
+        SCOPED_TRACE(errorsFull ? "both files full" : "stdout.txt full");
+        TempDir bin, work;
+        std::string exe = bin.file("brenmoor");
+        ASSERT_EQ(std::system(("cp '" + std::string(BRENMOOR_BINARY) + "' '" + exe + "'").c_str()),
+                  0);
+        ASSERT_EQ(symlink("/dev/full", bin.file("stdout.txt").c_str()), 0);
+        if (errorsFull)
+        {
+            ASSERT_EQ(symlink("/dev/full", bin.file("stderr.txt").c_str()), 0);
+        }
+        ToolResult r = RunTool(exe, {"--bits", "7"}, work.path());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.output.rfind("Brenmoor:\nScreen color depth must be 8, 16, 24, or 32!\n\n"
+                                 "Brenmoor v1.6 r232\n",
+                                 0),
+                  0u)
+            << r.output;
+        EXPECT_NE(r.output.find(kUsage), std::string::npos) << r.output;
+
+        r = RunTool(exe, {"--nosound"}, work.path());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.output, "Brenmoor: NO KESTRATH 3-D DATA FILES to be found!\n");
+    }
+}
+
+// SDL is brought up without its crash handler, for the devices as for the
+// base: the handler shut SDL down inside the crash, and closing a sound
+// device that had stopped answering then waited for ever.
+TEST(Platform, TheDevicesComeUpWithoutACrashHandler)
+{
+    const int signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGQUIT, SIGPIPE};
+    struct sigaction before[5], after[5];
+    for (int i = 0; i < 5; i++)
+        ASSERT_EQ(sigaction(signals[i], nullptr, &before[i]), 0);
+    PL_StartDevices(false);
+    for (int i = 0; i < 5; i++)
+    {
+        ASSERT_EQ(sigaction(signals[i], nullptr, &after[i]), 0);
+        EXPECT_EQ(after[i].sa_handler, before[i].sa_handler) << "signal " << signals[i];
+    }
 }
 
 TEST(ExitCleanUp, ShowsDeletesOrLeavesTheOutputFiles)

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "audio/soundfile.h"
+
 struct Mix_Chunk;
 
 // One cached effect: the decoded chunk and a copy of its name. Both are null
@@ -19,13 +21,16 @@ struct sample
 constexpr int ASM_MAXCHANNELS = 256; // the pool never grows past this
 
 bool ASM_IsOpen();
-// Opens the device (8-bit stereo at `frequency`, `chunksize` sample
-// frames per mixing buffer) with `origchannels` channels that may grow to
-// `maxchannels`. False when already open, the counts make no sense or the
-// device will not open.
+// Opens the device (16-bit signed stereo in the machine's byte order at
+// `frequency`, `chunksize` sample frames per mixing buffer) with
+// `origchannels` channels that may grow to `maxchannels`. False when already
+// open, the counts or the rate make no sense (MIN_SAMPLERATE..MAX_SAMPLERATE,
+// MIN_AUDIOBUFFER..MAX_AUDIOBUFFER) or the device will not open.
 bool ASM_Open(int frequency, int origchannels, int maxchannels, int chunksize, uint8_t sndvol,
               uint8_t musvol, bool reverse);
 void ASM_Close();
+// The rate the open device runs at; 0 while it is closed.
+int ASM_DeviceRate();
 // Closes the device and puts the channels, volumes and panning back as the
 // program was loaded.
 void ASM_ResetState();
@@ -42,7 +47,11 @@ bool ASM_ChannelInUse(int channel);
 void ASM_SetChannelDoneHandler(void (*handler)(int channel));
 
 void ASM_HaltSound();
-bool ASM_PlayMusic(const char* path);
+// Plays the music file at path, looping, in place of the music before. The
+// file is read whole and checked first (SD_CheckMusic); false when the device
+// is closed or the file is missing, refused or will not play, and then
+// `problem` (when given) says why, or is empty for a missing file.
+bool ASM_PlayMusic(const char* path, soundproblem* problem = nullptr);
 void ASM_PauseMusic();
 void ASM_ResumeMusic();
 
@@ -53,7 +62,12 @@ uint8_t ASM_MusicVolume();
 // Swaps left and right of the whole mixed output.
 void ASM_ReverseStereo(bool reverse);
 
-sample ASM_Cache(const char* path, const char* name);
+// Loads the WAV file at path as an effect. The file is read whole and
+// checked first (SD_CheckWave, against the device's rate); an empty sample
+// when the device is closed or the file is missing, refused or will not
+// load, and then `problem` (when given) says why, or is empty for a missing
+// file.
+sample ASM_Cache(const char* path, const char* name, soundproblem* problem = nullptr);
 void ASM_Uncache(sample& s);
 int ASM_PlaySound(sample& s, int angle, uint8_t distance, bool loop);
 void ASM_StopChannel(int channel);

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "main/params.h"
 #include "main/quit.h"
 
 namespace
@@ -32,6 +33,11 @@ constexpr uint8_t VOLUME_AT_LOAD = 128;
 uint8_t sndvol = VOLUME_AT_LOAD, musvol = VOLUME_AT_LOAD;
 bool reversemode;
 Mix_Music* music;
+// The music file's bytes and the stream the mixer reads them through, kept
+// while the piece plays.
+uint8_t* musicbytes;
+SDL_RWops* musicrw;
+int devicerate;
 
 // Panning last set on each channel, so it can be read back.
 uint8_t chanpanleft[ASM_MAXCHANNELS], chanpanright[ASM_MAXCHANNELS];
@@ -67,6 +73,18 @@ void FreeMusic()
         Mix_FreeMusic(music);
         music = nullptr;
     }
+    if (musicrw)
+        SDL_RWclose(musicrw);
+    musicrw = nullptr;
+    std::free(musicbytes);
+    musicbytes = nullptr;
+}
+
+// Fills in why the mixer would not take a file, when the caller asked.
+void MixerRefused(soundproblem* problem, const char* what)
+{
+    if (problem)
+        std::snprintf(problem->text, sizeof(problem->text), "%s (%s)", what, Mix_GetError());
 }
 
 bool ValidChannel(int channel)
@@ -90,12 +108,29 @@ bool ASM_Open(int frequency, int origchans, int maxchans, int chunksize, uint8_t
     // open never leaves the device held with nobody to close it.
     if (maxchans > ASM_MAXCHANNELS || origchans > maxchans || origchans < 0)
         return false;
+    // Outside these the device misbehaves: at a rate of 1 the mixer crashes,
+    // at -1 closing it never returns.
+    if (frequency < MIN_SAMPLERATE || frequency > MAX_SAMPLERATE || chunksize < MIN_AUDIOBUFFER ||
+        chunksize > MAX_AUDIOBUFFER)
+        return false;
 
     ChooseMidiPatches();
-    // Unsigned rather than signed 8-bit samples: the mixer's panning of
-    // signed 8-bit sound turns it into noise.
-    if (Mix_OpenAudio(frequency, AUDIO_U8, 2, chunksize) < 0)
+    // 16-bit samples, as the sound and music files have them: at 8 bits a
+    // quiet effect or music at its usual level sits near the noise floor,
+    // heard as hiss.
+    if (Mix_OpenAudio(frequency, AUDIO_S16SYS, 2, chunksize) < 0)
         return false;
+    // The rate the device really runs at is what effects are converted to;
+    // the checks of the sound files count on it being in range.
+    int obtained = 0, outchannels = 0;
+    Uint16 outformat = 0;
+    if (!Mix_QuerySpec(&obtained, &outformat, &outchannels) || obtained < MIN_SAMPLERATE ||
+        obtained > MAX_SAMPLERATE)
+    {
+        Mix_CloseAudio();
+        return false;
+    }
+    devicerate = obtained;
 
     Mix_AllocateChannels(origchans);
     ClearChannels();
@@ -121,6 +156,12 @@ void ASM_Close()
     deviceopen = false;
     reversemode = false;
     origchannels = maxchannels = lastchan = 0;
+    devicerate = 0;
+}
+
+int ASM_DeviceRate()
+{
+    return deviceopen ? devicerate : 0;
 }
 
 void ASM_ResetState()
@@ -193,14 +234,36 @@ void ASM_HaltSound()
     ASM_AdjustChannels(0);
 }
 
-bool ASM_PlayMusic(const char* path)
+bool ASM_PlayMusic(const char* path, soundproblem* problem)
 {
+    soundproblem local;
+    if (!problem)
+        problem = &local;
+    problem->text[0] = 0;
     if (!deviceopen)
         return false;
     FreeMusic();
-    music = Mix_LoadMUS(path);
-    if (!music)
+    // The mixer sees only the bytes read and checked here, never the path:
+    // opened by name, a folder would be sized as 2^63 bytes.
+    size_t size;
+    musicbytes = SD_ReadSoundFile(path, &size, problem);
+    if (!musicbytes)
         return false;
+    musickind kind = SD_CheckMusic(musicbytes, size, problem);
+    if (kind == music_refused)
+    {
+        FreeMusic();
+        return false;
+    }
+    musicrw = SDL_RWFromConstMem(musicbytes, static_cast<int>(size));
+    if (musicrw)
+        music = Mix_LoadMUSType_RW(musicrw, kind == music_ogg ? MUS_OGG : MUS_MID, 0);
+    if (!music)
+    {
+        MixerRefused(problem, "will not play");
+        FreeMusic();
+        return false;
+    }
     Mix_VolumeMusic(musvol);
     return Mix_PlayMusic(music, -1) == 0;
 }
@@ -243,15 +306,30 @@ void ASM_ReverseStereo(bool reverse)
         Mix_SetReverseStereo(MIX_CHANNEL_POST, reverse ? 1 : 0);
 }
 
-sample ASM_Cache(const char* path, const char* name)
+sample ASM_Cache(const char* path, const char* name, soundproblem* problem)
 {
+    soundproblem local;
+    if (!problem)
+        problem = &local;
+    problem->text[0] = 0;
     sample s{nullptr, nullptr};
     if (!deviceopen)
         return s;
-    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
-    if (!rw)
+    // The mixer's own reader trusts the header: it is given only bytes that
+    // passed the check, and never the path.
+    size_t size;
+    uint8_t* bytes = SD_ReadSoundFile(path, &size, problem);
+    if (!bytes)
         return s;
-    s.chunk = Mix_LoadWAV_RW(rw, 1);
+    if (SD_CheckWave(bytes, size, static_cast<uint32_t>(devicerate), problem))
+    {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+        if (rw)
+            s.chunk = Mix_LoadWAV_RW(rw, 1);
+        if (!s.chunk)
+            MixerRefused(problem, "will not load");
+    }
+    std::free(bytes);
     if (!s.chunk)
         return s;
     size_t len = std::strlen(name) + 1;

@@ -40,9 +40,25 @@ soundpos channelSoundPos[ASM_MAXCHANNELS];
 namespace
 {
 
+// Whether the log has had its line about an effect's or a piece's file: the
+// effects are loaded again at every level, and the line is said once.
+bool soundreported[NUMSOUNDS];
+bool musicreported[NUMMUSICS];
+
 bool ValidSound(int sound)
 {
     return sound >= 0 && sound < NUMSOUNDS;
+}
+
+// One line in the log naming a file that is there but cannot be played; a
+// missing file says nothing.
+void ReportRefused(bool& reported, const char* path, const soundproblem& problem)
+{
+    if (reported || !problem.text[0])
+        return;
+    reported = true;
+    std::printf("%s %s; it stays silent.\n", path, problem.text);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -72,6 +88,10 @@ void SD_Startup()
     ASM_SetChannelDoneHandler(SD_ChannelDone);
     for (auto& s : ASM_Audiosegs)
         s = sample{nullptr, nullptr};
+    for (bool& r : soundreported)
+        r = false;
+    for (bool& r : musicreported)
+        r = false;
     for (auto& p : channelSoundPos)
         p.valid = 0;
 }
@@ -98,6 +118,10 @@ void SD_ResetState()
         p.valid = 0;
         p.x = p.y = 0;
     }
+    for (bool& r : soundreported)
+        r = false;
+    for (bool& r : musicreported)
+        r = false;
 }
 
 bool SD_SetSoundMode(SDMode mode)
@@ -147,7 +171,10 @@ bool CA_CacheAudioChunk(int sound)
         return true;
     char path[64];
     std::snprintf(path, sizeof(path), "%s%s", sounddir, ASM_Soundnames[sound]);
-    ASM_Audiosegs[sound] = ASM_Cache(path, ASM_Soundnames[sound]);
+    soundproblem problem;
+    ASM_Audiosegs[sound] = ASM_Cache(path, ASM_Soundnames[sound], &problem);
+    if (!ASM_Audiosegs[sound].chunk)
+        ReportRefused(soundreported[sound], path, problem);
     return true;
 }
 
@@ -221,7 +248,9 @@ void SD_StartMusic(int music)
         return;
     char path[64];
     std::snprintf(path, sizeof(path), "%s%s", musicdir, ASM_Musicnames[music]);
-    ASM_PlayMusic(path);
+    soundproblem problem;
+    if (!ASM_PlayMusic(path, &problem))
+        ReportRefused(musicreported[music], path, problem);
 }
 
 void SD_MusicOn()

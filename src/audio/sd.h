@@ -61,8 +61,10 @@ bool SD_SetMusicMode(SMMode mode);
 bool SD_SndIsOn();
 bool SD_MusIsOn();
 
-// Loads one effect (false for a number past the last effect); a missing or
-// unreadable file leaves that effect silent.
+// Loads one effect (false for a number past the last effect); a missing,
+// unreadable or malformed file leaves that effect silent. A file that is
+// there but cannot be played gets one line in the log, once a run; a
+// missing one none. The same holds for music (SD_StartMusic).
 bool CA_CacheAudioChunk(int sound);
 // Loads every effect not loaded yet, retrying those that failed before.
 void CA_LoadAllSounds();

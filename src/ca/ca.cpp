@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "main/openfile.h"
 #include "main/quit.h"
 #include "main/records.h"
 
@@ -37,6 +38,10 @@ void CA_ResetState()
 
 void CA_CannotOpen(const char* name)
 {
+    // A folder (or anything else) in place of a data file is named for what
+    // it is: opened as a file it would give a nonsense size.
+    if (IsNotAFile(name))
+        Quit("%s is not a file!\n", name);
     Quit("Can't open %s!\n", name);
 }
 
@@ -49,7 +54,7 @@ uint16_t READWORD(const uint8_t*& ptr)
 
 FILE* CAL_OpenRead(const char* name)
 {
-    FILE* f = std::fopen(name, "rb");
+    FILE* f = OpenRegularFile(name);
     if (!f)
         CA_CannotOpen(name);
     return f;
@@ -78,7 +83,7 @@ bool CA_LoadFile(const char* filename, void** ptr, int32_t* length)
     *ptr = nullptr;
     if (length)
         *length = 0;
-    FILE* f = std::fopen(filename, "rb");
+    FILE* f = OpenRegularFile(filename);
     if (!f)
         return false;
     long size = CAL_FileSize(f);

@@ -77,6 +77,8 @@ const char* CAL_HuffExpand(const uint8_t* source, uint8_t* dest, int32_t length,
                            const huffnode* hufftable, int32_t sourcelength);
 
 uint16_t READWORD(const uint8_t*& ptr);
+// Stops with "Can't open NAME!", or "NAME is not a file!" when something
+// other than a regular file stands there.
 [[noreturn]] void CA_CannotOpen(const char* name);
 
 void CAL_SetupGrFile();
@@ -94,7 +96,7 @@ bool CAL_ExpandScreen(int chunk, uint8_t* dest64000);
 // Reads a whole file into a new block (freed by the caller with free()),
 // with one zero byte after the file's bytes so text always has an end;
 // `length`, when given, receives the number of bytes read. False, with *ptr
-// null, when the file cannot be opened or is empty.
+// null, when the file cannot be opened, is not a regular file or is empty.
 bool CA_LoadFile(const char* filename, void** ptr, int32_t* length = nullptr);
 // Writes a block into a file, creating it when missing; an existing file is
 // not truncated first. False when the file cannot be opened or nothing was

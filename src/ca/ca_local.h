@@ -11,8 +11,8 @@
 // Compressed planes and chunks of up to BUFFERSIZE bytes are read here.
 extern uint8_t bufferseg[BUFFERSIZE];
 
-// Opens a data file for binary reading; a missing file ends the game through
-// CA_CannotOpen.
+// Opens a data file for binary reading; a missing file, or anything but a
+// regular file in its place, ends the game through CA_CannotOpen.
 FILE* CAL_OpenRead(const char* name);
 // Size of an open file in bytes (-1 when it cannot be found).
 long CAL_FileSize(FILE* f);

@@ -12,8 +12,10 @@
 #include "act2/act2.h"
 #include "agent/agent.h"
 #include "agent/status.h"
+#include "ca/ca.h"
 #include "draw/message.h"
 #include "game/demo.h"
+#include "main/quit.h"
 #include "main/records.h"
 #include "state/state.h"
 #include "us_1/us.h"
@@ -286,6 +288,49 @@ uint16_t AmbushAreaCode(int tilex, int tiley)
             code = WallPlane(x, y);
     }
     return code;
+}
+
+int CountPlayerStarts()
+{
+    int starts = 0;
+    for (int i = 0; i < MAPAREA; i++)
+    {
+        uint16_t code = mapsegs[1][i];
+        if (code >= OBJ_START_NORTH && code <= OBJ_START_WEST)
+            starts++;
+    }
+    return starts;
+}
+
+void CheckPlayerStart(int mapnum)
+{
+    int starts = CountPlayerStarts();
+    if (starts == 1)
+        return;
+    // The level's name as its header holds it, with what is not printable
+    // shown as \xNN, so the message stays one plain line.
+    char name[4 * sizeof(maptype::name) + 1] = "";
+    if (mapnum >= 0 && mapnum < NUMMAPS && mapheaderseg[mapnum])
+    {
+        const char* raw = mapheaderseg[mapnum]->name;
+        size_t len = 0;
+        while (len < sizeof(maptype::name) && raw[len])
+            len++;
+        char* out = name;
+        for (size_t i = 0; i < len; i++)
+        {
+            unsigned char c = static_cast<unsigned char>(raw[i]);
+            if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"')
+                *out++ = static_cast<char>(c);
+            else
+                out += std::snprintf(out, 5, "\\x%02X", c);
+        }
+        *out = 0;
+    }
+    if (starts == 0)
+        Quit("Level %i (\"%s\") has no player start!", mapnum, name);
+    Quit("Level %i (\"%s\") has %i player starts; a level needs exactly one!", mapnum, name,
+         starts);
 }
 
 void ScanInfoPlane()

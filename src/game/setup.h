@@ -19,6 +19,12 @@ void SetupLevelStart();
 void SetupLevelFromMap();
 // Walks the object plane and spawns what each code asks for.
 void ScanInfoPlane();
+// The number of player starts on the object plane now in mapsegs.
+int CountPlayerStarts();
+// Stops the game with a message naming map `mapnum` unless the object plane
+// now in mapsegs has exactly one player start: without one the view would
+// stand inside a wall, and with two the last one found would win.
+void CheckPlayerStart(int mapnum);
 
 // The wall-plane code an ambush spot takes: the area code of a neighbouring
 // floor tile (east, north, south, west, the last one found winning), or the

@@ -12,6 +12,7 @@ void SetupGameLevel()
     SetupLevelStart();
 
     CA_CacheMap(gamestate.levelnum + 10 * gamestate.episode);
+    CheckPlayerStart(mapon);
     mapon -= 10 * gamestate.episode;
 
     SetupLevelFromMap();

@@ -12,6 +12,7 @@
 #include "in/in.h"
 #include "inter/inter.h"
 #include "main/bytes.h"
+#include "main/openfile.h"
 #include "main/params.h"
 #include "main/records_io.h"
 #include "main/replacefile.h"
@@ -46,7 +47,7 @@ void WriteTable(ByteWriter& w, const int32_t* t, int n)
 // end is taken for a setting.
 bool LoadImage(uint8_t image[CONFIG_BYTES])
 {
-    FILE* f = std::fopen(configname, "rb");
+    FILE* f = OpenRegularFile(configname);
     if (!f)
         return false;
     size_t got = std::fread(image, 1, CONFIG_BYTES, f);

@@ -34,20 +34,25 @@
 namespace
 {
 
-// Decimal integer; text that is not a number reads as 0, and a number
-// beyond 32 bits is held at the nearest limit.
-int32_t ReadNumber(const char* text)
+// A whole decimal number, read in full: an optional minus sign and digits,
+// nothing before or after them, within 32 bits. Text that is not one is
+// refused (it used to read as 0, or as its leading digits).
+bool ReadNumber(const char* text, int32_t* value)
 {
+    if (!(*text == '-' || (*text >= '0' && *text <= '9')))
+        return false;
     errno = 0;
     char* end;
     long v = std::strtol(text, &end, 10);
-    if (end == text)
-        return 0;
-    if (v > INT32_MAX)
-        return INT32_MAX;
-    if (v < INT32_MIN)
-        return INT32_MIN;
-    return static_cast<int32_t>(v);
+    if (end == text || *end || errno == ERANGE || v > INT32_MAX || v < INT32_MIN)
+        return false;
+    *value = static_cast<int32_t>(v);
+    return true;
+}
+
+bool IsPowerOfTwo(int32_t v)
+{
+    return v > 0 && (v & (v - 1)) == 0;
 }
 
 void PrintHelp()
@@ -115,17 +120,28 @@ void CheckParameters(int argc, char** argv)
     bool hasError = false, showHelp = false;
     bool sampleRateGiven = false, audioBufferGiven = false;
 
-    // An option with one argument takes the next one when it exists.
-    auto takeOne = [&](int& i, const char* missing, int32_t& into)
+    // An option with one argument takes the next one when it exists. The
+    // argument must be a whole number within [lo, hi] (and pass `valid`,
+    // when given); otherwise the option's message is printed and `into`
+    // keeps its value.
+    auto takeOne = [&](int& i, const char* missing, int32_t& into, int32_t lo, int32_t hi,
+                       const char* invalid, bool (*valid)(int32_t) = nullptr)
     {
-        if (i + 1 < argc)
+        if (i + 1 >= argc)
         {
-            into = ReadNumber(argv[++i]);
-            return true;
+            std::printf("%s", missing);
+            hasError = true;
+            return false;
         }
-        std::printf("%s", missing);
-        hasError = true;
-        return false;
+        int32_t v;
+        if (!ReadNumber(argv[++i], &v) || v < lo || v > hi || (valid && !valid(v)))
+        {
+            std::printf(invalid, lo, hi);
+            hasError = true;
+            return false;
+        }
+        into = v;
+        return true;
     };
 
     for (int i = 1; i < argc; i++)
@@ -144,7 +160,8 @@ void CheckParameters(int argc, char** argv)
         else if (!std::strcmp(arg, "--nowait"))
             param_nowait = true;
         else if (!std::strcmp(arg, "--tedlevel"))
-            takeOne(i, "The tedlevel option is missing the level argument!\n", param_tedlevel);
+            takeOne(i, "The tedlevel option is missing the level argument!\n", param_tedlevel, 0,
+                    MAX_TEDLEVEL, "The level must be between %i and %i!\n");
         else if (!std::strcmp(arg, "--windowed"))
             fullscreen = false;
         else if (!std::strcmp(arg, "--res") || !std::strcmp(arg, "--resf"))
@@ -159,55 +176,79 @@ void CheckParameters(int argc, char** argv)
                 hasError = true;
                 continue;
             }
-            int32_t w = ReadNumber(argv[++i]);
-            int32_t h = ReadNumber(argv[++i]);
+            // Text that is not a number is no size: it gets the message of
+            // a size that is too small.
+            int32_t w = 0, h = 0;
+            bool wread = ReadNumber(argv[++i], &w);
+            bool hread = ReadNumber(argv[++i], &h);
+            if (!wread)
+                w = 0;
+            if (!hread)
+                h = 0;
+            bool sizeError = false;
             if (anySize)
             {
-                if (w < 320)
+                if (w < MIN_SCREENWIDTH)
                 {
                     std::printf("Screen width must be at least 320!\n");
-                    hasError = true;
+                    sizeError = true;
                 }
-                if (h < 200)
+                if (h < MIN_SCREENHEIGHT)
                 {
                     std::printf("Screen height must be at least 200!\n");
-                    hasError = true;
+                    sizeError = true;
                 }
             }
             // A width of zero is a multiple of 320 too, but no screen; it
             // is refused with the same message.
-            else if (w < 320 || w % 320 != 0 || (h != w / 320 * 200 && h != w / 320 * 240))
+            else if (w < MIN_SCREENWIDTH || w % 320 != 0 ||
+                     (h != w / 320 * 200 && h != w / 320 * 240))
             {
                 std::printf("Screen size must be a multiple of 320x200 or 320x240!\n");
-                hasError = true;
+                sizeError = true;
             }
-            screenWidth = static_cast<uint32_t>(w);
-            screenHeight = static_cast<uint32_t>(h);
+            // The video layer holds no larger screen (its rows are counted
+            // in 16 bits); a larger one used to corrupt its memory.
+            if (w > MAX_SCREENSIZE)
+            {
+                std::printf("Screen width must be at most %i!\n", MAX_SCREENSIZE);
+                sizeError = true;
+            }
+            if (h > MAX_SCREENSIZE)
+            {
+                std::printf("Screen height must be at most %i!\n", MAX_SCREENSIZE);
+                sizeError = true;
+            }
+            hasError |= sizeError;
+            if (!sizeError)
+            {
+                screenWidth = static_cast<uint32_t>(w);
+                screenHeight = static_cast<uint32_t>(h);
+            }
         }
         else if (!std::strcmp(arg, "--bits"))
-        {
-            if (takeOne(i, "The bits option is missing the color depth argument!\n", screenBits))
-            {
-                if (screenBits != 8 && screenBits != 16 && screenBits != 24 && screenBits != 32)
-                {
-                    std::printf("Screen color depth must be 8, 16, 24, or 32!\n");
-                    hasError = true;
-                }
-            }
-        }
+            takeOne(i, "The bits option is missing the color depth argument!\n", screenBits, 8, 32,
+                    "Screen color depth must be 8, 16, 24, or 32!\n",
+                    [](int32_t b) { return b == 8 || b == 16 || b == 24 || b == 32; });
         else if (!std::strcmp(arg, "--joystick"))
-            takeOne(i, "The joystick option is missing the index argument!\n", param_joystickindex);
+            takeOne(i, "The joystick option is missing the index argument!\n", param_joystickindex,
+                    -1, INT32_MAX, "The joystick index must be a whole number of at least %i!\n");
         else if (!std::strcmp(arg, "--joystickhat"))
-            takeOne(i, "The joystickhat option is missing the index argument!\n",
-                    param_joystickhat);
+            takeOne(i, "The joystickhat option is missing the index argument!\n", param_joystickhat,
+                    -1, INT32_MAX,
+                    "The joystickhat index must be a whole number of at least %i!\n");
         else if (!std::strcmp(arg, "--samplerate"))
             sampleRateGiven |= takeOne(i, "The samplerate option is missing the rate argument!\n",
-                                       param_samplerate);
+                                       param_samplerate, MIN_SAMPLERATE, MAX_SAMPLERATE,
+                                       "The sample rate must be between %i and %i Hz!\n");
         else if (!std::strcmp(arg, "--audiobuffer"))
-            audioBufferGiven |= takeOne(i, "The audiobuffer option is missing the size argument!\n",
-                                        param_audiobuffer);
+            audioBufferGiven |= takeOne(
+                i, "The audiobuffer option is missing the size argument!\n", param_audiobuffer,
+                MIN_AUDIOBUFFER, MAX_AUDIOBUFFER,
+                "The audio buffer size must be a power of two from %i to %i!\n", IsPowerOfTwo);
         else if (!std::strcmp(arg, "--mission"))
-            takeOne(i, "The mission option is missing the mission argument!\n", param_mission);
+            takeOne(i, "The mission option is missing the mission argument!\n", param_mission,
+                    INT32_MIN, INT32_MAX, "The mission must be a whole number!\n");
         else if (!std::strcmp(arg, "--goodtimes"))
             param_goodtimes = true;
         else if (!std::strcmp(arg, "--ignorenumchunks"))

@@ -61,12 +61,18 @@ void CompleteName(char* name, const char* stem)
 
 // The help text writes the size as a division, but these are the sizes the
 // game has always used. Above 44100 Hz the ratio is 0, and at zero or below
-// it means nothing; both keep the 44100 Hz size.
+// it means nothing; both keep the 44100 Hz size. The ratio is taken down to
+// a power of two, as the device wants its buffer (at 8000 Hz the plain
+// product would be 10240).
 int32_t DerivedAudioBuffer(int32_t rate)
 {
     if (rate <= 0 || rate > DEFAULT_SAMPLERATE)
         return 2048;
-    return 2048 * (DEFAULT_SAMPLERATE / rate);
+    int32_t ratio = DEFAULT_SAMPLERATE / rate;
+    int32_t scale = 1;
+    while (scale * 2 <= ratio)
+        scale *= 2;
+    return 2048 * scale;
 }
 
 void ResetParameters()

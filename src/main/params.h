@@ -41,8 +41,22 @@ extern char endfilename[FILENAME_MAX_LEN];
 
 constexpr int32_t DEFAULT_SAMPLERATE = 44100;
 // The audio buffer a sample rate implies: 2048 bytes at 44100 Hz, 4096 at
-// 22050 Hz, 8192 at 11025 Hz.
+// 22050 Hz, 8192 at 11025 Hz (and 8192 at 8000 Hz: always a power of two).
 int32_t DerivedAudioBuffer(int32_t rate);
+
+// The ranges of the numeric options. The mixer device runs at 8000 to
+// 192000 Hz with a buffer of a power of two of 128 to 32768 sample frames
+// (the device counts them in 16 bits). A screen is at most 16383 pixels
+// each way: a row of the 32-bit display must fit the video layer's 16-bit
+// pitch. Levels are the map file's 60 slots.
+constexpr int32_t MIN_SAMPLERATE = 8000;
+constexpr int32_t MAX_SAMPLERATE = 192000;
+constexpr int32_t MIN_AUDIOBUFFER = 128;
+constexpr int32_t MAX_AUDIOBUFFER = 32768;
+constexpr int32_t MIN_SCREENWIDTH = 320;
+constexpr int32_t MIN_SCREENHEIGHT = 200;
+constexpr int32_t MAX_SCREENSIZE = 16383;
+constexpr int32_t MAX_TEDLEVEL = 59;
 
 // Restores every command-line setting and data-set name to its value at
 // program load (for tests that parse several command lines in one process).

@@ -12,6 +12,7 @@
 
 #include "ca/ca.h"
 #include "main/bytes.h"
+#include "main/openfile.h"
 #include "main/quit.h"
 #include "main/params.h"
 
@@ -66,7 +67,7 @@ void PM_Startup()
 
     char name[16];
     std::snprintf(name, sizeof(name), "vswap.%s", extension);
-    pagehandle = std::fopen(name, "rb");
+    pagehandle = OpenRegularFile(name);
     if (!pagehandle)
         CA_CannotOpen(name);
     if (std::fseek(pagehandle, 0, SEEK_END) != 0)

@@ -49,3 +49,6 @@ void PL_StartDevices(bool sound);
 // system wholly shut down, no redirected files named, the exit text allowed
 // to show. The standard streams are left where they are.
 void Win_ResetState();
+// The redirected streams' part of it (winmain.cpp): forgets the text kept
+// of what they wrote.
+void WinL_ResetStreamCopies();

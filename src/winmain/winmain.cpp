@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "main/quit.h"
@@ -24,6 +25,47 @@ char exeDir[4096];
 bool exeDirKnown;
 int originalStderr = -1; // the terminal's standard error, kept aside
 
+constexpr size_t SHOWN_BYTES = 16383; // the most of a file the exit step shows
+
+// A redirected stream writes through here into its file, and the text it is
+// given is kept as well, as far as the exit step would show it: on a full
+// disk the file takes nothing (or only a part), and the player is then
+// shown the text kept here instead of an empty or cut file.
+struct OutputCopy
+{
+    int fd;    // the stream's file
+    bool lost; // a write to the file failed: it lacks some of the text
+    size_t kept;
+    char text[SHOWN_BYTES + 1];
+};
+OutputCopy outcopy{STDOUT_FILENO, false, 0, {}};
+OutputCopy errcopy{STDERR_FILENO, false, 0, {}};
+
+ssize_t CopyingWrite(void* cookie, const char* buf, size_t size)
+{
+    OutputCopy* c = static_cast<OutputCopy*>(cookie);
+    size_t room = SHOWN_BYTES - c->kept;
+    size_t n = size < room ? size : room;
+    std::memcpy(c->text + c->kept, buf, n);
+    c->kept += n;
+    c->text[c->kept] = 0;
+    for (size_t done = 0; done < size;)
+    {
+        ssize_t w = write(c->fd, buf + done, size - done);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+        {
+            c->lost = true;
+            break;
+        }
+        done += static_cast<size_t>(w);
+    }
+    // Taken whole even when the file refused it, so the stream carries on
+    // and its text is still kept.
+    return static_cast<ssize_t>(size);
+}
+
 // Reads up to max bytes of a file; returns the count, or -1 when it cannot be
 // opened.
 long ReadHead(const char* path, char* buf, size_t max)
@@ -36,30 +78,57 @@ long ReadHead(const char* path, char* buf, size_t max)
     return static_cast<long>(n);
 }
 
-// Shows a redirected file's text, or deletes the file when it is empty.
-void ShowOrDelete(const char* path)
+// Shows a redirected file's text, or deletes the file when it is empty. When
+// the file could not take all its text, the kept text is shown instead.
+void ShowOrDelete(const char* path, const OutputCopy& copy)
 {
-    static char text[16384];
-    long n = ReadHead(path, text, sizeof(text) - 1);
-    if (n < 0)
-        return;
-    text[n] = 0;
+    static char text[SHOWN_BYTES + 1];
+    long n = ReadHead(path, text, SHOWN_BYTES);
     if (n == 0)
         std::remove(path);
-    else
+    if (copy.lost)
+    {
+        if (copy.kept > 0)
+            PL_MessageBox(BRENMOOR_TITLE, copy.text);
+        return;
+    }
+    if (n <= 0)
+        return;
+    text[n] = 0;
+    if (text[0]) // a file of zero bytes shows nothing
         PL_MessageBox(BRENMOOR_TITLE, text);
 }
 
-bool Redirect(FILE* stream, const char* path)
+// Sends a standard stream into the file at path: the file takes the
+// stream's descriptor, and the stream writes through a copy kept for the
+// exit step. False, with the stream left as it was, when the file cannot be
+// made.
+bool Redirect(FILE*& stream, OutputCopy& copy, const char* path)
 {
-    // Create the file first: freopen closes the stream even when it fails,
-    // and a player who cannot see why the game stopped is worse off than
-    // one who reads it in the terminal.
-    FILE* probe = std::fopen(path, "w");
-    if (!probe)
+    // Opened without waiting, so that a pipe in its place cannot hold the
+    // program up.
+    int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
         return false;
-    std::fclose(probe);
-    return std::freopen(path, "w", stream) != nullptr;
+    int flags = fcntl(fd, F_GETFL);
+    if (flags != -1)
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    cookie_io_functions_t io{nullptr, CopyingWrite, nullptr, nullptr};
+    FILE* through = fopencookie(&copy, "w", io);
+    if (!through || dup2(fd, copy.fd) < 0)
+    {
+        if (through)
+            std::fclose(through);
+        close(fd);
+        return false;
+    }
+    close(fd);
+    std::fflush(stream);
+    stream = through;
+    copy.lost = false;
+    copy.kept = 0;
+    copy.text[0] = 0;
+    return true;
 }
 
 } // namespace
@@ -149,16 +218,27 @@ void PL_RedirectOutputInto(const char* dir)
         std::snprintf(err, sizeof(err), "%s/stderr.txt", dir) >= static_cast<int>(sizeof(err)))
         return; // the folder's path is too long to name the files
 
-    if (Redirect(stdout, out))
+    if (Redirect(stdout, outcopy, out))
     {
         std::strcpy(stdoutPath, out);
         static char outbuf[512];
         std::setvbuf(stdout, outbuf, _IOLBF, sizeof(outbuf));
     }
-    if (Redirect(stderr, err))
+    if (Redirect(stderr, errcopy, err))
     {
         std::strcpy(stderrPath, err);
         std::setvbuf(stderr, nullptr, _IONBF, 0);
+    }
+}
+
+void WinL_ResetStreamCopies()
+{
+    OutputCopy* copies[] = {&outcopy, &errcopy};
+    for (OutputCopy* c : copies)
+    {
+        c->lost = false;
+        c->kept = 0;
+        c->text[0] = 0;
     }
 }
 
@@ -169,9 +249,9 @@ void cleanup_output()
     // After a normal quit the game's own output stays in stdout.txt,
     // untouched; only a stop with a message shows it.
     if (stdoutPath[0] && allowwindow)
-        ShowOrDelete(stdoutPath);
+        ShowOrDelete(stdoutPath, outcopy);
     if (stderrPath[0])
-        ShowOrDelete(stderrPath);
+        ShowOrDelete(stderrPath, errcopy);
 }
 
 void PL_MessageBox(const char* title, const char* text)

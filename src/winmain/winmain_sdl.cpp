@@ -46,7 +46,10 @@ void PL_StartDevices(bool sound)
 {
     // The Windows build selects its video driver and preloads DirectDraw
     // here; SDL picks the driver itself on other systems.
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
+    // Without SDL's crash handler here too, as for the base: it would shut
+    // SDL down inside the crash, and closing a stuck sound device there
+    // waits for ever. A crash ends the program at once.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | SDL_INIT_NOPARACHUTE) < 0)
     {
         std::printf("Unable to init SDL: %s\n", SDL_GetError());
         std::exit(1);
@@ -66,6 +69,7 @@ void Win_ResetState()
     SDL_Quit();
     stdoutPath[0] = stderrPath[0] = 0;
     allowwindow = true;
+    WinL_ResetStreamCopies();
     // The executable's folder and the terminal's standard error stay known:
     // neither changes while the process lives.
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -198,12 +199,15 @@ StereoStream ReadDiskAudio(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     StereoStream s;
-    s.left.reserve(bytes.size() / 2);
-    s.right.reserve(bytes.size() / 2);
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+    s.left.reserve(bytes.size() / 4);
+    s.right.reserve(bytes.size() / 4);
+    for (size_t i = 0; i + 3 < bytes.size(); i += 4)
     {
-        s.left.push_back(static_cast<float>(static_cast<unsigned char>(bytes[i])) - 128);
-        s.right.push_back(static_cast<float>(static_cast<unsigned char>(bytes[i + 1])) - 128);
+        int16_t left, right;
+        std::memcpy(&left, &bytes[i], 2);
+        std::memcpy(&right, &bytes[i + 2], 2);
+        s.left.push_back(left / 256.0f);
+        s.right.push_back(right / 256.0f);
     }
     return s;
 }

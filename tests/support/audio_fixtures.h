@@ -17,8 +17,11 @@ void WriteToneMidi(const std::string& path, int note, int program, double second
 // built in.
 bool WriteToneOgg(const std::string& path, double freq, double seconds, int rate);
 
-// What the disk audio driver wrote: unsigned 8-bit stereo, turned into
-// values around 0, one per sample and side.
+// What the disk audio driver wrote: signed 16-bit stereo in the machine's
+// byte order, one value per sample and side, scaled so that full scale is
+// 128 (an 8-bit step is 1.0; the 16-bit steps below it are kept).
+constexpr size_t DISK_FRAME_BYTES = 4; // one frame of the disk driver's output
+
 struct StereoStream
 {
     std::vector<float> left, right;

@@ -128,16 +128,17 @@ std::vector<FloorEntry> MakeFloors()
     // clang-format off
     const char* t[kFloorPageCount] = {
         "grey floor tiles", "chequered tiles", "wooden floorboards", "red carpet",
-        "blue carpet", "concrete floor", "asphalt with a road line", "dirt",
+        "blue carpet", "concrete floor", "asphalt", "dirt",
         "grass", "metal grating", "diamond plate", "cobblestones",
         "sand", "marble floor", "white lab tiles", "blood-stained concrete",
         "office ceiling tiles", "ceiling light panel", "concrete ceiling", "wooden beams",
-        "metal ceiling with vent", "cave rock ceiling", "night sky with stars", "cloudy dusk sky",
+        "metal ceiling with vent", "cave rock ceiling", "night sky with stars", "overcast night sky",
+        "asphalt with an east-west road line", "asphalt with a north-south road line",
     };
     // clang-format on
     std::vector<FloorEntry> v;
     for (int i = 0; i < kFloorPageCount; i++)
-        v.push_back({kFloorPageFirst + i, i >= 16, t[i]});
+        v.push_back({kFloorPageFirst + i, i >= kFloorCeilingFirst && i < kFloorCeilingEnd, t[i]});
     return v;
 }
 

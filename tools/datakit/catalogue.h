@@ -24,7 +24,17 @@ namespace datakit
 // eight door pages just below the sprites, the sprites, and a small
 // sound-information page at the end.
 constexpr int kFloorPageFirst = NUMWALLPAGES;
-constexpr int kFloorPageCount = 24;
+constexpr int kFloorPageCount = 26;
+// Textures 16..23 are made for ceilings, the others for floors.
+constexpr int kFloorCeilingFirst = 16;
+constexpr int kFloorCeilingEnd = 24;
+// Floor pages the level sources lay by name: plain asphalt for streets, and
+// the road's dashed centre line, one tile for each direction it runs.
+constexpr int kFloorPageAsphalt = kFloorPageFirst + 6;
+constexpr int kFloorPageRoadLineEW = kFloorPageFirst + 24;
+constexpr int kFloorPageRoadLineNS = kFloorPageFirst + 25;
+// The overcast night sky, the ceiling of the campaign's darker streets.
+constexpr int kFloorPageOvercastSky = kFloorPageFirst + 23;
 constexpr int kDoorPageFirst = kFloorPageFirst + kFloorPageCount;
 constexpr int kSpriteStart = kDoorPageFirst + NUMDOORPAGES;
 constexpr int kSoundStart = kSpriteStart + NUMSPRITES;

@@ -1,6 +1,7 @@
 // brenmoor-fuzz-seeds OUTDIR: writes a small seed corpus for every fuzz
 // target, made by the data kit from a tiny data set (and a few small
-// articles, the configuration and a saved game), into OUTDIR/<target>/.
+// articles, the configuration, sound files and a saved game), into
+// OUTDIR/<target>/.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "datakit/dataset.h"
 #include "main/config.h"
 #include "main/params.h"
+#include "datakit/sound/synth.h"
 #include "main/savegame.h"
 #include "savegame_world.h"
 
@@ -156,6 +158,19 @@ int main(int argc, char** argv)
     {
         std::string s(a);
         Write(out / "article" / ("seed" + std::to_string(n++)), Bytes(s.begin(), s.end()));
+    }
+
+    // Sound files: a short effect as the kit writes it (16-bit mono), a
+    // first byte before it choosing the device's rate, at each rate.
+    {
+        using namespace datakit::synth;
+        Bytes wav = EncodeWav(Osc(0.05, Const(440.0), Wave::Sine));
+        for (uint8_t rate = 0; rate < 3; rate++)
+        {
+            Bytes seed{rate};
+            seed.insert(seed.end(), wav.begin(), wav.end());
+            Write(out / "soundfile" / ("seed" + std::to_string(rate)), seed);
+        }
     }
 
     // The configuration file as the game writes it with its built-in

@@ -512,8 +512,12 @@ void BuildHuman(Scene& sc, const HumanStyle& s, const HumanPose& p)
     };
     AddEllipsoid(sc, TorsoPoint(f, {0, 0.735f * H, 0}, restPelvisY),
                  {chestW, 0.095f * H, 0.07f * H * (0.9f + 0.1f * bulk)}, shirt, f.torso);
+    // A heavy belly grows forward and down rather than out to the sides, so
+    // the heaviest build is round, not a disc about the waist.
+    float wide = bulk <= 1.45f ? bulk : 1.45f - (bulk - 1.45f) * 0.2f;
+    float deep = bulk <= 1.45f ? 1.0f : 1.0f + (bulk - 1.45f) * 0.9f;
     AddEllipsoid(sc, TorsoPoint(f, {0, 0.63f * H, 0.005f * H * bulk}, restPelvisY),
-                 {chestW * 0.82f * bulk, 0.085f * H, 0.065f * H * bulk}, shirt, f.torso);
+                 {chestW * 0.82f * wide, 0.085f * H * deep, 0.065f * H * bulk}, shirt, f.torso);
     if (female)
     {
         for (int i = -1; i <= 1; i += 2)
@@ -522,7 +526,7 @@ void BuildHuman(Scene& sc, const HumanStyle& s, const HumanPose& p)
     }
     // Belt and hips.
     AddEllipsoid(sc, TorsoPoint(f, {0, 0.56f * H, 0}, restPelvisY),
-                 {hipW * 1.02f * std::max(1.0f, bulk * 0.95f), 0.02f * H, 0.062f * H * bulk},
+                 {hipW * 1.02f * std::max(1.0f, wide * 0.95f), 0.02f * H, 0.062f * H * bulk},
                  Part(belt, kTorso, 0.2f), f.torso);
     AddEllipsoid(sc, f.pelvis + f.body * Vec3{0, 0.01f * H, 0}, {hipW, 0.055f * H, 0.06f * H},
                  Part(s.skirt ? s.shirt : pantsCol, kTorso), f.body);
@@ -575,16 +579,18 @@ void BuildHuman(Scene& sc, const HumanStyle& s, const HumanPose& p)
             // Eyes.
             if (!IsBlack(visor) && y > -0.05f && y < 0.3f && std::fabs(x) < 0.7f)
                 return visor;
-            if (y > 0.0f && y < 0.25f && std::fabs(std::fabs(x) - 0.34f) < 0.13f)
-                return masked ? Rgb{40, 40, 40} : Rgb{30, 24, 20};
-            if (y > 0.25f && y < 0.34f && std::fabs(std::fabs(x) - 0.34f) < 0.2f && !masked)
-                return Scale(hairCol, 0.8f);
+            // Eyes, brows, nose and mouth large and dark enough to show on a
+            // head a dozen pixels across: a face, not a blank.
+            if (y > -0.04f && y < 0.26f && std::fabs(std::fabs(x) - 0.34f) < 0.17f)
+                return masked ? Rgb{40, 40, 40} : Rgb{24, 18, 16};
+            if (y > 0.3f && y < 0.46f && std::fabs(std::fabs(x) - 0.36f) < 0.22f && !masked)
+                return Scale(hairCol, 0.6f);
             // Mouth.
-            float mh = 0.06f + 0.22f * mouth;
-            if (!masked && y < -0.38f && y > -0.42f - mh && std::fabs(x) < 0.24f + 0.08f * mouth)
-                return mouth > 0.3f ? Rgb{60, 10, 10} : Scale(base, 0.6f);
-            if (!masked && y < -0.02f && y > -0.22f && std::fabs(x) < 0.09f)
-                return Scale(base, 0.85f); // nose
+            float mh = 0.1f + 0.22f * mouth;
+            if (!masked && y < -0.36f && y > -0.42f - mh && std::fabs(x) < 0.28f + 0.08f * mouth)
+                return mouth > 0.3f ? Rgb{60, 10, 10} : Scale(base, 0.45f);
+            if (!masked && y < -0.02f && y > -0.26f && std::fabs(x) < 0.1f)
+                return Scale(base, 0.78f); // nose
         }
         return base;
     };
@@ -604,10 +610,12 @@ void BuildHuman(Scene& sc, const HumanStyle& s, const HumanPose& p)
         case Headgear::None:
             break;
         case Headgear::Helmet:
-            AddEllipsoid(sc, headC + headRot * Vec3{0, 0.02f * H, -0.004f * H},
-                         {hr * 1.08f, hr * 0.9f, hr * 1.08f}, Part(s.gear, kHead, 0.4f), headRot);
-            AddEllipsoid(sc, headC + headRot * Vec3{0, -0.004f * H, 0},
-                         {hr * 1.14f, hr * 0.22f, hr * 1.14f}, Part(Scale(s.gear, 0.8f), kHead),
+            // Set back on the head with its rim above the brows, so the face
+            // shows under it.
+            AddEllipsoid(sc, headC + headRot * Vec3{0, 0.028f * H, -0.3f * hr},
+                         {hr * 1.1f, hr * 0.9f, hr * 1.12f}, Part(s.gear, kHead, 0.4f), headRot);
+            AddEllipsoid(sc, headC + headRot * Vec3{0, 0.042f * H, -0.26f * hr},
+                         {hr * 1.16f, hr * 0.2f, hr * 1.18f}, Part(Scale(s.gear, 0.8f), kHead),
                          headRot);
             break;
         case Headgear::Cap:

@@ -87,7 +87,7 @@ void BuildGun(Scene& sc, Gun g, Vec3 at, const Mat3& rot, float scale, int group
               bool loaded)
 {
     Builder b{sc, at, rot, scale, group};
-    const Rgb black = {36, 36, 40}, steel = {150, 152, 160}, wood = {140, 80, 36};
+    const Rgb black = {36, 36, 40}, steel = {150, 152, 160}, wood = {178, 92, 40};
     switch (g)
     {
         case Gun::Knife:
@@ -134,7 +134,10 @@ void BuildGun(Scene& sc, Gun g, Vec3 at, const Mat3& rot, float scale, int group
                     return std::fabs(x) > 1.1f ? Rgb{160, 166, 180} : Mix(c, {128, 134, 148}, 0.3f);
                 return c;
             };
-            AddBox(sc, b.P({0, 4.2f, 4.5f}), Vec3{1.5f, 2.0f, 9.5f} * k, top, rot);
+            // `pump` runs the slide back as the pistol fires, baring the barrel.
+            const float sz = -pump * 3.5f;
+            b.Cyl({0, 4.0f, 4}, {0, 4.0f, 14}, 1.1f, {120, 124, 134}, 0.5f);
+            AddBox(sc, b.P({0, 4.2f, 4.5f + sz}), Vec3{1.5f, 2.0f, 9.5f} * k, top, rot);
             // Rounded muzzle end and the bore.
             b.Cyl({0, 4.0f, 13.8f}, {0, 4.0f, 14.6f}, 1.3f, {62, 64, 72}, 0.3f);
             b.Cyl({0, 4.0f, 14.6f}, {0, 4.0f, 15.0f}, 0.7f, {12, 12, 14}, 0.0f);
@@ -149,10 +152,10 @@ void BuildGun(Scene& sc, Gun g, Vec3 at, const Mat3& rot, float scale, int group
                 return c;
             };
             for (float side : {-1.0f, 1.0f})
-                AddBox(sc, b.P({side * 0.85f, 6.6f, -4.1f}), Vec3{0.55f, 0.45f, 0.6f} * k, sight,
-                       rot);
+                AddBox(sc, b.P({side * 0.85f, 6.6f, -4.1f + sz}), Vec3{0.55f, 0.45f, 0.6f} * k,
+                       sight, rot);
             // Front sight with its dot.
-            AddBox(sc, b.P({0, 6.6f, 12.6f}), Vec3{0.4f, 0.45f, 0.6f} * k, sight, rot);
+            AddBox(sc, b.P({0, 6.6f, 12.6f + sz}), Vec3{0.4f, 0.45f, 0.6f} * k, sight, rot);
             // Hammer and beavertail at the rear.
             b.Box({0, 3.0f, -5.2f}, {0.5f, 0.8f, 0.4f}, {58, 60, 68}, 0.3f, RotX(-20));
             b.Box({0, 1.4f, -3.7f}, {1.3f, 0.9f, 1.4f}, frame, 0.2f);
@@ -174,25 +177,39 @@ void BuildGun(Scene& sc, Gun g, Vec3 at, const Mat3& rot, float scale, int group
         }
         case Gun::Pw87:
         {
-            // A heavy receiver, the barrel over its magazine tube with a
-            // sighting rib on top, a grooved pump and a broad wooden stock.
+            // A pump gun all in black and bright steel, so it never looks
+            // like the wooden AK-47: a black receiver with a carrier of red
+            // shells on its side, a wide polished barrel over its magazine
+            // tube, a ribbed grey pump and a black stock.
             const float k = b.k;
-            const Rgb gun = {58, 60, 66};
+            const Rgb gun = {34, 34, 38}, chrome = {200, 204, 214}, synth = {44, 44, 48};
             b.Steel({0, 2.2f, 2}, {3.0f, 3.3f, 7.5f}, gun);
-            b.Box({0, 5.6f, 2}, {2.2f, 0.3f, 7.0f}, {86, 88, 96}, 0.4f);
-            b.Cyl({0, 4.2f, 8}, {0, 4.2f, 40}, 1.7f, {72, 74, 80}, 0.4f);
-            b.Box({0, 6.0f, 24}, {0.5f, 0.25f, 16}, {40, 40, 44}, 0.2f);
-            b.Ball({0, 6.5f, 39.4f}, 0.6f, Mat({230, 220, 180}, group, 0.4f));
-            b.Cyl({0, 1.0f, 8}, {0, 1.0f, 36}, 1.6f, {50, 52, 58}, 0.3f);
-            float pz = 18 - pump * 7;
-            Material grip = Mat(wood, group, 0.2f);
+            b.Box({0, 5.6f, 2}, {2.2f, 0.3f, 7.0f}, {70, 72, 80}, 0.4f);
+            b.Cyl({0, 4.2f, 8}, {0, 4.2f, 40}, 2.0f, chrome, 0.7f);
+            b.Cyl({0, 4.2f, 39.6f}, {0, 4.2f, 40.2f}, 1.1f, {14, 14, 16}, 0.0f);
+            b.Box({0, 6.3f, 24}, {0.5f, 0.25f, 16}, {40, 40, 44}, 0.2f);
+            b.Ball({0, 6.7f, 39.4f}, 0.7f, Mat({250, 60, 40}, group, 0.4f));
+            b.Cyl({0, 1.0f, 8}, {0, 1.0f, 36}, 1.7f, {150, 154, 164}, 0.6f);
+            // Spare shells in their carrier on both sides of the receiver.
+            for (float side : {-1.0f, 1.0f})
+                for (int i = 0; i < 4; i++)
+                {
+                    float z = -2.5f + i * 2.4f;
+                    b.Cyl({side * 3.1f, 1.6f, z}, {side * 3.1f, 3.8f, z}, 0.95f, {210, 30, 24},
+                          0.4f);
+                    b.Cyl({side * 3.1f, 0.9f, z}, {side * 3.1f, 1.6f, z}, 1.0f, {220, 180, 70},
+                          0.6f);
+                }
+            float pz = 18 - pump * 10;
+            // The pump in grey rubber, so its travel shows against the black.
+            Material grip = Mat({112, 112, 120}, group, 0.2f);
             grip.paint = [k](Vec3 l, Rgb c)
-            { return std::fmod(l.y / k + 20.0f, 1.5f) < 0.45f ? Scale(c, 0.62f) : c; };
-            AddCylinder(sc, b.P({0, 1.2f, pz}), b.P({0, 1.2f, pz + 10}), 2.9f * k, 2.9f * k, grip);
-            b.Wood({0, -2.6f, -3}, {2.0f, 4, 2.2f}, wood, RotX(-25));
+            { return std::fmod(l.z / k + 20.0f, 1.5f) < 0.5f ? Scale(c, 0.5f) : c; };
+            AddCylinder(sc, b.P({0, 1.2f, pz}), b.P({0, 1.2f, pz + 10}), 3.0f * k, 3.0f * k, grip);
+            b.Box({0, -2.6f, -3}, {2.0f, 4, 2.2f}, synth, 0.2f, RotX(-25));
             b.Box({0, -0.4f, 3.2f}, {0.8f, 2.0f, 2.0f}, gun, 0.2f);
-            b.Wood({0, 0.4f, -12}, {2.7f, 3.4f, 7}, wood, RotX(-8));
-            b.Box({0, 0.2f, -19.2f}, {2.8f, 3.7f, 0.5f}, {40, 30, 24}, 0.1f, RotX(-8));
+            b.Box({0, 0.4f, -12}, {2.7f, 3.4f, 7}, synth, 0.15f, RotX(-8));
+            b.Box({0, 0.2f, -19.2f}, {2.8f, 3.7f, 0.5f}, {20, 20, 22}, 0.1f, RotX(-8));
             break;
         }
         case Gun::CryoBow:
@@ -219,7 +236,8 @@ void BuildGun(Scene& sc, Gun g, Vec3 at, const Mat3& rot, float scale, int group
         case Gun::Ak47:
         {
             // A steel receiver with its rear sight, a wooden handguard under
-            // the gas tube, a curved magazine and a wooden stock.
+            // the gas tube, a long curved magazine and a wooden stock, all in
+            // warm reddish wood (the PW87 is black and steel).
             const Rgb gun = {60, 62, 68};
             b.Steel({0, 2, 4}, {2.8f, 3.0f, 9}, gun);
             // The ribbed dust cover on top.
@@ -236,10 +254,12 @@ void BuildGun(Scene& sc, Gun g, Vec3 at, const Mat3& rot, float scale, int group
             b.Box({0, 5.0f, 34}, {0.4f, 1.9f, 0.5f}, {40, 40, 44});
             b.Box({0, 3.6f, 33.5f}, {1.0f, 1.1f, 1.0f}, {50, 50, 56}, 0.3f);
             b.Cyl({0, 2.6f, 38}, {0, 2.6f, 40}, 1.4f, {44, 44, 48}, 0.3f);
-            // The curved magazine: two straight pieces, bending forward.
-            const Rgb mag = {150, 84, 34};
-            b.Box({0, -3.6f, 6.8f}, {1.5f, 3.4f, 2.4f}, mag, 0.3f, RotX(15));
-            b.Box({0, -8.8f, 9.0f}, {1.5f, 2.8f, 2.3f}, mag, 0.3f, RotX(35));
+            // The long curved magazine, its mark from any side: three
+            // pieces bending forward, in bright orange-brown.
+            const Rgb mag = {196, 104, 36};
+            b.Box({0, -3.6f, 6.8f}, {1.6f, 3.4f, 2.5f}, mag, 0.3f, RotX(15));
+            b.Box({0, -8.8f, 9.0f}, {1.6f, 2.8f, 2.4f}, mag, 0.3f, RotX(35));
+            b.Box({0, -12.6f, 12.2f}, {1.6f, 2.4f, 2.3f}, mag, 0.3f, RotX(55));
             b.Wood({0, -3, -2}, {1.8f, 3.5f, 1.9f}, wood, RotX(-20));
             b.Box({0, -0.6f, 2.6f}, {0.7f, 1.6f, 1.8f}, {40, 40, 44}, 0.2f);
             b.Wood({0, 0.5f, -11}, {2.5f, 3.0f, 7}, wood, RotX(-6));

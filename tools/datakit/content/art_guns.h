@@ -22,7 +22,8 @@ enum class Gun
 
 // Adds the gun to the scene: its grip at `at`, turned by `rot`, `scale`
 // pixels per unit. `group` separates it from other parts for the dark
-// overlap lines. `pump` (0..1) moves the shotgun's pump or the bow's string.
+// overlap lines. `pump` (0..1) moves the shotgun's pump, the bow's string or the
+// pistol's slide.
 void BuildGun(Scene& sc, Gun g, Vec3 at, const Mat3& rot, float scale, int group, float pump = 0,
               bool loaded = true);
 

@@ -173,13 +173,29 @@ void DrawHeroine(Canvas& c, int x, int baseY, float scale, const HumanPose& p, f
 
 // --- Faces ---------------------------------------------------------------
 
+// A trickle of blood from (x, y) down `len` pixels, wandering a little.
+void Trickle(Canvas& c, int x, int y, int len)
+{
+    for (int i = 0; i < len; i++)
+    {
+        int xx = x + ((i / 3) % 2);
+        Put(c, xx, y + i, i < len - 1 ? Rgb{176, 0, 0} : Rgb{120, 0, 0});
+    }
+}
+
 // The heroine's face for the status bar: band 0 healthy .. 6 nearly dead,
 // glance 0 left, 1 ahead, 2 right. Special: 7 dead, 8 grin, 9 armoured.
+// Her expression hardens and then breaks with the band (brows, eyes and
+// mouth all change), and the damage is drawn as a person's: scratches and
+// cuts that bleed, a graze, a black and swollen eye, a bloody nose and
+// lip, the pallor of blood loss.
 Canvas Face(int band, int glance)
 {
     Canvas c = MakeCanvas(32, 32, kRecess);
-    float pale = band < 7 ? band * 0.05f : 0;
-    Rgb skin = Mix({236, 186, 146}, {200, 180, 170}, pale);
+    bool hurt = band <= 6;
+    int b = hurt ? band : 0; // how hurt she is, 0..6
+    float pale = b * 0.06f;
+    Rgb skin = Mix({236, 186, 146}, {206, 184, 176}, pale);
     if (band == 7)
         skin = {160, 170, 150};
     Rgb hair = {200, 50, 20};
@@ -195,25 +211,69 @@ Canvas Face(int band, int glance)
     FillEllipse(c, 10, 9, 4, 3, hair);
     FillRect(c, 6, 26, 20, 6, {30, 30, 34});
     FillRect(c, 13, 26, 6, 3, skin);
+
+    // Marks under the eyes and mouth, so those stay crisp over them: a graze
+    // on the left cheek, then a black right eye, its ring dark and swollen.
+    if (b >= 3)
+        for (int k = 0; k < 3; k++)
+        {
+            Put(c, 9 + k, 19 + k, {226, 120, 110});
+            Put(c, 10 + k, 19 + k, {170, 30, 30});
+            Put(c, 11 + k, 19 + k, {226, 120, 110});
+        }
+    if (b >= 5)
+    {
+        FillEllipse(c, 20, 15.5f, 4.2f, 3.4f, {110, 20, 100});
+        FillEllipse(c, 20, 15.5f, 3.4f, 2.6f, {150, 60, 120});
+    }
+
     int dx = glance == 0 ? -1 : (glance == 2 ? 1 : 0);
-    bool closed = band == 7;
-    bool squint = band == 8 || band >= 5;
+    const Rgb iris = {40, 130, 60}, white = {250, 250, 250}, lash = {60, 30, 20};
     for (int side = -1; side <= 1; side += 2)
     {
         int ex = 16 + side * 4;
         if (band == 9)
             continue;
-        if (closed)
+        if (band == 7)
         {
-            FillRect(c, ex - 2, 15, 4, 1, {60, 40, 30});
+            // Closed: a lid line with its lashes.
+            FillRect(c, ex - 2, 15, 4, 1, lash);
             continue;
         }
-        FillRect(c, ex - 2, 14, 4, squint ? 2 : 3, {250, 250, 250});
-        FillRect(c, ex - 1 + dx, squint ? 14 : 14, 2, squint ? 2 : 3, {40, 130, 60});
-        Put(c, ex + dx, 15, {10, 10, 10});
-        FillRect(c, ex - 2, 12, 4, 1, Scale(hair, 0.6f));
-        if (band >= 3)
-            FillRect(c, ex - 2, 13, 4, 1, Scale(skin, 0.75f));
+        // How open the eye is: narrowing with pain, the black eye first.
+        int open = 3;
+        if (band == 8)
+            open = 2;
+        else if (b >= 6 || (b >= 4 && side == 1))
+            open = b >= 6 ? 1 : 2;
+        int top = 17 - open;
+        FillRect(c, ex - 2, top, 4, open, white);
+        FillRect(c, ex - 1 + dx, top, 2, open, iris);
+        Put(c, ex + dx, 17 - (open + 1) / 2, {10, 10, 10});
+        FillRect(c, ex - 2, top - 1, 4, 1, lash); // the upper lid
+        // Brows: relaxed, then set hard (inner ends down), then drawn up
+        // in pain (inner ends up).
+        Rgb brow = Scale(hair, 0.55f);
+        int inner = side < 0 ? ex + 1 : ex - 2, outer = side < 0 ? ex - 2 : ex + 1;
+        int by = top - 2;
+        if (band == 8 || b <= 1)
+        {
+            FillRect(c, ex - 2, by - 1, 4, 1, brow);
+        }
+        else if (b <= 3)
+        {
+            FillRect(c, ex - 2, by, 4, 1, brow);
+            Put(c, inner, by + 1, brow);
+            Put(c, outer, by - 1, brow);
+            Put(c, outer, by, Mix(brow, skin, 0.5f));
+        }
+        else
+        {
+            FillRect(c, ex - 2, by, 4, 1, brow);
+            Put(c, inner, by - 1, brow);
+            Put(c, inner, by, Mix(brow, skin, 0.5f));
+            Put(c, outer, by + 1, brow);
+        }
     }
     if (band == 9)
     {
@@ -222,43 +282,91 @@ Canvas Face(int band, int glance)
         FillRect(c, 8, 12, 16, 1, {255, 240, 160});
         FillRect(c, 9, 14, 14, 1, {160, 110, 20});
     }
-    // Nose and mouth.
+    // Nose.
     Put(c, 16, 18, Scale(skin, 0.75f));
     Put(c, 16, 19, Scale(skin, 0.7f));
+    Put(c, 15, 20, Scale(skin, 0.72f));
+    // Mouth: a smile, a level line, a hard line, clenched teeth, a grimace,
+    // a pained open mouth, a gasp.
+    const Rgb lip = {176, 70, 64}, dark = {60, 10, 14}, teeth = {244, 240, 228};
     if (band == 8)
     {
-        FillRect(c, 12, 21, 8, 3, {250, 250, 250});
-        FillRect(c, 12, 21, 8, 1, {150, 40, 40});
-        FillRect(c, 12, 24, 8, 1, {150, 40, 40});
+        FillRect(c, 12, 21, 8, 3, teeth);
+        FillRect(c, 12, 21, 8, 1, lip);
+        FillRect(c, 12, 24, 8, 1, lip);
+        Put(c, 11, 20, lip);
+        Put(c, 20, 20, lip);
     }
     else if (band == 7)
-        FillRect(c, 13, 22, 6, 1, {90, 40, 40});
+        FillRect(c, 13, 23, 6, 1, {90, 40, 40});
+    else if (band == 9 || b == 0)
+    {
+        FillRect(c, 14, 23, 4, 1, lip);
+        Put(c, 13, 22, lip);
+        Put(c, 18, 22, lip);
+    }
+    else if (b == 1)
+        FillRect(c, 13, 23, 6, 1, lip);
+    else if (b == 2)
+    {
+        FillRect(c, 13, 23, 6, 1, Scale(lip, 0.8f));
+        Put(c, 12, 24, Scale(lip, 0.8f));
+        Put(c, 19, 24, Scale(lip, 0.8f));
+    }
+    else if (b == 3)
+    {
+        FillRect(c, 13, 22, 6, 2, teeth);
+        FrameRect(c, 12, 21, 8, 4, lip);
+        FillRect(c, 13, 23, 6, 1, Scale(teeth, 0.7f));
+    }
+    else if (b == 4)
+    {
+        FillRect(c, 12, 22, 8, 3, dark);
+        FillRect(c, 13, 22, 6, 1, teeth);
+        FrameRect(c, 11, 21, 10, 5, lip);
+    }
+    else if (b == 5)
+    {
+        FillEllipse(c, 16, 23.5f, 2.6f, 2.0f, dark);
+        FillRect(c, 14, 22, 4, 1, teeth);
+    }
     else
     {
-        int w = band >= 4 ? 4 : 6;
-        FillRect(c, 16 - w / 2, 22, w, 1, {170, 60, 60});
-        if (band >= 5)
-            FillRect(c, 15, 23, 2, 1, {90, 20, 20});
+        FillEllipse(c, 16, 24, 2.2f, 2.8f, dark);
+        Put(c, 16, 22, teeth);
     }
-    // Wounds grow with the band.
-    const int bruise[7][3] = {{0, 0, 0},  {22, 19, 1}, {10, 20, 2}, {21, 11, 2},
-                              {9, 10, 3}, {19, 22, 3}, {12, 16, 3}};
-    for (int k = 1; k <= std::min(band, 6); k++)
-        FillCircle(c, static_cast<float>(bruise[k][0]), static_cast<float>(bruise[k][1]),
-                   static_cast<float>(bruise[k][2]) * 0.8f, {130, 60, 110});
-    if (band >= 2 && band <= 7)
+    // Blood, growing with the band: a scratch on the right cheek, a cut on
+    // the brow that runs, a bloody nose, a split lip, more cuts.
+    const Rgb cut = {150, 0, 0};
+    if (b >= 1)
+        for (int k = 0; k < 3; k++)
+            Put(c, 22 + k, 19 + k, cut);
+    if (b >= 2)
     {
-        int drips = band - 1;
-        for (int k = 0; k < drips; k++)
-        {
-            int x = 10 + (k * 5) % 12;
-            int y0 = 8 + (k % 3) * 3;
-            for (int y = y0; y < y0 + 4 + band; y++)
-                Put(c, x, y, {180, 0, 0});
-        }
+        for (int k = 0; k < 4; k++)
+            Put(c, 10 + k, 10 - k / 2, cut);
+        Trickle(c, 11, 11, 2 + b);
     }
+    if (b >= 4)
+    {
+        Trickle(c, 16, 21, 2);
+        Put(c, 14, 25, cut);
+        Trickle(c, 14, 25, b - 2);
+    }
+    if (b >= 5)
+    {
+        for (int k = 0; k < 4; k++)
+            Put(c, 19 + k / 2, 8 + k, cut);
+        Trickle(c, 21, 11, b);
+    }
+    if (b >= 6)
+        Trickle(c, 8, 14, 7);
     if (band == 7)
+    {
+        Trickle(c, 11, 11, 9);
+        Trickle(c, 16, 21, 5);
         FillRect(c, 4, 28, 24, 4, {130, 0, 0});
+    }
     Bevel(c, 0, 0, 32, 32, 0.3f, true);
     return c;
 }
@@ -271,27 +379,33 @@ Canvas StatusBar()
     Metal(c, 0, 0, 320, 40, {90, 94, 102}, 1);
     Bevel(c, 0, 0, 320, 40, 0.35f);
     Bevel(c, 8, 3, 304, 35, 0.25f, true);
+    // Digit fields at the columns the status routines draw them (x and the
+    // width in 8-pixel cells), each in a recessed box that may be wider than
+    // its digits (the digit pictures share the box's colour), under a dark
+    // name plate with its label in bright letters.
     struct Field
     {
-        int x, w;
+        int x, w;       // the digits' cells
+        int box0, box1; // the box, in pixels
         const char* label;
     };
-    // Digit fields at the columns the status routines draw them; labels
-    // above, kept clear of the face between the lives and the health.
     const Field fields[] = {
-        {2, 2, "LEVEL"}, {6, 7, "SCORE"}, {15, 1, "LIVES"}, {21, 3, "HEALTH"}, {26, 3, "AMMO"}};
-    const int labelX[5] = {24, 76, 119, 186, 220};
-    for (int i = 0; i < 5; i++)
+        {2, 2, 10, 40, "LEVEL"},     {6, 7, 43, 106, "SCORE"},  {15, 1, 107, 134, "LIVES"},
+        {21, 3, 169, 205, "HEALTH"}, {26, 3, 207, 236, "AMMO"},
+    };
+    for (const Field& f : fields)
     {
-        const Field& f = fields[i];
-        int x = f.x * 8, w = f.w * 8;
-        FillRect(c, x - 1, 15, w + 2, 19, kRecess);
-        Bevel(c, x - 1, 15, w + 2, 19, 0.4f, true);
-        DrawTextCentred(c, 0, labelX[i], 5, f.label, {230, 200, 90});
+        int w = f.box1 - f.box0;
+        FillRect(c, f.box0, 15, w, 19, kRecess);
+        Bevel(c, f.box0, 15, w, 19, 0.4f, true);
+        FillRect(c, f.box0, 4, w, 10, {34, 36, 42});
+        Bevel(c, f.box0, 4, w, 10, 0.3f, true);
+        int tw = TextWidth(0, f.label) - 1; // the glyphs' last column is clear
+        DrawTextShadow(c, 0, f.box0 + (w - tw) / 2, 5, f.label, {255, 236, 150}, {0, 0, 0});
     }
     // Face frame, key slots and weapon window.
-    FillRect(c, 135, 3, 33, 34, kRecess);
-    Bevel(c, 135, 3, 33, 34, 0.4f, true);
+    FillRect(c, 135, 3, 34, 34, kRecess);
+    Bevel(c, 135, 3, 34, 34, 0.4f, true); // x 135..168 round the face at 136..167
     FillRect(c, 238, 3, 12, 34, kRecess);
     Bevel(c, 238, 3, 12, 34, 0.4f, true);
     FillRect(c, 250, 3, 58, 34, kRecess);

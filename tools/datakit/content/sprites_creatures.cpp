@@ -129,7 +129,9 @@ void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p, bool marker = fal
     {
         Vec3 s0 = hc + head * Vec3{0, -hr * 0.2f, hr * 0.6f};
         Vec3 s1 = hc + head * Vec3{0, -hr * 0.3f - jaw * 3, hr * (0.6f + 1.1f * b.snout)};
-        AddCapsule(sc, s0, s1, hr * 0.55f, hr * 0.4f, Mat(Scale(b.coat, 1.05f), 3, 0.1f));
+        // A pale muzzle, so that seen head on the snout stands out from the
+        // head with the black nose at its tip.
+        AddCapsule(sc, s0, s1, hr * 0.55f, hr * 0.4f, Mat(Mix(b.coat, b.belly, 0.7f), 3, 0.1f));
         AddSphere(sc, s1 + head * Vec3{0, hr * 0.15f, hr * 0.25f}, hr * 0.18f,
                   Mat({20, 16, 14}, 3, 0.6f));
         if (jaw > 0)
@@ -146,7 +148,7 @@ void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p, bool marker = fal
     for (float side : {-1.0f, 1.0f})
     {
         Vec3 e0 = hc + head * Vec3{side * hr * 0.5f, hr * 0.6f, -hr * 0.1f};
-        Vec3 e1 = hc + head * Vec3{side * hr * (cat ? 0.75f : 0.8f), hr * (cat ? 1.6f : 1.3f),
+        Vec3 e1 = hc + head * Vec3{side * hr * (cat ? 0.75f : 1.0f), hr * (cat ? 1.6f : 1.3f),
                                    -hr * 0.3f};
         AddCapsule(sc, e0, e1, hr * 0.35f, hr * 0.05f + 0.4f, Mat(Scale(b.coat, 0.8f), 6));
     }
@@ -159,14 +161,16 @@ void BuildBeast(Scene& sc, const Beast& b, const BeastPose& p, bool marker = fal
     }
 }
 
+// A dog is an animal at the player's knee and hip, never up to the eye (the
+// middle row of the sprite): even its pricked ears stay well below it.
 Beast Dog()
 {
     Beast b;
-    b.len = 54;
-    b.height = 40;
-    b.girth = 11;
-    b.coat = {120, 84, 50};
-    b.belly = {160, 110, 70};
+    b.len = 50;
+    b.height = 33;
+    b.girth = 9.5f;
+    b.coat = {124, 86, 50};
+    b.belly = {196, 156, 104};
     b.eye = {255, 50, 30};
     return b;
 }
@@ -203,6 +207,12 @@ Canvas DogFrame(const SpriteEntry& e)
             p = BeastWalk(e.frame - kWalk1);
             view = e.view;
             yaw = 0;
+            // Seen from above, as the player looks down at a dog: the back
+            // and the muzzle show behind and before the head, and the views
+            // straight on and from behind turn a little so the body shows.
+            pitch = 24;
+            yaw = (view == 0 || view == 4) ? 20.0f : 0.0f;
+            p.tailUp = 70; // carried straight out behind, not up
             break;
         case kAttack1:
             p.leg[0] = p.leg[1] = 20;
@@ -260,7 +270,7 @@ Canvas DogFrame(const SpriteEntry& e)
     BuildBeast(sc, b, p);
     if (blood)
         AddEllipsoid(sc, {-20, 0.5f, 0}, {26, 0.6f, 18}, Mat({120, 0, 0}, 20, 0.3f));
-    return RenderSprite(sc, view, place, pitch, yaw, 1.0f, 90);
+    return RenderSprite(sc, view, place, pitch, yaw, 0.8f, 90);
 }
 
 // --- Machines ----------------------------------------------------------

@@ -124,10 +124,12 @@ struct HeldGun
     Gun gun;
     float scale;
     Vec3 at;
-    float recoil = 0; // pulls the gun back and up
+    float recoil = 0; // kicks the gun back and its muzzle up (0..1)
     float lower = 0;  // lowers it out of view (0..1)
     float sway = 0;   // sideways
-    bool flash = false;
+    float flash = 0;  // size of the muzzle flash in pixels; 0 none
+    float smoke = 0;  // a wisp of smoke over the muzzle (0..1)
+    int eject = 0;    // a spent case thrown out: 1 leaving the gun, 2 further off
     float pump = 0;
     bool loaded = true;
     bool twoHands = true;
@@ -138,6 +140,70 @@ struct HeldGun
     Vec3 grip = {0, 0, 0};  // where the firing hand holds
 };
 
+struct FlashColours
+{
+    Rgb core, mid, rays;
+};
+
+FlashColours FlashOf(Gun g)
+{
+    switch (g)
+    {
+        case Gun::Nukegun:
+            return {{230, 255, 210}, {160, 255, 90}, {60, 220, 60}};
+        case Gun::Nailgun:
+            return {{255, 255, 255}, {200, 226, 255}, {120, 170, 255}};
+        case Gun::CryoBow:
+            return {{240, 255, 255}, {170, 240, 255}, {90, 200, 240}};
+        default:
+            return {{255, 255, 230}, {255, 226, 80}, {255, 140, 24}};
+    }
+}
+
+// A muzzle flash drawn flat over the picture: a white-hot core, a ring of
+// flame and eight rays of two lengths, `size` pixels from the centre to the
+// tip of a long ray.
+void Burst(Canvas& c, float cx, float cy, float size, const FlashColours& fc)
+{
+    for (int k = 0; k < 8; k++)
+    {
+        float a = k * kPi / 4 + kPi / 8;
+        float len = size * (k % 2 ? 0.62f : 1.0f);
+        Line(c, cx, cy, cx + std::cos(a) * len, cy + std::sin(a) * len, size * 0.2f, fc.rays);
+    }
+    FillCircle(c, cx, cy, size * 0.5f, fc.rays);
+    FillCircle(c, cx, cy, size * 0.38f, fc.mid);
+    FillCircle(c, cx, cy, size * 0.2f, fc.core);
+}
+
+// A thin wisp of smoke rising from a point, dithered so the view shows
+// through it.
+void Wisp(Canvas& c, float cx, float cy, float amount)
+{
+    for (int k = 0; k < 3; k++)
+    {
+        float r = (3 + k * 2.5f) * amount + 1;
+        float x = cx + std::sin(k * 1.9f) * 4 * amount, y = cy - k * 7 * amount - 4;
+        for (int py = static_cast<int>(y - r); py <= y + r; py++)
+            for (int px = static_cast<int>(x - r); px <= x + r; px++)
+                if (Inside(c, px, py) && ((px + py) & 1) && std::hypot(px - x, py - y) < r)
+                    Put(c, px, py, k == 0 ? Rgb{200, 200, 196} : Rgb{150, 150, 148});
+    }
+}
+
+// A spent case flying out to the right of the gun, turned as it tumbles.
+void SpentCase(Canvas& c, float x, float y, float angle, bool shell)
+{
+    Rgb body = shell ? Rgb{214, 30, 24} : Rgb{230, 184, 60};
+    float dx = std::cos(angle), dy = std::sin(angle);
+    float len = shell ? 7 : 4.5f;
+    Line(c, x - dx * len / 2, y - dy * len / 2, x + dx * len / 2, y + dy * len / 2,
+         shell ? 3.4f : 2.2f, body);
+    if (shell)
+        Line(c, x + dx * len / 2, y + dy * len / 2, x + dx * (len / 2 - 2), y + dy * (len / 2 - 2),
+             3.6f, {230, 190, 70});
+}
+
 // Renders a gun held before the viewer: seen from behind and above, its
 // muzzle towards the middle of the view.
 Canvas Held(const HeldGun& h, bool left = false)
@@ -145,10 +211,12 @@ Canvas Held(const HeldGun& h, bool left = false)
     Scene sc;
     float mirror = left ? -1.0f : 1.0f;
     // The barrel leans up and away from the viewer, so the gun's top and its
-    // length show (the view has no perspective to shorten it).
-    Vec3 at = h.at + Vec3{h.sway * mirror, -h.lower * 50 + h.recoil * 4, h.recoil * 6};
-    Mat3 rot = RotZ(-6 * mirror) * RotX(h.tilt + h.recoil * 10) * RotY(180 + h.turn * mirror) *
-               RotZ(h.roll * mirror);
+    // length show (the view has no perspective to shorten it). A shot kicks
+    // the whole gun up and back towards the viewer and throws its muzzle up.
+    Vec3 at = h.at + Vec3{h.sway * mirror - h.recoil * 3 * mirror, -h.lower * 50 + h.recoil * 15,
+                          -h.recoil * 10};
+    Mat3 rot = RotZ((-6 - h.recoil * 5) * mirror) * RotX(h.tilt - h.recoil * 14) *
+               RotY(180 + h.turn * mirror) * RotZ(h.roll * mirror);
     BuildGun(sc, h.gun, at, rot, h.scale, 1, h.pump, h.loaded);
     if (h.gun == Gun::Omega)
     {
@@ -165,7 +233,7 @@ Canvas Held(const HeldGun& h, bool left = false)
         // The second hand holds the fore-end (riding the shotgun's pump).
         Vec3 hold = h.fore;
         if (h.gun == Gun::Pw87)
-            hold.z -= h.pump * 7;
+            hold.z -= h.pump * 10;
         Vec3 fore = at + rot * (hold * h.scale) + Vec3{0, -3, 0};
         if (h.gun == Gun::Pw87 || h.gun == Gun::Ak47)
         {
@@ -176,19 +244,6 @@ Canvas Held(const HeldGun& h, bool left = false)
         else
             Arm(sc, fore, Normalize(Vec3{-3 * mirror, -5, 3}), 3);
     }
-    if (h.flash)
-    {
-        Vec3 m = at + rot * (MuzzleOf(h.gun) * h.scale);
-        // The flash keeps to one size for the larger guns, inside the view.
-        const float fs = std::min(h.scale, 3.0f);
-        Material f = Glow(h.gun == Gun::Nukegun ? Rgb{160, 255, 90} : Rgb{255, 230, 90}, 9);
-        AddSphere(sc, m + Vec3{0, 2, -2}, 2.6f * fs, Glow({255, 255, 230}, 9));
-        AddSphere(sc, m + Vec3{0, 2, -4}, 5 * fs, f);
-        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {10 * fs, 3 * fs, 3 * fs},
-                     Glow(h.gun == Gun::Nukegun ? Rgb{60, 220, 60} : Rgb{255, 150, 30}, 9));
-        AddEllipsoid(sc, m + Vec3{0, 2, -6}, {3 * fs, 9 * fs, 3 * fs},
-                     Glow(h.gun == Gun::Nukegun ? Rgb{60, 220, 60} : Rgb{255, 150, 30}, 9));
-    }
     View v;
     v.yaw = 0;
     v.pitch = 0;
@@ -197,6 +252,21 @@ Canvas Held(const HeldGun& h, bool left = false)
     v.oy = 128;
     Canvas c = Render(sc, v, 128, 128);
     Outline(c, {16, 12, 10});
+    // Flash, smoke and cases are drawn flat where the muzzle and the
+    // receiver land on the picture.
+    Vec3 m = at + rot * (MuzzleOf(h.gun) * h.scale);
+    float mx = v.ox + m.x, my = v.oy - m.y;
+    if (h.smoke > 0)
+        Wisp(c, mx, my - 2, h.smoke);
+    if (h.flash > 0)
+        Burst(c, mx, my - h.flash * 0.3f, h.flash, FlashOf(h.gun));
+    if (h.eject > 0)
+    {
+        Vec3 port = at + rot * (Vec3{0, 4, 4} * h.scale);
+        float px = v.ox + port.x + mirror * (h.eject == 1 ? 12 : 26);
+        float py = v.oy - port.y - (h.eject == 1 ? 10 : 6);
+        SpentCase(c, px, py, h.eject == 1 ? 0.5f : 2.0f, h.gun == Gun::Pw87);
+    }
     return c;
 }
 
@@ -280,6 +350,26 @@ Canvas KnifeFrame(int step)
     return c;
 }
 
+// One pistol of the Omega 50 at a step of its shot: 1 the finger takes up
+// the trigger, 2 the shot (flash, the slide back), 3 and 4 the kick settling
+// with the case thrown out and a wisp of smoke.
+HeldGun PistolAt(int step)
+{
+    HeldGun h{Gun::Omega, 4.6f, {10, 34, 0}};
+    h.twoHands = false;
+    h.tilt = 50;
+    h.turn = 16;
+    h.roll = 22;
+    const float recoil[5] = {0, 0.1f, 1.0f, 0.55f, 0.2f};
+    const float slide[5] = {0, 0, 1.0f, 0.6f, 0};
+    h.recoil = recoil[std::clamp(step, 0, 4)];
+    h.pump = slide[std::clamp(step, 0, 4)];
+    h.flash = step == 2 ? 21.0f : 0;
+    h.smoke = step == 3 ? 0.6f : (step == 4 ? 0.9f : 0);
+    h.eject = step == 3 ? 1 : (step == 4 ? 2 : 0);
+    return h;
+}
+
 Canvas WeaponFrame(int weapon, int step)
 {
     switch (weapon)
@@ -287,35 +377,27 @@ Canvas WeaponFrame(int weapon, int step)
         case 0:
             return KnifeFrame(step);
         case 1:
+            return Held(PistolAt(step));
         case 2:
         {
-            HeldGun h{Gun::Omega, 4.6f, {10, 34, 0}};
-            h.twoHands = false;
-            h.tilt = 50;
-            h.turn = 16;
-            h.roll = 22;
-            if (step == 1)
-                h.recoil = 0.3f;
-            if (step == 2)
+            // Two pistols fire one after the other: the right at step 2, the
+            // left (its mirror image) at step 3, when the pair fires again.
+            HeldGun right = PistolAt(step);
+            HeldGun left = PistolAt(step == 3 ? 2 : (step == 4 ? 3 : (step == 2 ? 1 : step)));
+            for (HeldGun* h : {&right, &left})
             {
-                h.flash = true;
-                h.recoil = 1.0f;
+                h->at = {34, 34, 0};
+                h->scale = 4.2f;
             }
-            if (step == 3)
-                h.recoil = 0.6f;
-            if (step == 4)
-                h.recoil = 0.2f;
-            if (weapon == 1)
-                return Held(h);
-            // Two pistols: the right one and its mirror image on the left.
-            h.at = {34, 34, 0};
-            h.scale = 4.2f;
-            Canvas c = Held(h);
-            Blit(c, MirrorX(c), 0, 0);
+            Canvas c = Held(right);
+            Blit(c, MirrorX(Held(left)), 0, 0);
             return c;
         }
         case 3:
         {
+            // 1 aim, 2 the blast, 3 the kick, 4-7 the pump racked back and
+            // forward with the gun turned over to show it and the red shell
+            // thrown out, 8 back to the ready.
             HeldGun h{Gun::Pw87, 3.3f, {12, 18, 0}};
             h.tilt = 30;
             h.turn = 10;
@@ -323,21 +405,17 @@ Canvas WeaponFrame(int weapon, int step)
             h.fore = {0, -0.4f, 22};
             h.grip = {-1.6f, -2.0f, -2.0f};
             const float pump[9] = {0, 0, 0, 0, 0.5f, 1, 1, 0.5f, 0};
-            h.pump = pump[step];
-            if (step == 1)
-                h.recoil = 0.2f;
-            if (step == 2)
-            {
-                h.flash = true;
-                h.recoil = 1;
-            }
-            if (step == 3)
-                h.recoil = 0.8f;
-            if (step >= 4 && step <= 7)
-            {
-                h.recoil = 0.3f;
-                h.sway = -6;
-            }
+            const float recoil[9] = {0, 0.1f, 1.0f, 0.8f, 0.4f, 0.3f, 0.3f, 0.2f, 0.05f};
+            const float roll[9] = {0, 0, 0, 0, 10, 18, 18, 10, 0};
+            const float sway[9] = {0, 0, 0, 0, -4, -8, -8, -4, 0};
+            int i = std::clamp(step, 0, 8);
+            h.pump = pump[i];
+            h.recoil = recoil[i];
+            h.roll += roll[i];
+            h.sway = sway[i];
+            h.flash = i == 2 ? 30.0f : 0;
+            h.smoke = i == 3 ? 0.8f : (i == 4 ? 1.0f : 0);
+            h.eject = i == 5 ? 1 : (i == 6 ? 2 : 0);
             return Held(h);
         }
         case 4:
@@ -349,7 +427,12 @@ Canvas WeaponFrame(int weapon, int step)
             h.pump = pump[step];
             h.loaded = step < 2 || step >= 6;
             if (step == 2)
+            {
                 h.recoil = 0.8f;
+                h.flash = 11;
+            }
+            if (step == 3)
+                h.recoil = 0.4f;
             if (step == 4 || step == 5)
                 h.lower = 0.3f;
             Canvas c = Held(h);
@@ -360,52 +443,50 @@ Canvas WeaponFrame(int weapon, int step)
         }
         case 5:
         {
+            // 1 the trigger, 2 a shot (flash), 3 the kick with the case
+            // thrown out; held down, steps 2 and 3 take turns.
             HeldGun h{Gun::Ak47, 3.4f, {10, 10, 0}};
             h.tilt = 38;
             h.turn = 8;
             h.roll = 28;
             h.fore = {0, -0.6f, 18};
             h.grip = {-1.6f, -2.0f, -2.0f};
-            if (step == 1)
-                h.recoil = 0.2f;
-            if (step == 2)
-            {
-                h.flash = true;
-                h.recoil = 0.8f;
-            }
-            if (step == 3)
-                h.recoil = 0.5f;
+            const float recoil[5] = {0, 0.15f, 0.75f, 0.5f, 0.15f};
+            int i = std::clamp(step, 0, 4);
+            h.recoil = recoil[i];
+            h.flash = i == 2 ? 24.0f : 0;
+            h.smoke = i == 4 ? 0.6f : 0;
+            h.eject = i == 3 ? 1 : (i == 4 ? 2 : 0);
             return Held(h);
         }
         case 6:
         {
+            // Two nails a press, at steps 2 and 3, each with a spark.
             HeldGun h{Gun::Nailgun, 2.7f, {10, 16, 0}};
-            if (step == 2 || step == 3)
-            {
-                h.flash = true;
-                h.recoil = step == 2 ? 0.7f : 0.5f;
-            }
+            const float recoil[5] = {0, 0.1f, 0.7f, 0.6f, 0.2f};
+            int i = std::clamp(step, 0, 4);
+            h.recoil = recoil[i];
+            h.flash = i == 2 ? 14.0f : (i == 3 ? 11.0f : 0);
+            h.smoke = i == 4 ? 0.5f : 0;
             return Held(h);
         }
         case 7:
         {
+            // 1 the core charges (a ring of light), 2 and 3 two green
+            // blasts, 4 the gun vents as it cools.
             HeldGun h{Gun::Nukegun, 2.6f, {10, 14, 0}};
-            if (step == 1)
-                h.recoil = 0.1f;
-            if (step == 2)
-            {
-                h.flash = true;
-                h.recoil = 1;
-            }
-            if (step == 3)
-                h.recoil = 0.6f;
+            const float recoil[5] = {0, 0.1f, 1.0f, 0.7f, 0.25f};
+            int i = std::clamp(step, 0, 4);
+            h.recoil = recoil[i];
+            h.flash = i == 2 ? 24.0f : (i == 3 ? 18.0f : 0);
+            h.smoke = i == 4 ? 1.0f : 0;
             Canvas c = Held(h);
-            if (step == 1 || step == 4)
-                for (int k = 0; k < 12; k++)
+            if (i == 1)
+                for (int k = 0; k < 16; k++)
                 {
-                    float a = k * 0.52f;
-                    Put(c, static_cast<int>(70 + std::cos(a) * 10),
-                        static_cast<int>(70 + std::sin(a) * 6), {180, 255, 120});
+                    float a = k * kPi / 8;
+                    FillCircle(c, 70 + std::cos(a) * 12, 64 + std::sin(a) * 7, 1.3f,
+                               {180, 255, 120});
                 }
             return c;
         }

@@ -29,7 +29,7 @@ HumanStyle StreetGirl()
     s.sleeves = s.skin;
     s.skirt = true;
     s.bareLegs = true;
-    s.pants = {40, 20, 50};
+    s.pants = {90, 40, 120};
     s.boots = {40, 10, 50};
     s.belt = {20, 20, 20};
     s.weapon = Weapon::Pistol;
@@ -61,12 +61,14 @@ HumanStyle OrderGuard()
     s.height = 98;
     s.build = 1.4f;
     s.headgear = Headgear::Helmet;
-    s.gear = {56, 58, 70};
+    // Steel grey rather than black, so the uniform keeps its shape in the
+    // dark levels' distance shading; the red trim and belt mark it out.
+    s.gear = {128, 130, 140};
     s.visor = {230, 30, 30};
-    s.shirt = {62, 66, 84};
-    s.pants = {50, 52, 66};
-    s.boots = {20, 20, 22};
-    s.gloves = {24, 24, 26};
+    s.shirt = {112, 112, 120};
+    s.pants = {88, 88, 96};
+    s.boots = {40, 40, 46};
+    s.gloves = {50, 50, 56};
     s.belt = {150, 20, 20};
     s.trim = {200, 30, 30};
     s.shoulderPads = true;
@@ -104,7 +106,7 @@ HumanStyle Biker()
     s.hair = {30, 24, 20};
     s.headgear = Headgear::Bandana;
     s.gear = {190, 20, 20};
-    s.shirt = {40, 34, 30};
+    s.shirt = {110, 70, 40}; // a brown leather jacket, not black
     s.pants = {40, 60, 130};
     s.boots = {30, 20, 10};
     s.gloves = {30, 24, 20};

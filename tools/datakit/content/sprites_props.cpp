@@ -33,6 +33,46 @@ Canvas Item(const Scene& sc, float yaw = -25, float scale = 1.0f)
     return RenderSprite(sc, 0, Place::Centre, 38, yaw, scale);
 }
 
+// Items the player picks up: drawn larger than life and lit brighter than
+// scenery, so that they read as what they are from across a room and keep
+// their colour in the distance shading. An item grows by kPickupGrow unless
+// that would take it past the frame's width or half its height.
+constexpr float kPickupGrow = 1.75f;
+
+Canvas Pickup(const Scene& sc, float yaw = -25, float scale = 1.0f, float pitch = 38)
+{
+    // Shrink step by step until the item fits; the smallest try is kept
+    // whatever its size, so an item is never left blank.
+    for (float s = scale * kPickupGrow;; s *= 0.92f)
+    {
+        View v;
+        v.yaw = yaw;
+        v.pitch = pitch;
+        v.scale = s;
+        v.ox = 128;
+        v.oy = 200;
+        v.ambient = 0.62f;
+        Canvas big = Render(sc, v, 256, 256);
+        int x0, y0, x1, y1;
+        bool fits = !OpaqueBounds(big, &x0, &y0, &x1, &y1) || (x1 - x0 <= 118 && y1 - y0 <= 64);
+        if (!fits && s * 0.92f > scale * 0.5f)
+            continue;
+        // Brighter and a little more saturated than the model's colours.
+        for (Px& p : big.px)
+            if (p.a && p.idx < 0)
+            {
+                Rgb col = Scale({p.r, p.g, p.b}, 1.12f);
+                int grey = (col.r + col.g + col.b) / 3;
+                col = Mix({grey, grey, grey}, col, 1.2f);
+                p.r = static_cast<uint8_t>(std::clamp(col.r, 0, 255));
+                p.g = static_cast<uint8_t>(std::clamp(col.g, 0, 255));
+                p.b = static_cast<uint8_t>(std::clamp(col.b, 0, 255));
+            }
+        Outline(big, {16, 12, 10});
+        return PlaceOnSprite(big, Place::Centre, 128, 200);
+    }
+}
+
 Material M(Rgb c, int g, float shine = 0.2f)
 {
     return Mat(c, g, shine);
@@ -515,22 +555,36 @@ Canvas Cobwebs()
     return c;
 }
 
+// Two bands of tape between posts, each with its own words once, centred
+// and sagging with the band, so the lettering reads and never overlaps.
 Canvas PoliceTape()
 {
     Canvas c = Plane();
+    const char* words[2] = {"POLICE LINE", "DO NOT CROSS"};
     for (int band = 0; band < 2; band++)
     {
-        int y0 = 56 + band * 26;
+        // The band and its words are drawn flat, then hung with a gentle sag.
+        Canvas strip = MakeCanvas(128, 13);
+        FillRect(strip, 0, 0, 128, 13, {250, 220, 20});
+        FillRect(strip, 0, 0, 128, 1, {200, 170, 10});
+        FillRect(strip, 0, 12, 128, 1, {200, 170, 10});
+        int w = TextWidth(0, words[band]);
+        DrawText(strip, 0, (128 - w) / 2, 2, words[band], {20, 20, 20});
+        for (int x = 4; x < (128 - w) / 2 - 6; x += 8)
+            FillRect(strip, x, 5, 3, 3, {20, 20, 20});
+        for (int x = (128 + w) / 2 + 6; x < 124; x += 8)
+            FillRect(strip, x, 5, 3, 3, {20, 20, 20});
+        int y0 = 52 + band * 28;
         for (int x = 0; x < 128; x++)
         {
-            int yy = y0 + static_cast<int>(std::sin(x * 0.05f + band) * 3);
-            for (int y = yy; y < yy + 9; y++)
-                Put(c, x, y, {250, 220, 20});
+            float t = (x - 63.5f) / 63.5f;
+            int sag = static_cast<int>(std::lround(3.0f * (1 - t * t)));
+            for (int y = 0; y < 13; y++)
+                if (At(strip, x, y).a)
+                    Put(c, x, y0 + sag + y, ColourOf(At(strip, x, y)));
         }
-        DrawText(c, 0, 6, y0, "DO NOT CROSS", {20, 20, 20});
-        DrawText(c, 0, 70, y0 + 2, "POLICE", {20, 20, 20});
     }
-    Posts(c, 50, {120, 120, 120});
+    Posts(c, 48, {120, 120, 120});
     return c;
 }
 
@@ -1015,25 +1069,43 @@ Canvas FloorRingProp(const SpriteEntry&)
     return c;
 }
 
+// A heavy pendulum blade: a thick arm from a hub at the ceiling and a broad
+// crescent of dark steel with a bright cutting edge, outlined so it reads
+// against any wall.
 Canvas BladeProp(const SpriteEntry& e)
 {
     int anim = e.frame - kAnim0;
     Canvas c = MakeCanvas(128, 128);
-    const float ang[4] = {-36, -12, 12, 36};
+    const float ang[4] = {-26, -9, 9, 26};
     float a = ang[anim] * kPi / 180;
-    float px = 64, py = 0, len = 88;
+    float px = 64, py = 2, len = 78;
     float bx = px + std::sin(a) * len, by = py + std::cos(a) * len;
-    Line(c, px, py, bx, by, 2.5f, {90, 90, 96});
-    // The crescent blade at the end of the arm.
+    // The arm, with a lighter edge along one side.
+    Line(c, px, py, bx, by, 7.0f, {70, 70, 76});
+    Line(c, px - 1.5f * std::cos(a), py + 1.5f * std::sin(a), bx - 1.5f * std::cos(a),
+         by + 1.5f * std::sin(a), 1.5f, {130, 130, 138});
+    FillCircle(c, px, py + 3, 7, {60, 54, 50});
+    FillCircle(c, px, py + 3, 3, {150, 140, 120});
+    // The crescent at the end of the arm: dark steel, a bright edge below.
     for (int y = 0; y < 128; y++)
         for (int x = 0; x < 128; x++)
         {
             float dx = x - bx, dy = y - by;
             float u = dx * std::cos(a) - dy * std::sin(a), v = dx * std::sin(a) + dy * std::cos(a);
-            float r = std::hypot(u, v + 14);
-            if (v > -6 && r < 26 && r > 14)
-                Put(c, x, y, r > 23 ? Rgb{240, 240, 250} : Rgb{150, 152, 160});
+            float r = std::hypot(u, v + 16);
+            if (v > -8 && r < 36 && r > 16 && std::fabs(u) < 34)
+            {
+                Rgb col =
+                    r > 32 ? Rgb{250, 250, 255} : (r > 28 ? Rgb{190, 194, 204} : Rgb{96, 100, 110});
+                if (r < 19)
+                    col = {56, 58, 64};
+                Put(c, x, y, col);
+            }
         }
+    // The hub where the arm meets the blade.
+    FillCircle(c, bx, by, 6, {50, 50, 56});
+    FillCircle(c, bx, by, 2.5f, {170, 170, 180});
+    Outline(c, {20, 18, 18});
     return c;
 }
 
@@ -1282,7 +1354,7 @@ Canvas GasMask()
         AddCylinder(sc, {x, 8, 4}, {x, 11, 8}, 3, 3, M({150, 200, 210}, 2, 0.8f));
     AddCylinder(sc, {0, 3, 8}, {0, 2, 15}, 3.5f, 4.5f, M({40, 44, 40}, 3, 0.3f));
     AddCapsule(sc, {-9, 5, -2}, {9, 5, -2}, 1, 1, M({30, 30, 30}, 4));
-    return Item(sc);
+    return Pickup(sc);
 }
 
 Canvas PottedTree()
@@ -1336,7 +1408,7 @@ Canvas GunPickup(Gun g, float lift, float scale)
 {
     Scene sc;
     BuildGun(sc, g, {0, lift, 0}, RotY(90) * RotZ(90), scale, 1);
-    return Item(sc, -15);
+    return Pickup(sc, -15);
 }
 
 Canvas Ak47Pickup()
@@ -1355,7 +1427,7 @@ Canvas BottleOfAlcohol()
         Material label = M({240, 230, 200}, 3);
         AddCylinder(sc, {0, 5, 0}, {0, 12, 0}, 5.2f, 5.2f, label);
     }
-    return RenderSprite(sc, 0, Place::Centre, 20, 0);
+    return Pickup(sc, 0, 1.0f, 20);
 }
 
 Canvas NukegunPickup()
@@ -1421,7 +1493,7 @@ Canvas KeyCard(bool red)
         return c;
     };
     AddBox(sc, {0, 1, 0}, {9, 0.8f, 6}, card, RotY(20));
-    Canvas c = Item(sc, 0, 1.6f);
+    Canvas c = Pickup(sc, 0, 1.6f);
     // A glint so the key catches the eye.
     for (int d = -3; d <= 3; d++)
     {
@@ -1480,7 +1552,7 @@ Canvas RoastMeat()
     AddEllipsoid(sc, {0, 6, 0}, {12, 7, 9}, M({160, 70, 30}, 1, 0.5f));
     AddCapsule(sc, {8, 6, 4}, {18, 7, 8}, 2, 2, M({240, 232, 210}, 2));
     AddSphere(sc, {19, 7, 8.5f}, 3, M({240, 232, 210}, 2));
-    return Item(sc);
+    return Pickup(sc);
 }
 
 Canvas WaterBottle()
@@ -1490,15 +1562,15 @@ Canvas WaterBottle()
     AddCylinder(sc, {0, 20, 0}, {0, 24, 0}, 5.5f, 2.5f, M({120, 190, 250}, 1, 0.9f));
     AddCylinder(sc, {0, 24, 0}, {0, 27, 0}, 2.6f, 2.6f, M({40, 80, 220}, 2, 0.5f));
     AddCylinder(sc, {0, 7, 0}, {0, 13, 0}, 5.8f, 5.8f, M({40, 80, 220}, 3, 0.3f));
-    return RenderSprite(sc, 0, Place::Centre, 20, 0, 1.1f);
+    return Pickup(sc, 0, 1.1f, 20);
 }
 
 Canvas PistolClip()
 {
     Scene sc;
-    AddBox(sc, {0, 2, 0}, {3, 2, 8}, M({60, 60, 66}, 1, 0.5f), RotY(30));
+    AddBox(sc, {0, 2, 0}, {3, 2, 8}, M({100, 102, 112}, 1, 0.5f), RotY(30));
     AddBox(sc, {0, 4.5f, -6}, {2.5f, 0.8f, 2}, M({200, 170, 60}, 2, 0.7f), RotY(30));
-    return Item(sc, 0, 1.5f);
+    return Pickup(sc, 0, 1.5f);
 }
 
 Canvas Pw87Pickup()
@@ -1525,7 +1597,7 @@ Canvas BagOfKoins()
     for (int k = 0; k < 4; k++)
         AddCylinder(sc, {12.0f + k * 3, 0, 6.0f - k * 4}, {12.0f + k * 3, 1.2f, 6.0f - k * 4}, 3, 3,
                     M({250, 210, 60}, 3 + k, 0.8f));
-    return Item(sc);
+    return Pickup(sc);
 }
 
 Canvas Battery()
@@ -1536,7 +1608,7 @@ Canvas Battery()
     for (float x : {-6.0f, 6.0f})
         AddCylinder(sc, {x, 14, 0}, {x, 17, 0}, 2, 2,
                     M(x < 0 ? Rgb{220, 30, 30} : Rgb{200, 200, 200}, 3, 0.6f));
-    return Item(sc);
+    return Pickup(sc);
 }
 
 Canvas CircuitBoards()
@@ -1554,7 +1626,7 @@ Canvas CircuitBoards()
     AddBox(sc, {4, 3, 3}, {10, 1, 7}, pcb, RotY(-20));
     AddBox(sc, {2, 4.5f, 2}, {3, 1, 3}, M({30, 30, 30}, 2, 0.5f));
     AddBox(sc, {-5, 4.5f, -1}, {2, 1, 2}, M({30, 30, 30}, 3, 0.5f));
-    return Item(sc, 0, 1.3f);
+    return Pickup(sc, 0, 1.3f);
 }
 
 // Can of gasoline.
@@ -1564,7 +1636,7 @@ Canvas GasolineCan()
     AddBox(sc, {0, 12, 0}, {10, 12, 5}, M({200, 30, 24}, 1, 0.5f));
     AddCylinder(sc, {6, 24, 0}, {9, 29, 0}, 2, 2, M({220, 200, 40}, 2, 0.5f));
     AddCapsule(sc, {-6, 25, 0}, {2, 25, 0}, 1.5f, 1.5f, M({150, 20, 20}, 3));
-    return Item(sc);
+    return Pickup(sc);
 }
 
 Canvas Medkit()
@@ -1580,7 +1652,7 @@ Canvas Medkit()
     };
     AddBox(sc, {0, 5, 0}, {12, 5, 9}, box);
     AddCapsule(sc, {-5, 11, 0}, {5, 11, 0}, 1, 1, M({40, 40, 40}, 2));
-    return Item(sc);
+    return Pickup(sc);
 }
 
 // Data disc on the floor.
@@ -1684,7 +1756,7 @@ Canvas NailBelt()
         AddCylinder(sc, p + Vec3{0, 2, 0}, p + Vec3{0, 5, 0}, 0.6f, 0.6f,
                     M({200, 200, 210}, 2, 0.7f));
     }
-    return Item(sc, 0, 1.3f);
+    return Pickup(sc, 0, 1.3f);
 }
 
 Canvas FireHydrant()
@@ -1709,7 +1781,7 @@ Canvas PowerCells()
         AddCylinder(sc, {x, 16, 0}, {x, 18, 0}, 3.3f, 3.3f, M({150, 150, 160}, 5, 0.6f));
         AddCylinder(sc, {x, -0.5f, 0}, {x, 1.5f, 0}, 3.3f, 3.3f, M({150, 150, 160}, 6, 0.6f));
     }
-    return RenderSprite(sc, 0, Place::Centre, 20, -10, 1.2f);
+    return Pickup(sc, -10, 1.2f, 20);
 }
 
 // Box of AK rounds.
@@ -1718,7 +1790,7 @@ Canvas AkRoundsBox()
     Scene sc;
     AddBox(sc, {0, 6, 0}, {13, 6, 8}, M({90, 100, 50}, 1, 0.3f));
     AddBox(sc, {0, 12.5f, 0}, {13.5f, 0.6f, 8.5f}, M({80, 90, 44}, 2, 0.3f));
-    Canvas c = Item(sc);
+    Canvas c = Pickup(sc);
     DrawTextCentred(c, 0, 64, 104, "7.62", {250, 230, 120});
     return c;
 }
@@ -1758,7 +1830,7 @@ Canvas BrokenGenerator()
 Canvas BodyArmour()
 {
     Scene sc;
-    Material vest = M({60, 70, 90}, 1, 0.3f);
+    Material vest = M({84, 108, 156}, 1, 0.3f);
     vest.paint = [](Vec3 l, Rgb c)
     {
         if (std::fabs(l.x) < 1.0f)
@@ -1769,9 +1841,9 @@ Canvas BodyArmour()
     };
     AddEllipsoid(sc, {0, 3, 0}, {13, 3, 15}, vest);
     for (float x : {-7.0f, 7.0f})
-        AddBox(sc, {x, 4, 14}, {3, 1.5f, 4}, M({50, 60, 80}, 2, 0.3f));
+        AddBox(sc, {x, 4, 14}, {3, 1.5f, 4}, M({64, 80, 116}, 2, 0.3f));
     AddBox(sc, {0, 6.5f, -2}, {4, 0.6f, 3}, M({230, 200, 40}, 3));
-    return Item(sc);
+    return Pickup(sc);
 }
 
 // Can of soda.
@@ -1781,7 +1853,7 @@ Canvas SodaCan()
     AddCylinder(sc, {0, 0, 0}, {0, 12, 0}, 4, 4, M({40, 120, 230}, 1, 0.8f));
     AddCylinder(sc, {0, 4, 0}, {0, 8, 0}, 4.2f, 4.2f, M({250, 250, 250}, 2, 0.5f));
     AddCylinder(sc, {0, 12, 0}, {0, 13, 0}, 3.5f, 3.5f, M({200, 200, 210}, 3, 0.8f));
-    return RenderSprite(sc, 0, Place::Centre, 20, 0, 1.3f);
+    return Pickup(sc, 0, 1.3f, 20);
 }
 
 Canvas Dumpster()
@@ -1838,7 +1910,7 @@ Canvas ShellsBox()
     for (int k = 0; k < 4; k++)
         AddCylinder(sc, {-7.5f + k * 5, 12, 0}, {-7.5f + k * 5, 16, 0}, 2, 2,
                     M({220, 180, 50}, 2 + k, 0.7f));
-    Canvas c = Item(sc);
+    Canvas c = Pickup(sc);
     DrawTextCentred(c, 0, 64, 104, "12GA", {250, 230, 120});
     return c;
 }

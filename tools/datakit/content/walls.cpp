@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 
+#include "datakit/catalogue.h"
 #include "fonts.h"
 
 namespace datakit::art
@@ -2196,16 +2197,56 @@ Canvas ConcreteFloor()
     return c;
 }
 
+// Plain asphalt: dark aggregate and worn patches, with no marking and no
+// crack that would repeat on every tile, so a street many tiles wide reads as
+// one surface. The centre line
+// is a tile of its own (RoadLineFloor), laid along the road by the levels.
 Canvas AsphaltFloor()
 {
-    Canvas c = Solid({58, 58, 60});
-    Speckle(c, 0.3f, 211);
-    Grain(c, 0.08f, 32, 212);
-    for (int y = 0; y < N; y++)
-        if (y % 64 < 40)
-            for (int x = 60; x < 68; x++)
-                Set(c, x, y, Tint({230, 190, 30}, Hash(x, y, 213), 0.15f));
+    Canvas c = Solid({62, 62, 64});
+    Grain(c, 0.07f, 64, 211, 2);
+    Grain(c, 0.06f, 16, 212, 3);
+    Speckle(c, 0.22f, 213);
+    // Lighter stones of the aggregate.
+    for (int k = 0; k < 140; k++)
+    {
+        int x = Hash(k, 1, 214) % N, y = Hash(k, 2, 214) % N;
+        Set(c, x, y, Scale(Get(c, x, y), 1.35f + (Hash(k, 3, 214) % 20) / 100.0f));
+    }
     return c;
+}
+
+// The asphalt with a dashed yellow centre line through the middle of the
+// tile, one dash to a tile: `alongX` runs it east-west (along the map's x),
+// otherwise north-south. The asphalt is the plain tile's, so the two join.
+Canvas RoadLineFloor(bool alongX)
+{
+    Canvas c = AsphaltFloor();
+    for (int a = 0; a < N; a++)
+        for (int b = 59; b < 69; b++)
+        {
+            // A dash of 72 texels centred on the tile, its ends a little ragged.
+            int ragged = static_cast<int>(Hash(a, b, 216) % 3);
+            if (a < 28 + ragged || a > 99 - ragged)
+                continue;
+            int x = alongX ? a : b, y = alongX ? b : a;
+            float wear = (Hash(x, y, 217) & 255) / 255.0f;
+            Rgb paint = wear < 0.1f ? Get(c, x, y) : Tint({236, 196, 40}, Hash(x, y, 218), 0.12f);
+            if (b == 59 || b == 68)
+                paint = Mix(paint, Get(c, x, y), 0.5f);
+            Set(c, x, y, paint);
+        }
+    return c;
+}
+
+Canvas RoadLineEastWestFloor()
+{
+    return RoadLineFloor(true);
+}
+
+Canvas RoadLineNorthSouthFloor()
+{
+    return RoadLineFloor(false);
 }
 
 Canvas DirtFloor()
@@ -2298,11 +2339,65 @@ Canvas LabTilesFloor()
     return WhiteTiles({210, 214, 210}, 224);
 }
 
+// Concrete that something terrible happened on: old darker stains worn
+// into the concrete, two short smears dragged different ways and drops of every size, placed
+// unevenly and small against the tile, so that a floor of many tiles reads as one stained room
+// rather than a repeated pattern.
 Canvas BloodyConcreteFloor()
 {
-    Canvas c = Solid({120, 118, 114});
-    Grain(c, 0.12f, 32, 225, 5);
-    Splatter(c, {110, 0, 0}, 226, 8, 2.0f);
+    Canvas c = Solid({122, 119, 114});
+    Grain(c, 0.10f, 32, 225, 5);
+    Speckle(c, 0.08f, 226);
+    // Old stains, larger than the tile's features and only a little darker.
+    for (int y = 0; y < N; y++)
+        for (int x = 0; x < N; x++)
+        {
+            float n = Fn(x, y, 64, 3, 227);
+            if (n > 0.58f)
+                Set(c, x, y, Scale(Get(c, x, y), 0.86f));
+        }
+    Rng r = MakeRng(228);
+    // Smears: a stroke that thins out and breaks up, each its own way.
+    for (int k = 0; k < 2; k++)
+    {
+        float x = Uniform(r) * N;
+        float y = Uniform(r) * N;
+        float a = Uniform(r) * 2 * kPi;
+        float w = 2.0f + Uniform(r) * 1.5f;
+        int len = RangeInt(r, 16, 28);
+        for (int i = 0; i < len; i++)
+        {
+            float fade = 1.0f - static_cast<float>(i) / len;
+            float rw = w * (0.5f + 0.5f * fade);
+            for (int dy = -4; dy <= 4; dy++)
+                for (int dx = -4; dx <= 4; dx++)
+                {
+                    int px = static_cast<int>(x) + dx, py = static_cast<int>(y) + dy;
+                    uint32_t h = Hash(static_cast<uint32_t>(px & 127),
+                                      static_cast<uint32_t>(py & 127), 229 + k);
+                    if (dx * dx + dy * dy <= rw * rw && (h & 255) < 90 + 160 * fade)
+                        Set(c, px, py, (h & 256) ? Rgb{125, 0, 4} : Rgb{144, 0, 0});
+                }
+            a += (Uniform(r) - 0.5f) * 0.3f;
+            x += std::cos(a);
+            y += std::sin(a);
+        }
+    }
+    // Drops: many small ones in loose clusters, a few larger.
+    for (int k = 0; k < 40; k++)
+    {
+        float x = Uniform(r) * N;
+        float y = Uniform(r) * N;
+        float size = Uniform(r);
+        int near = RangeInt(r, 0, 4);
+        for (int j = 0; j <= near; j++)
+        {
+            float ox = (Hash(k, j, 231) % 13) - 6.0f, oy = (Hash(k, j, 232) % 13) - 6.0f;
+            float rr = j == 0 ? 0.7f + size * size * 2.2f : 0.6f;
+            Disc(c, x + ox * (j > 0), y + oy * (j > 0), rr,
+                 (k % 3) ? Rgb{144, 0, 0} : Rgb{165, 0, 0});
+        }
+    }
     return c;
 }
 
@@ -2391,16 +2486,31 @@ Canvas NightSkyCeiling()
     return c;
 }
 
-Canvas DuskSkyCeiling()
+// An overcast night over the city: low cloud in bands a little lighter than
+// the dark between them, soft and larger than a tile's features, with a few
+// stars in the gaps. It keeps to one ramp of the palette's night blues
+// (dithered between neighbours), so a ceiling of many tiles reads as sky.
+Canvas CloudySkyCeiling()
 {
+    static constexpr int kRamp[] = {31, 30, 238, 29, 236, 28};
+    constexpr int steps = static_cast<int>(std::size(kRamp)) - 1;
     Canvas c = Solid({0, 0, 0});
     for (int y = 0; y < N; y++)
         for (int x = 0; x < N; x++)
         {
-            float n = Fn(x, y, 32, 4, 234);
-            Set(c, x, y,
-                Mix({90, 50, 110}, {230, 140, 90}, std::clamp(n * 1.3f - 0.3f, 0.0f, 1.0f)));
+            float n = Fn(x, y, 64, 3, 234);
+            float wisp = Fn(x * 2.0f, y, 32, 2, 235);
+            float t = std::clamp(n * 1.7f + wisp * 0.5f - 0.75f, 0.0f, 1.0f) * steps;
+            float dither = (Hash(x, y, 236) & 255) / 256.0f;
+            int i = std::min(steps, static_cast<int>(t + dither * 0.9f));
+            Set(c, x, y, PaletteRgb(kRamp[i]));
         }
+    for (int k = 0; k < 20; k++)
+    {
+        int x = Hash(k, 1, 237) % N, y = Hash(k, 2, 237) % N;
+        if (Get(c, x, y).b <= 44)
+            Set(c, x, y, (k % 5) == 0 ? Rgb{255, 255, 255} : Rgb{182, 182, 170});
+    }
     return c;
 }
 
@@ -2431,9 +2541,12 @@ constexpr Canvas (*kFloorRecipes[])() = {
     VentCeiling,        // 20
     CaveRockCeiling,    // 21
     NightSkyCeiling,    // 22
-    DuskSkyCeiling,     // 23
+    CloudySkyCeiling,   // 23
+    // floors again: the road's centre line
+    RoadLineEastWestFloor,   // 24
+    RoadLineNorthSouthFloor, // 25
 };
-static_assert(std::size(kFloorRecipes) == 24);
+static_assert(std::size(kFloorRecipes) == kFloorPageCount);
 
 } // namespace
 
