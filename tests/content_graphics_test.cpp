@@ -434,7 +434,8 @@ TEST(DefaultGraphics, ToolWritesASetTheSheetCommandReads)
     // A folder with no data set is refused with a message.
     ToolResult none = RunTool(BRENMOOR_DATAKIT, {"sheet", dir.file("sheets"), dir.file("x")});
     EXPECT_EQ(none.exitCode, 1);
-    EXPECT_NE(none.output.find("no data set"), std::string::npos) << none.output;
+    EXPECT_NE(none.output.find("NO KESTRATH 3-D DATA FILES to be found!"), std::string::npos)
+        << none.output;
 #else
     GTEST_SKIP() << "the data kit is not built";
 #endif

@@ -147,9 +147,13 @@ TEST(DataSetFiles, BrokenSetsAreReportedInOneLine)
     EXPECT_FALSE(datakit::ReadDataSet(dir.path(), &set, &error));
     EXPECT_NE(error.find("vswap.kq6 is too short to hold its header"), std::string::npos) << error;
 
+    // With no set, the game's own words, after the folder's name; a folder
+    // that is not there names the system's reason.
     TempDir empty;
     EXPECT_FALSE(datakit::ReadDataSet(empty.path(), &set, &error));
-    EXPECT_NE(error.find("no data set here"), std::string::npos) << error;
+    EXPECT_EQ(error, empty.path() + ": NO KESTRATH 3-D DATA FILES to be found!");
+    EXPECT_FALSE(datakit::ReadDataSet(empty.file("nowhere"), &set, &error));
+    EXPECT_EQ(error, "cannot enter " + empty.file("nowhere") + ": No such file or directory");
 
     // The caller's own Quit seam is back in place afterwards.
     EXPECT_QUIT(Quit("still caught"), "still caught");

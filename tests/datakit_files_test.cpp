@@ -1,10 +1,8 @@
 // The data kit's file writer and PNG writer: a file is written whole or not
 // at all, a failure says why and leaves what was there, and a picture reads
 // back through libpng as it was given.
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -5,8 +5,9 @@
 // escaped, pages with gaps where the format allows them, a lopsided Huffman
 // tree, a graphics file with gaps between its chunks), so an unpack that
 // only understands the kit's own habits fails here. The unpacked files must
-// hold exactly what the writer put in, and the set packed again must read
-// the same through the game's readers.
+// hold exactly what the writer put in, and the kit's writer, given them,
+// must write a set that reads the same through the game's readers (pack
+// itself refuses the set: it is no campaign the game could play).
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "ca/ca.h"
+#include "datakit/unpacked.h"
 #include "main/params.h"
 #include "main/records.h"
 #include "pm/pm.h"
@@ -565,7 +567,7 @@ ToolResult Kit(const std::vector<std::string>& args)
 
 } // namespace
 
-TEST(DataKitForeign, UnpackTakesApartASetAnotherWriterMadeAndPackKeepsItsContent)
+TEST(DataKitForeign, UnpackTakesApartASetAnotherWriterMadeAndTheKitsWriterKeepsItsContent)
 {
     TempDir work;
     const std::string data = work.file("data"), out = work.file("out"), again = work.file("again");
@@ -583,7 +585,16 @@ TEST(DataKitForeign, UnpackTakesApartASetAnotherWriterMadeAndPackKeepsItsContent
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ExpectUnpacked(content, out);
 
+    // The set is no campaign the game could play, so pack refuses it; the
+    // writer pack writes with keeps every byte of its content all the same.
     r = Kit({"pack", out, again});
-    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("the game would not play the set; nothing written"), std::string::npos)
+        << r.output;
+    EXPECT_FALSE(FileExists(again));
+    datakit::DataSet set;
+    std::string error;
+    ASSERT_TRUE(datakit::ReadUnpacked(out, &set, &error)) << error;
+    ASSERT_TRUE(datakit::WriteDataSet(set, again, &error)) << error;
     ExpectGameReads(content, again);
 }

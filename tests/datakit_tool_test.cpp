@@ -1,18 +1,26 @@
-// brenmoor-datakit unpack, pack and sources, run as a modder runs them: the
-// unpacked layout, a round trip to the same bytes, an edit that survives
-// packing, levels built from their text sources, and refusals that write
-// nothing where they should not.
+// brenmoor-datakit unpack, pack, sources and validate, run as a modder runs
+// them: the unpacked layout, a round trip to the same bytes, an edit that
+// survives packing, levels built from their text sources, sets the game
+// would stop on refused, refusals and failures that leave every folder as
+// it was, and messages that name the system's reason and never send a raw
+// control byte to the terminal.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
+#include "datakit/catalogue.h"
 #include "datakit/dataset.h"
-#include "default_levels.h"
+#include "datakit/unpacked.h"
 #include "main/bytes.h"
+#include "main/codes_graphics.h"
+#include "main/codes_pages.h"
+#include "main/codes_sprites.h"
+#include "support/default_levels_dataset.h"
 #include "support/sample_dataset.h"
 #include "support/test_support.h"
 
@@ -92,17 +100,32 @@ ToolResult PackChanged(const std::string& out, const std::string& packed,
     return r;
 }
 
-// A data set with the campaign's levels, written by the same writer and
-// with the same RLEW tag as "brenmoor-datakit default", so its map files are
-// the default ones; the small sample's pages and chunks keep it quick.
-void WriteCampaignDataSet(const std::string& dir)
+// A set the game plays: the play data set with the campaign's levels,
+// written by the same writer and with the same RLEW tag as "brenmoor-datakit
+// default", so its map files are the default ones.
+void WritePlayableSet(const std::string& dir, const std::string& extension = "kq6")
 {
-    datakit::DataSet set = SampleDataSet();
-    set.levels = {};
-    set.rlewTag = datakit::DataSet{}.rlewTag;
     std::string error;
-    ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
-    ASSERT_TRUE(datakit::WriteDataSet(set, dir, &error)) << error;
+    ASSERT_TRUE(datakit::WriteDataSet(DefaultLevelsPlayDataSet(extension), dir, &error)) << error;
+}
+
+// The value of a manifest line such as "spritestart 212".
+long ManifestNumber(const std::string& out, const std::string& key)
+{
+    const std::string manifest = ReadFileText(out + "/manifest.txt");
+    const size_t at = manifest.find("\n" + key + " ");
+    return at == std::string::npos ? -1 : std::stol(manifest.substr(at + key.size() + 2));
+}
+
+// Every name in a folder and under it, with the bytes of each file, so that
+// a test can tell the folder is as it was.
+std::map<std::string, Bytes> Snapshot(const std::string& dir)
+{
+    std::map<std::string, Bytes> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        files[fs::relative(e.path(), dir).string()] =
+            e.is_regular_file() ? ReadFileBytes(e.path().string()) : Bytes{};
+    return files;
 }
 
 // The default campaign written, unpacked into work/out and its level
@@ -110,7 +133,7 @@ void WriteCampaignDataSet(const std::string& dir)
 std::string UnpackedCampaignSources(const TempDir& work)
 {
     const std::string data = work.file("data"), out = work.file("out");
-    WriteCampaignDataSet(data);
+    WritePlayableSet(data);
     EXPECT_EQ(Kit({"unpack", data, out}).exitCode, 0);
     EXPECT_EQ(Kit({"sources", out}).exitCode, 0);
     return out;
@@ -139,10 +162,10 @@ TEST(DataKitTool, HelpForTheToolAndEachCommand)
     EXPECT_NE(r.output.find("unknown command \"frobnicate\""), std::string::npos);
 }
 
-TEST(DataKitTool, UnpackWritesTheLayoutAndPackGivesTheSameBytes)
+TEST(DataKitTool, UnpackWritesTheLayout)
 {
     TempDir work;
-    const std::string data = work.file("data"), out = work.file("out"), again = work.file("again");
+    const std::string data = work.file("data"), out = work.file("out");
     WriteSampleDataSet(data);
     datakit::DataSet set = SampleDataSet();
 
@@ -166,52 +189,80 @@ TEST(DataKitTool, UnpackWritesTheLayoutAndPackGivesTheSameBytes)
     EXPECT_EQ(ReadFileBytes(out + "/chunks/159.bin").size(), 4608u);
     EXPECT_EQ(ReadFileBytes(out + "/chunks/0.bin"), *set.chunks[0]);
     EXPECT_FALSE(FileExists(out + "/chunks/5.bin"));
+    // Nothing but the layout: the staging folder is gone.
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(out))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"chunks", "manifest.txt", "maps", "pages"}));
+}
 
-    r = Kit({"pack", out, again});
+TEST(DataKitTool, PackGivesBackTheSameBytes)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out"), again = work.file("again");
+    WritePlayableSet(data);
+    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+    ToolResult r = Kit({"pack", out, again});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     for (const char* stem : kFiles)
         EXPECT_EQ(ReadFileBytes(again + "/" + stem + "kq6"),
                   ReadFileBytes(data + "/" + stem + "kq6"))
             << stem;
+    EXPECT_EQ(std::distance(fs::directory_iterator(again), fs::directory_iterator()), 6);
 }
 
 TEST(DataKitTool, AnEditedSetPacksWithTheEdit)
 {
     TempDir work;
     const std::string data = work.file("data"), out = work.file("out"), packed = work.file("p");
-    WriteSampleDataSet(data, "kq3");
+    WritePlayableSet(data, "kq3");
     ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
 
-    // A new level with an odd name, a changed code, a new chunk, a page
-    // taken out.
-    Bytes plane = ReadFileBytes(out + "/maps/0.plane0.bin");
-    WriteLE16(plane.data() + 2 * (10 * 64 + 20), 0xA7A8);
-    WriteFileBytes(out + "/maps/0.plane0.bin", plane);
+    // A new level with an odd name, a changed code, a new chunk, a page no
+    // one draws taken out.
+    Bytes walls = ReadFileBytes(out + "/maps/0.plane0.bin");
+    Bytes objects = ReadFileBytes(out + "/maps/0.plane1.bin");
+    int tile = -1;
+    for (int i = 0; i < 4096 && tile < 0; i++)
+        if (IsAreaCode(ReadLE16(walls.data() + 2 * i)) && ReadLE16(objects.data() + 2 * i) == 0)
+            tile = i;
+    ASSERT_GE(tile, 0);
+    WriteLE16(objects.data() + 2 * tile, 0xA7A8); // places nothing: a warning only
+    WriteFileBytes(out + "/maps/0.plane1.bin", objects);
     for (int p = 0; p < 3; p++)
-        WriteFileBytes(out + "/maps/9.plane" + std::to_string(p) + ".bin", plane);
-    std::ofstream(out + "/manifest.txt", std::ios::app) << "level 9 \\x20Back\\x5cDoor\\x01\r\n";
-    WriteFileBytes(out + "/chunks/12.bin", {1, 2, 3});
-    fs::remove(out + "/pages/2.bin");
+        fs::copy_file(out + "/maps/0.plane" + std::to_string(p) + ".bin",
+                      out + "/maps/30.plane" + std::to_string(p) + ".bin");
+    std::ofstream(out + "/manifest.txt", std::ios::app) << "level 30 \\x20Back\\x5cDoor\\x01\r\n";
+    WriteFileBytes(out + "/chunks/165.bin", {1, 2, 3});
+    int spare = -1;
+    for (const datakit::SpriteEntry& e : datakit::SpriteCatalogue())
+        if (!e.referenced && spare < 0)
+            spare = e.number;
+    ASSERT_GE(spare, 0);
+    const long spritePage = ManifestNumber(out, "spritestart") + spare;
+    fs::remove(out + "/pages/" + std::to_string(spritePage) + ".bin");
 
     ToolResult r = Kit({"pack", out, packed});
     ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("[object-code]"), std::string::npos) << r.output;
     datakit::DataSet set;
     std::string error;
     ASSERT_TRUE(datakit::ReadDataSet(packed, &set, &error)) << error;
     EXPECT_EQ(set.extension, "kq3");
-    EXPECT_EQ(set.levels[0]->planes[0][10 * 64 + 20], 0xA7A8);
-    ASSERT_TRUE(set.levels[9].has_value());
-    EXPECT_EQ(set.levels[9]->name, " Back\\Door\x01");
-    EXPECT_EQ(set.chunks[12], Bytes({1, 2, 3}));
-    EXPECT_TRUE(set.pages[2].empty());
+    EXPECT_EQ(set.levels[0]->planes[1][static_cast<size_t>(tile)], 0xA7A8);
+    ASSERT_TRUE(set.levels[30].has_value());
+    EXPECT_EQ(set.levels[30]->name, " Back\\Door\x01");
+    EXPECT_EQ(set.chunks[165], Bytes({1, 2, 3}));
+    EXPECT_TRUE(set.pages[static_cast<size_t>(spritePage)].empty());
 
     // Unpacked again, the name reads the same, and files of entries that
     // are now absent do not linger.
-    WriteFileBytes(out + "/pages/2.bin", {5});
+    WriteFileBytes(out + "/pages/" + std::to_string(spritePage) + ".bin", {5});
     ASSERT_EQ(Kit({"unpack", packed, out}).exitCode, 0);
-    EXPECT_NE(ReadFileText(out + "/manifest.txt").find("level 9 \\x20Back\\x5cDoor\\x01\n"),
+    EXPECT_NE(ReadFileText(out + "/manifest.txt").find("level 30 \\x20Back\\x5cDoor\\x01\n"),
               std::string::npos);
-    EXPECT_FALSE(FileExists(out + "/pages/2.bin"));
+    EXPECT_FALSE(FileExists(out + "/pages/" + std::to_string(spritePage) + ".bin"));
 }
 
 TEST(DataKitTool, UnpackOfABrokenSetWritesNothing)
@@ -230,9 +281,19 @@ TEST(DataKitTool, UnpackOfABrokenSetWritesNothing)
     EXPECT_NE(r.output.find("runs past the end of the file"), std::string::npos) << r.output;
     EXPECT_FALSE(FileExists(out));
 
+    // No set: the game's own message; no folder: the system's reason.
+    fs::create_directories(work.file("empty"));
+    r = Kit({"unpack", work.file("empty"), out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find(work.file("empty") + ": NO KESTRATH 3-D DATA FILES to be found!"),
+              std::string::npos)
+        << r.output;
     r = Kit({"unpack", work.file("nowhere"), out});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.output.find("no data set here"), std::string::npos);
+    EXPECT_NE(r.output.find("cannot enter " + work.file("nowhere") + ": No such file or directory"),
+              std::string::npos)
+        << r.output;
+    EXPECT_FALSE(FileExists(out));
 }
 
 TEST(DataKitTool, UnpackWritesOnlyIntoRealFoldersUnderOutdir)
@@ -240,23 +301,83 @@ TEST(DataKitTool, UnpackWritesOnlyIntoRealFoldersUnderOutdir)
     TempDir work;
     const std::string data = work.file("data"), out = work.file("out");
     WriteSampleDataSet(data);
-    fs::create_directories(out);
     fs::create_directories(work.file("elsewhere"));
-    fs::create_directory_symlink(work.file("elsewhere"), out + "/maps");
 
+    // OUTDIR itself, or a folder of the layout in it, as a link.
+    fs::create_directory_symlink(work.file("elsewhere"), out);
     ToolResult r = Kit({"unpack", data, out});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.output.find("is a symbolic link"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(out + " is a symbolic link"), std::string::npos) << r.output;
     EXPECT_TRUE(fs::is_empty(work.file("elsewhere")));
 
-    // A link planted at a file name is refused, never followed.
+    fs::remove(out);
+    fs::create_directories(out);
+    fs::create_directory_symlink(work.file("elsewhere"), out + "/maps");
+    r = Kit({"unpack", data, out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find(out + "/maps is a symbolic link"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::is_empty(work.file("elsewhere")));
+    EXPECT_EQ(Snapshot(out).size(), 1u) << "only the link the test made";
+
+    // A link planted at a file's name goes with the old folder it stands
+    // in; what it points to is never written.
     fs::remove(out + "/maps");
     fs::create_directories(out + "/chunks");
     WriteText(work.file("precious"), "keep");
     fs::create_symlink(work.file("precious"), out + "/chunks/0.bin");
     r = Kit({"unpack", data, out});
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(ReadFileText(work.file("precious")), "keep");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(out + "/chunks/0.bin")));
+
+    // A link at the manifest's name is refused, and nothing changes.
+    fs::remove(out + "/manifest.txt");
+    fs::create_symlink(work.file("precious"), out + "/manifest.txt");
+    const auto linked = Snapshot(out);
+    r = Kit({"unpack", data, out});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("manifest.txt is a symbolic link"), std::string::npos) << r.output;
+    EXPECT_EQ(ReadFileText(work.file("precious")), "keep");
+    EXPECT_EQ(Snapshot(out), linked);
+}
+
+TEST(DataKitTool, AnUnpackThatFailsLeavesTheFolderAsItWas)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out");
+    WriteSampleDataSet(data);
+    // The start-up screen's 64000 bytes go past the limit, as on a full
+    // disk after the pages and the smaller chunks are written.
+    {
+        FileSizeLimit limit(20000);
+        ToolResult r = Kit({"unpack", data, out});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(Lines(r.output), 1) << r.output;
+        EXPECT_NE(r.output.find("cannot write " + out + "/"), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(": File too large"), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(FileExists(out)) << "a folder that was not there is not left behind";
+
+    // Over an earlier unpack with the level sources beside it: all of it
+    // stays as it was.
+    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+    ASSERT_EQ(Kit({"sources", out}).exitCode, 0);
+    WriteText(out + "/notes.txt", "mine");
+    WriteFileBytes(out + "/pages/4.bin", {1, 2, 3});
+    const auto before = Snapshot(out);
+    {
+        FileSizeLimit limit(20000);
+        ToolResult r = Kit({"unpack", data, out});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.output.find(": File too large"), std::string::npos) << r.output;
+    }
+    EXPECT_EQ(Snapshot(out), before);
+
+    // Whole again, it replaces the layout and keeps the rest.
+    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+    EXPECT_EQ(ReadFileBytes(out + "/pages/4.bin"), SampleDataSet().pages[4]);
+    EXPECT_EQ(ReadFileText(out + "/notes.txt"), "mine");
+    EXPECT_TRUE(FileExists(out + "/levels/level03.txt"));
 }
 
 TEST(DataKitTool, PackRefusesBrokenUnpackedSets)
@@ -271,7 +392,7 @@ TEST(DataKitTool, PackRefusesBrokenUnpackedSets)
     {
         const char* what;
         std::function<void()> change;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"no manifest", [&] { fs::remove(out + "/manifest.txt"); }, "manifest.txt is missing"},
         {"unknown entry", [&] { WriteText(out + "/manifest.txt", manifest + "colour red\n"); },
@@ -291,6 +412,27 @@ TEST(DataKitTool, PackRefusesBrokenUnpackedSets)
          "must hold 8192 bytes, not 3"},
         {"picture table changed size", [&] { WriteFileBytes(out + "/chunks/0.bin", {1}); },
          "must hold 624 bytes, not 1"},
+        // Files pack would otherwise leave out without a word.
+        {"a page past the set's pages", [&] { WriteFileBytes(out + "/pages/10.bin", {1}); },
+         "pages/10.bin: page 10 lies past the set's 10 pages"},
+        {"a chunk past the last", [&] { WriteFileBytes(out + "/chunks/173.bin", {1}); },
+         "chunks/173.bin: chunk 173 lies past the set's 173 chunks"},
+        {"a page named with a leading zero", [&] { WriteFileBytes(out + "/pages/04.bin", {1}); },
+         "pages/04.bin is not named as unpack names a page"},
+        {"planes of a level the manifest does not list",
+         [&] { fs::copy_file(out + "/maps/0.plane0.bin", out + "/maps/9.plane0.bin"); },
+         "maps/9.plane0.bin: level 9 has no 'level 9 <name>' line in manifest.txt"},
+        {"a plane past the third",
+         [&] { fs::copy_file(out + "/maps/0.plane0.bin", out + "/maps/0.plane3.bin"); },
+         "maps/0.plane3.bin is no plane file of a level"},
+        // A file that cannot be read names the system's reason.
+        {"a page that cannot be read",
+         [&]
+         {
+             fs::remove(out + "/pages/4.bin");
+             fs::create_symlink(work.file("gone"), out + "/pages/4.bin");
+         },
+         "cannot read " + out + "/pages/4.bin: No such file or directory"},
     };
     for (const auto& c : cases)
     {
@@ -307,7 +449,7 @@ TEST(DataKitTool, TheCampaignSourcesPackToTheDefaultMapsAndAnEditChangesOnlyItsL
 {
     TempDir work;
     const std::string data = work.file("data"), out = work.file("out");
-    WriteCampaignDataSet(data);
+    WritePlayableSet(data);
     ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
     ToolResult r = Kit({"sources", out});
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -447,6 +589,20 @@ TEST(DataKitTool, PackRefusesBrokenLevelSourcesAndNamesTheLine)
         {"broken shared legend", [&] { WriteText(legend, legendText + "ZZ floor\n"); },
          legend + ":" + std::to_string(Lines(legendText) + 1) + ":1: ",
          "a legend line is one character, a space and its meaning"},
+        {"a texture rectangle off the map",
+         [&] {
+             WriteText(level3,
+                       replaced(text, "\nlegend\n", "\ntexrect 60 10 64 12 0x0101\nlegend\n"));
+         },
+         level3 + ":" + std::to_string(LineOf(text, "\nlegend\n") + 1) + ": ",
+         "texrect X0 Y0 X1 Y1 takes two corners on the map"},
+        {"a texture rectangle upside down",
+         [&] {
+             WriteText(level3,
+                       replaced(text, "\nlegend\n", "\ntexrect 10 12 20 11 0x0101\nlegend\n"));
+         },
+         level3 + ":" + std::to_string(LineOf(text, "\nlegend\n") + 1) + ": ",
+         "0 <= Y0 <= Y1 <= 63"},
     };
     for (const auto& c : cases)
     {
@@ -458,4 +614,130 @@ TEST(DataKitTool, PackRefusesBrokenLevelSourcesAndNamesTheLine)
         EXPECT_NE(r.output.find("nothing written"), std::string::npos) << r.output;
         EXPECT_FALSE(FileExists(work.file("packed")));
     }
+}
+
+// A set whose files the game reads but which it would stop on when a level
+// starts or a screen draws: validate calls each an error, and pack writes
+// nothing.
+TEST(DataKitTool, ValidateAndPackRefuseSetsTheGameWouldStopOn)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out");
+    WritePlayableSet(data);
+    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+    ToolResult r = Kit({"validate", data});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const long spriteStart = ManifestNumber(out, "spritestart");
+    ASSERT_GT(spriteStart, 0);
+    auto page = [&](long n) { return out + "/pages/" + std::to_string(n) + ".bin"; };
+    auto chunk = [&](int c) { return out + "/chunks/" + std::to_string(c) + ".bin"; };
+    const std::string manifest = ReadFileText(out + "/manifest.txt");
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"a floor plane of 0xFFFF",
+         [&] { WriteFileBytes(out + "/maps/0.plane2.bin", Bytes(8192, 0xFF)); },
+         {"level 0 \"", "[floor-page]", "page 255"}},
+        {"a malformed sprite",
+         [&] {
+             WriteFileBytes(page(spriteStart + SPR_GRD_WALK1), {10, 0, 5, 0, 0, 0});
+         },
+         {"[sprite] sprite " + std::to_string(SPR_GRD_WALK1), "is malformed"}},
+        {"a sprite start of 0",
+         [&]
+         {
+             std::string m = manifest;
+             m.replace(m.find("\nspritestart "),
+                       m.find('\n', m.find("\nspritestart ") + 1) - m.find("\nspritestart "),
+                       "\nspritestart 0");
+             WriteText(out + "/manifest.txt", m);
+         },
+         {"[door-page]", "lies before the page file's first page", "[sprite]"}},
+        {"a picture table of 32767x32767 pictures",
+         [&]
+         {
+             Bytes table;
+             for (int i = 0; i < NUMPICS; i++)
+                 table.insert(table.end(), {0xFF, 0x7F, 0xFF, 0x7F});
+             WriteFileBytes(chunk(STRUCTPIC), table);
+         },
+         {"[picture] picture " + std::to_string(ARTFRAME_TOP_PIC), "32767x32767"}},
+        {"100-byte wall pages",
+         [&]
+         {
+             for (int p = 0; p < NUMWALLPAGES; p++)
+                 WriteFileBytes(page(p), Bytes(100, 7));
+         },
+         {"[wall-page]", "holds 100 bytes, too few for a 128x128 texture"}},
+        {"a font too short for its tables",
+         [&] {
+             WriteFileBytes(chunk(MENUFONT_CHUNK), {1, 2});
+         },
+         {"[font] font 1", "too few for its tables"}},
+        {"no tiles", [&] { fs::remove(chunk(STARTTILE8)); }, {"[tiles]"}},
+        {"a face missing",
+         [&] { fs::remove(chunk(FACE0_PIC)); },
+         {"[picture] picture " + std::to_string(FACE0_PIC), "is missing"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::string packed = work.file("packed"), bad = work.file("bad");
+        r = PackChanged(out, packed,
+                        [&]
+                        {
+                            c.change();
+                            // The same set written without the kit's check,
+                            // for validate to read.
+                            datakit::DataSet set;
+                            std::string error;
+                            ASSERT_TRUE(datakit::ReadUnpacked(out, &set, &error)) << error;
+                            ASSERT_TRUE(datakit::WriteDataSet(set, bad, &error)) << error;
+                        });
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find("the game would not play the set; nothing written"),
+                  std::string::npos)
+            << r.output;
+        EXPECT_FALSE(FileExists(packed));
+        ToolResult v = Kit({"validate", bad});
+        EXPECT_EQ(v.exitCode, 1) << v.output;
+        for (const std::string& e : c.expected)
+        {
+            EXPECT_NE(r.output.find(e), std::string::npos) << e << "\n" << r.output;
+            EXPECT_NE(v.output.find(e), std::string::npos) << e << "\n" << v.output;
+        }
+        fs::remove_all(bad);
+    }
+}
+
+// Bytes of the input that reach a message - a manifest line, a map
+// character, a level's name - are shown escaped, never sent raw to the
+// terminal.
+TEST(DataKitTool, MessagesShowTheInputsControlBytesEscaped)
+{
+    TempDir work;
+    const std::string data = work.file("data"), out = work.file("out");
+    WriteSampleDataSet(data);
+    ASSERT_EQ(Kit({"unpack", data, out}).exitCode, 0);
+    WriteText(out + "/manifest.txt", ReadFileText(out + "/manifest.txt") + "\x1b[2Jwipe 1\n");
+    ToolResult r = Kit({"pack", out, work.file("packed")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("unknown entry \"\\x1b[2Jwipe\""), std::string::npos) << r.output;
+
+    // A level name with a bell and a C1 control in it, in validate's
+    // findings; text in UTF-8 stays as it is.
+    datakit::DataSet set = SampleDataSet();
+    set.levels[0]->name = "Caf\xc3\xa9 \x07\xc2\x9b";
+    std::string error;
+    ASSERT_TRUE(datakit::WriteDataSet(set, work.file("named"), &error)) << error;
+    r = Kit({"validate", work.file("named")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.output.find("level 0 \"Caf\xc3\xa9 \\x07\\xc2\\x9b\""), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find('\x07'), std::string::npos);
 }

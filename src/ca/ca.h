@@ -24,6 +24,13 @@ struct pictabletype
     int16_t width, height;
 };
 
+// Font record as the graphics file holds it, little-endian: int16 height,
+// int16 location[256] (offset of each glyph from the record's start),
+// int8 width[256]. A glyph is height rows of width bytes; non-zero is set.
+constexpr int FONT_LOCATIONS = 2;
+constexpr int FONT_WIDTHS = 2 + 2 * 256;
+constexpr int FONT_HEADER_SIZE = FONT_WIDTHS + 256;
+
 struct huffnode
 {
     uint16_t bit0, bit1; // zerochild, onechild: < 256 a byte, else node value - 256
@@ -92,6 +99,21 @@ void CA_UnCacheGrChunk(int chunk); // frees grsegs[chunk] and sets it to null
 // chunk's stored length are cleared. Returns false, leaving dest untouched,
 // when the chunk is absent; a malformed chunk ends the game with a message.
 bool CAL_ExpandScreen(int chunk, uint8_t* dest64000);
+
+// What the screens may read of a cached chunk, checked before they read it.
+// The screens stop the game on a chunk that fails these checks, and the data
+// kit refuses a set whose screens would use one, so both keep to the same
+// rules.
+
+// Bytes a four-plane picture of width x height reads: one past the highest
+// index any of its pixels uses (0 for an empty or negative size).
+int64_t CA_PlanarExtent(int width, int height);
+// A picture of width x height, as the picture table gives it, lies within
+// the `size` bytes of its chunk.
+bool CA_PictureFits(int width, int height, int32_t size);
+// Character c of a font record of `size` bytes (at least FONT_HEADER_SIZE)
+// lies inside the record; a character of no width always does.
+bool CA_GlyphFits(const uint8_t* font, int32_t size, unsigned char c);
 
 // Reads a whole file into a new block (freed by the caller with free()),
 // with one zero byte after the file's bytes so text always has an end;

@@ -283,6 +283,41 @@ bool CAL_ExpandScreen(int chunk, uint8_t* dest64000)
     return true;
 }
 
+int64_t CA_PlanarExtent(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    // Pixel (x, y) lies at (x mod 4) * plane + y * (width / 4) + x / 4, a
+    // plane being width / 4 * height bytes; the last four columns hold the
+    // highest index of each plane.
+    int64_t highest = 0;
+    for (int x = width > 4 ? width - 4 : 0; x < width; x++)
+    {
+        int64_t i = static_cast<int64_t>(width >> 2) *
+                        (height - 1 + static_cast<int64_t>(height) * (x & 3)) +
+                    (x >> 2);
+        if (i > highest)
+            highest = i;
+    }
+    return highest + 1;
+}
+
+bool CA_PictureFits(int width, int height, int32_t size)
+{
+    return CA_PlanarExtent(width, height) <= size;
+}
+
+bool CA_GlyphFits(const uint8_t* font, int32_t size, unsigned char c)
+{
+    const int width = static_cast<int8_t>(font[FONT_WIDTHS + c]);
+    if (width <= 0)
+        return true;
+    const int height = ReadLE16s(font);
+    const int location = ReadLE16s(font + FONT_LOCATIONS + 2 * c);
+    return location >= 0 &&
+           location + static_cast<int64_t>(width) * (height > 0 ? height : 0) <= size;
+}
+
 // Huffman decoding: bits are taken from each byte least significant first;
 // from the root a 0 bit follows bit0 and a 1 bit bit1. A value below 256 is
 // a decoded byte and decoding restarts at the root; a larger value v goes on

@@ -223,9 +223,9 @@ void SpritePart(int part, int parts)
         SpriteRows(spritequeue[i], part, parts);
 }
 
-[[noreturn]] void BadSprite(int shapenum)
+[[noreturn]] void BadSprite(int shapenum, const char* problem)
 {
-    Quit("Sprite %i is malformed", shapenum);
+    Quit("Sprite %i is malformed: %s", shapenum, problem);
 }
 
 spritedraw_t PrepareShape(int xcenter, int shapenum, int32_t height, uint32_t flags)
@@ -261,35 +261,8 @@ const uint8_t* DrawL_SpritePage(int shapenum)
 {
     const int page = PMSpriteStart + shapenum;
     const uint8_t* data = PM_GetPage(page);
-    const uint32_t size = PM_GetPageSize(page);
-    if (!data || size < 4)
-        BadSprite(shapenum);
-    const unsigned left = ReadLE16(data);
-    const unsigned right = ReadLE16(data + 2);
-    if (left > right || right > 127 || 4 + 2 * (right - left + 1) > size)
-        BadSprite(shapenum);
-    for (unsigned c = 0; c <= right - left; c++)
-    {
-        uint32_t pos = ReadLE16(data + 4 + 2 * c);
-        for (;;)
-        {
-            if (pos + 2 > size)
-                BadSprite(shapenum);
-            unsigned end2 = ReadLE16(data + pos);
-            if (!end2)
-                break;
-            if (pos + 6 > size)
-                BadSprite(shapenum);
-            uint32_t startoff = ReadLE16(data + pos + 2);
-            unsigned startrow = ReadLE16(data + pos + 4) >> 1;
-            unsigned endrow = end2 >> 1;
-            if (endrow > 128)
-                BadSprite(shapenum);
-            if (startrow < endrow && startoff + endrow > size)
-                BadSprite(shapenum);
-            pos += 6;
-        }
-    }
+    if (const char* problem = PM_SpriteProblem(data, PM_GetPageSize(page)))
+        BadSprite(shapenum, problem);
     return data;
 }
 

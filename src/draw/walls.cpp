@@ -143,7 +143,7 @@ bool KeepsTexture(int x, int y)
 const uint8_t* WallPage(int page)
 {
     const uint8_t* data = PM_GetPage(page);
-    if (!data || PM_GetPageSize(page) < WALLPAGE_BYTES)
+    if (!data || !PM_TextureFits(PM_GetPageSize(page)))
         Quit("Wall page %i is not a 128x128 texture", page);
     return data;
 }

@@ -26,10 +26,6 @@
 namespace
 {
 
-// Floor and ceiling pages have the layout of wall pages: 128 x 128 texels,
-// column by column.
-constexpr uint32_t TEXTURE_BYTES = 128 * 128;
-
 // The first page found too short for a texture this frame, or -1. Drawing
 // threads only note it; the calling thread stops the program after the pass.
 std::atomic<int> shortpage{-1};
@@ -38,7 +34,9 @@ const uint8_t* FlatTexture(int page)
 {
     // A short page in a malformed page file would have the texel lookups
     // read past it; we stop with a message instead (see DrawFloorAndCeiling).
-    if (PM_GetPageSize(page) < TEXTURE_BYTES)
+    // Floor and ceiling pages have the layout of wall pages: 128 x 128
+    // texels, column by column.
+    if (!PM_TextureFits(PM_GetPageSize(page)))
     {
         int none = -1;
         shortpage.compare_exchange_strong(none, page);
@@ -330,7 +328,7 @@ void DrawFloorAndCeiling(uint8_t* vbuf, uint32_t vbufPitch, int32_t min_wallheig
     if (shortpage >= 0)
         Quit("DrawFloorAndCeiling: page %i holds %u bytes, too few for a floor or ceiling "
              "texture (%u)",
-             shortpage.load(), PM_GetPageSize(shortpage), TEXTURE_BYTES);
+             shortpage.load(), PM_GetPageSize(shortpage), static_cast<unsigned>(WALLPAGE_BYTES));
 }
 
 void Floor_ResetState()

@@ -190,6 +190,42 @@ void PM_Shutdown()
     PMSoundInfoPagePadded = false;
 }
 
+const char* PM_SpriteProblem(const uint8_t* page, uint32_t size)
+{
+    if (!page || size < 4)
+        return "too short for its column range";
+    const unsigned left = ReadLE16(page);
+    const unsigned right = ReadLE16(page + 2);
+    if (left > right || right > 127)
+        return "its column range is not within 0..127";
+    if (4 + 2 * (right - left + 1) > size)
+        return "too short for its column offsets";
+    for (unsigned c = 0; c <= right - left; c++)
+    {
+        uint32_t pos = ReadLE16(page + 4 + 2 * c);
+        for (;;)
+        {
+            if (pos + 2 > size)
+                return "a column's runs lie outside the page";
+            const unsigned end2 = ReadLE16(page + pos);
+            if (!end2)
+                break;
+            if (pos + 6 > size)
+                return "a column's runs lie outside the page";
+            const uint32_t startoff = ReadLE16(page + pos + 2);
+            const unsigned startrow = ReadLE16(page + pos + 4) >> 1;
+            const unsigned endrow = end2 >> 1;
+            if (endrow > 128)
+                return "a run ends below the sprite's last row";
+            // The texel of row j is the page byte at startoff + j.
+            if (startrow < endrow && startoff + endrow > size)
+                return "a run's texels lie outside the page";
+            pos += 6;
+        }
+    }
+    return nullptr;
+}
+
 void PM_ResetState()
 {
     // Shutting down already leaves every variable as it was at load.

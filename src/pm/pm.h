@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "main/codes_pages.h" // WALLPAGE_BYTES
+
 extern int32_t ChunksInFile;
 extern int32_t PMSpriteStart;
 extern int32_t PMSoundStart;
@@ -44,3 +46,21 @@ inline uint8_t* PM_GetSprite(int shapenum)
 {
     return PM_GetPage(PMSpriteStart + shapenum);
 }
+
+// What the view may read of a page, checked before it reads it. The
+// renderers stop the game on a page that fails these checks, and the data
+// kit refuses a set whose levels or screens would use one, so both keep to
+// the same rules.
+
+// A page of `size` stored bytes holds a whole texture: 128 x 128 texels,
+// column by column (walls, doors, floors and ceilings).
+constexpr bool PM_TextureFits(uint32_t size)
+{
+    return size >= WALLPAGE_BYTES;
+}
+
+// Null when the `size` bytes at `page` are a sprite the view can draw
+// without reading outside them: a column range within 0..127 whose column
+// offsets and runs all lie inside the page, and rows within 0..127. Else a
+// short description of what is wrong.
+const char* PM_SpriteProblem(const uint8_t* page, uint32_t size);

@@ -61,29 +61,11 @@ const uint8_t* FontOf(const char* who, int32_t* size)
     return font;
 }
 
-// Bytes a four-plane picture of width x height needs: one past the highest
-// index any of its pixels uses.
-int64_t PlanarExtent(int width, int height)
-{
-    if (width <= 0 || height <= 0)
-        return 0;
-    int64_t highest = 0;
-    for (int x = width > 4 ? width - 4 : 0; x < width; x++)
-    {
-        int64_t i = static_cast<int64_t>(width >> 2) *
-                        (height - 1 + static_cast<int64_t>(height) * (x & 3)) +
-                    (x >> 2);
-        if (i > highest)
-            highest = i;
-    }
-    return highest + 1;
-}
-
 // A picture whose size in the picture table does not fit its chunk would be
 // read from beyond the chunk: that ends the game with a message.
 void CheckPicture(int chunknum, int width, int height, const char* who)
 {
-    if (PlanarExtent(width, height) > grsegsize[chunknum])
+    if (!CA_PictureFits(width, height, grsegsize[chunknum]))
         Quit("%s: picture %i is malformed: %ix%i does not fit its %i bytes!", who, chunknum, width,
              height, static_cast<int>(grsegsize[chunknum]));
 }
@@ -134,7 +116,7 @@ void VWB_DrawPropString(const char* string)
         const int location = ReadLE16s(font + FONT_LOCATIONS + 2 * *s);
         if (w <= 0)
             continue;
-        if (location < 0 || location + static_cast<int64_t>(w) * (height > 0 ? height : 0) > size)
+        if (!CA_GlyphFits(font, size, *s))
             Quit("VWB_DrawPropString: font %i is malformed: character %i lies outside it!",
                  static_cast<int>(fontnumber), *s);
         const uint8_t* glyph = font + location;
@@ -274,14 +256,17 @@ void LoadLatchMem()
     {
         const int width = pictable[c - STARTPICS].width;
         const int height = pictable[c - STARTPICS].height;
-        SDL_Surface* surface = VL_NewLatchSurface(width, height);
-        if (!surface)
-            Quit("Unable to create surface for picture!");
-        latchpics[2 + c - LATCHPICS_LUMP_START] = surface;
+        // The picture is checked against its chunk before a surface of its
+        // size is made, so a table entry of a huge size is refused without
+        // asking for the memory.
         CA_CacheGrChunk(c);
         if (!grsegs[c])
             Quit("LoadLatchMem: the graphics file has no picture %i!", c);
         CheckPicture(c, width, height, "LoadLatchMem");
+        SDL_Surface* surface = VL_NewLatchSurface(width, height);
+        if (!surface)
+            Quit("Unable to create surface for picture!");
+        latchpics[2 + c - LATCHPICS_LUMP_START] = surface;
         VL_MemToLatch(grsegs[c], width, height, surface, 0, 0);
         CA_UnCacheGrChunk(c);
     }

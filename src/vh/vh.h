@@ -5,19 +5,13 @@
 
 #include <cstdint>
 
+#include "ca/ca.h"               // the font record's layout
 #include "main/codes_graphics.h" // STARTFONT, STARTTILE8M, the latched pictures
 
 struct SDL_Surface;
 
 constexpr int NUMLATCHPICS = 100; // latch 2 + (chunk - 91) holds chunks 91..158
 constexpr int SIGNON_SIZE = 320 * 200;
-
-// Font record as the graphics file holds it, little-endian: int16 height,
-// int16 location[256] (offset of each glyph from the record's start),
-// int8 width[256]. A glyph is height rows of width bytes; non-zero is set.
-constexpr int FONT_LOCATIONS = 2;
-constexpr int FONT_WIDTHS = 2 + 2 * 256;
-constexpr int FONT_HEADER_SIZE = FONT_WIDTHS + 256;
 
 // Pen and colours of the next string drawn.
 extern int32_t px, py;

@@ -7,13 +7,19 @@
 #include "default_levels.h"
 #include "support/play_dataset.h"
 
-void WriteDefaultLevelsPlayDataSet(const std::string& dir)
+datakit::DataSet DefaultLevelsPlayDataSet(const std::string& extension)
 {
     datakit::DataSet set = PlayDataSet();
+    set.extension = extension;
     AddFloorPages(set);
     for (auto& level : set.levels)
         level.reset();
     std::string error;
-    ASSERT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
-    WritePlayDataSet(set, dir);
+    EXPECT_TRUE(datakit::AddDefaultLevels(set, &error)) << error;
+    return set;
+}
+
+void WriteDefaultLevelsPlayDataSet(const std::string& dir)
+{
+    WritePlayDataSet(DefaultLevelsPlayDataSet(), dir);
 }

@@ -6,5 +6,10 @@
 
 #include <string>
 
+#include "datakit/dataset.h"
+
+// The set, with the given extension; fails the calling test when the
+// levels cannot be built.
+datakit::DataSet DefaultLevelsPlayDataSet(const std::string& extension = "kq6");
 // Writes it into dir; fails the calling test when it cannot.
 void WriteDefaultLevelsPlayDataSet(const std::string& dir);

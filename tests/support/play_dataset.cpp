@@ -297,6 +297,8 @@ datakit::DataSet PlayDataSet()
     size(MAINTITLE_PIC, 320, 48);
     size(POINTER1_PIC, 24, 16);
     size(POINTER2_PIC, 24, 16);
+    size(UNCHECKED_PIC, 16, 12);
+    size(CHECKED_PIC, 16, 12);
     size(KEYHINT_PIC, 96, 12);
     for (int p = CONTROLTITLE_PIC; p <= SAVETITLE_PIC; p++)
         size(p, 320, 40);

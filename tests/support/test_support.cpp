@@ -5,9 +5,6 @@
 // the process began.
 #include "support/test_support.h"
 
-#include <signal.h>
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -209,24 +206,4 @@ int main(int argc, char** argv)
     testOptions.assign(argv + 1, argv + argc);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StartFromLoadState);
     return RUN_ALL_TESTS();
-}
-
-FileSizeLimit::FileSizeLimit(size_t bytes)
-{
-    struct rlimit limit;
-    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    before_ = limit.rlim_cur;
-    // The write fails with EFBIG instead of the signal ending the process.
-    handler_ = signal(SIGXFSZ, SIG_IGN);
-    limit.rlim_cur = bytes;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-}
-
-FileSizeLimit::~FileSizeLimit()
-{
-    struct rlimit limit;
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = static_cast<rlim_t>(before_);
-    setrlimit(RLIMIT_FSIZE, &limit);
-    signal(SIGXFSZ, handler_);
 }

@@ -2,7 +2,9 @@
 // the game's own binary the way a player would.
 #pragma once
 
+#include <csignal>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,21 +34,6 @@ struct QuitCalled
         EXPECT_TRUE(quitCalled_) << #stmt " did not call Quit";                                    \
     } while (0)
 
-// While it lives, no file of the process may grow past `bytes` bytes: a
-// write past it fails (EFBIG) part of the way, as on a disk that fills up.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(size_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    unsigned long long before_;
-    void (*handler_)(int);
-};
-
 // A fresh folder under the system's temporary directory, removed with all
 // its contents when the object goes.
 class TempDir
@@ -62,6 +49,33 @@ public:
 
 private:
     std::string path_;
+};
+
+// Lowers the largest file this process (and a program it starts) may write,
+// and ignores the signal that would otherwise end it, for one test: a write
+// past the limit fails as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        savedSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = saved_;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*savedSignal_)(int) = SIG_DFL;
 };
 
 std::string ReadFileText(const std::string& path);

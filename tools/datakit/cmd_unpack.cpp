@@ -56,7 +56,13 @@ const Command kUnpackCommand = {
     "\n"
     "Absent levels, pages and chunks have no file. A malformed data set is\n"
     "reported in one line and nothing is written. \"brenmoor-datakit pack\" builds\n"
-    "a data set from OUTDIR again.\n",
+    "a data set from OUTDIR again.\n"
+    "\n"
+    "The manifest and the three folders are written into a temporary folder in\n"
+    "OUTDIR and then moved into place together, replacing those of an earlier\n"
+    "unpack whole; a failure (a full disk, say) leaves OUTDIR as it was. OUTDIR,\n"
+    "or a manifest or folder of these names in it, that is a symbolic link is\n"
+    "refused.\n",
     RunUnpack,
 };
 

@@ -3,6 +3,7 @@
 // that what the kit accepts is exactly what the game accepts.
 #include "datakit/dataset.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -277,7 +278,8 @@ int HeaderOffsetsFor(const std::string& extension)
     return 174;
 }
 
-bool WriteDataSet(const DataSet& set, const std::string& dir, std::string* error)
+bool WriteDataSet(const DataSet& set, const std::string& dir, std::string* error,
+                  const StagedSetCheck& check)
 {
     std::string scratch;
     if (!error)
@@ -300,23 +302,25 @@ bool WriteDataSet(const DataSet& set, const std::string& dir, std::string* error
         return false;
     }
 
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir))
-    {
-        *error = "cannot make the folder " + dir;
+    // The six files go in together, so a failed write (or a refused set)
+    // never leaves half a set, or a mix of two, where the game looks.
+    StagingFolder stage;
+    if (!stage.Make(dir, false, error))
         return false;
-    }
-    // Each file is written whole or not at all, so a failed write never
-    // leaves half a file where the game looks.
-    const fs::path d(dir);
     const std::string ext = "." + set.extension;
-    return WriteFileAtomic(d / ("vswap" + ext), vswap, error) &&
-           WriteFileAtomic(d / ("maphead" + ext), maphead, error) &&
-           WriteFileAtomic(d / ("gamemaps" + ext), gamemaps, error) &&
-           WriteFileAtomic(d / ("vgadict" + ext), vgadict, error) &&
-           WriteFileAtomic(d / ("vgahead" + ext), vgahead, error) &&
-           WriteFileAtomic(d / ("vgagraph" + ext), vgagraph, error);
+    const std::pair<const char*, const Bytes*> files[] = {
+        {"vswap", &vswap},     {"maphead", &maphead}, {"gamemaps", &gamemaps},
+        {"vgadict", &vgadict}, {"vgahead", &vgahead}, {"vgagraph", &vgagraph}};
+    std::vector<std::string> names;
+    for (const auto& [stem, bytes] : files)
+    {
+        names.push_back(stem + ext);
+        if (!WriteFileAtomic(stage.path() / names.back(), *bytes, error))
+            return false;
+    }
+    if (check && !check(stage.path().string(), error))
+        return false;
+    return stage.Commit(names, error);
 }
 
 bool ReadDataSet(const std::string& dir, DataSet* set, std::string* error)
@@ -324,20 +328,17 @@ bool ReadDataSet(const std::string& dir, DataSet* set, std::string* error)
     std::string scratch;
     if (!error)
         error = &scratch;
-    const char* kinds[] = {"kq6", "kq3", "kq1"};
-    bool found = false;
-    for (const char* k : kinds)
-        found = found || fs::is_regular_file(fs::path(dir) / (std::string("vswap.") + k));
-    if (!found)
+    // The set is found as the game finds it, with the game's own message
+    // when there is none.
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof(cwd)))
     {
-        *error = dir + ": no data set here (vswap.kq6, vswap.kq3 or vswap.kq1)";
+        *error = std::string("cannot tell the working folder: ") + std::strerror(errno);
         return false;
     }
-
-    char cwd[4096];
-    if (!getcwd(cwd, sizeof(cwd)) || chdir(dir.c_str()) != 0)
+    if (chdir(dir.c_str()) != 0)
     {
-        *error = "cannot enter " + dir;
+        *error = "cannot enter " + dir + ": " + std::strerror(errno);
         return false;
     }
 

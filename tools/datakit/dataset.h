@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,17 +52,25 @@ struct DataSet
 // Number of offsets in the graphics header for an extension: 174, 171 or 169.
 int HeaderOffsetsFor(const std::string& extension);
 
+// Looks at the six files of a set in the folder where they were staged,
+// before they move into place; false, with *error, keeps them out.
+using StagedSetCheck = std::function<bool(const std::string& folder, std::string* error)>;
+
 // Writes vswap, maphead, gamemaps, vgadict, vgahead and vgagraph (each with
-// the set's extension) into dir, creating dir when missing. False with a
-// message when the set is one the game would refuse (chunk 0 missing or not
-// 624 bytes, chunk 159 not 4608 bytes, an empty chunk, a chunk beyond the
-// extension's header, a plane not of 4096 codes, ...) or a file cannot be
-// written.
-bool WriteDataSet(const DataSet& set, const std::string& dir, std::string* error);
+// the set's extension) into dir, creating dir when missing: all six are
+// written into a staging folder inside dir, looked at by `check` when one is
+// given, and then moved into place together, so that a failure leaves dir
+// as it was. False with a message when the set is one the game's readers
+// would refuse (chunk 0 missing or not 624 bytes, chunk 159 not 4608 bytes,
+// an empty chunk, a chunk beyond the extension's header, a plane not of 4096
+// codes, ...), when the check refuses it, or when a file cannot be written.
+bool WriteDataSet(const DataSet& set, const std::string& dir, std::string* error,
+                  const StagedSetCheck& check = {});
 
 // Reads a data set from dir with the game's own readers, finding it as the
 // game does (vswap.kq6, then .kq3, then .kq1). False with a one-line message
-// when the set is missing or malformed; never crashes.
+// when the set is missing or malformed (the game's own message, after the
+// folder's name); never crashes.
 bool ReadDataSet(const std::string& dir, DataSet* set, std::string* error);
 
 // --- Encoders -------------------------------------------------------------

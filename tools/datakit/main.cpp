@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datakit/commands.h"
+#include "datakit/terminal.h"
 
 namespace
 {
@@ -37,6 +38,9 @@ void PrintToolHelp(FILE* to)
 
 int main(int argc, char** argv)
 {
+    // Messages name files, levels and lines of the input; no byte of it
+    // reaches the terminal as a control code.
+    datakit::MakeOutputPrintable();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty())
     {

@@ -5,6 +5,10 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,14 +38,6 @@ std::string PageName(int page)
 std::string ChunkName(int chunk)
 {
     return "chunks/" + std::to_string(chunk) + ".bin";
-}
-
-void RemoveStale(const fs::path& path)
-{
-    std::error_code ec;
-    if (fs::is_regular_file(fs::symlink_status(path, ec)) ||
-        fs::is_symlink(fs::symlink_status(path, ec)))
-        fs::remove(path, ec); // removes a link itself, never what it points to
 }
 
 // Names in the manifest are shown as text: printable characters as they
@@ -108,26 +104,138 @@ bool ParseNumber(const std::string& text, long lo, long hi, long* value)
     return true;
 }
 
+// The number of an entry file named "<number><suffix>", or -1 when the name
+// is not of that form (such files are none of pack's business); -2 when it
+// is, but the number is written otherwise than unpack writes it (leading
+// zeros, or too many digits).
+long EntryNumber(const std::string& name, const std::string& suffix)
+{
+    if (name.size() <= suffix.size() ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return -1;
+    const std::string digits = name.substr(0, name.size() - suffix.size());
+    for (char c : digits)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return -1;
+    if ((digits.size() > 1 && digits[0] == '0') || digits.size() > 6)
+        return -2;
+    return std::strtol(digits.c_str(), nullptr, 10);
+}
+
+// Every numbered file under root/sub must be one pack reads: a number in
+// [0, count) (and for the maps a listed level and a plane 0..2), written as
+// unpack writes it. A file pack would leave out is an error rather than a
+// silent loss.
+bool CheckEntryFiles(const fs::path& root, const char* sub, long count, const DataSet& set,
+                     std::string* error)
+{
+    const fs::path folder = root / sub;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(folder, ec)))
+        return true;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
+    {
+        const std::string name = e.path().filename().string();
+        const std::string shown = (fs::path(sub) / name).string();
+        if (std::string(sub) == "maps")
+        {
+            const size_t dot = name.find(".plane");
+            if (dot == std::string::npos)
+                continue;
+            const long level = EntryNumber(name.substr(0, dot), "");
+            const long plane = EntryNumber(name.substr(dot + 6), ".bin");
+            if (level == -1 || plane == -1)
+                continue;
+            if (level < 0 || plane < 0 || plane > 2 || level >= count)
+            {
+                *error = shown +
+                         " is no plane file of a level: they are named maps/<L>.plane<P>.bin, "
+                         "L 0 to 59 and P 0 to 2";
+                return false;
+            }
+            if (!set.levels[static_cast<size_t>(level)])
+            {
+                *error = shown + ": level " + std::to_string(level) + " has no 'level " +
+                         std::to_string(level) + " <name>' line in " + kManifestName +
+                         ", so pack would leave it out";
+                return false;
+            }
+            continue;
+        }
+        const long n = EntryNumber(name, ".bin");
+        if (n == -1)
+            continue;
+        const std::string what = std::string(sub) == "pages" ? "page" : "chunk";
+        if (n == -2)
+        {
+            *error = shown + " is not named as unpack names a " + what + " (" + sub +
+                     "/<number>.bin, the number without leading zeros)";
+            return false;
+        }
+        if (n >= count)
+        {
+            *error = shown + ": " + what + " " + std::to_string(n) + " lies past the set's " +
+                     std::to_string(count) + " " + what + "s" +
+                     (what == "page" ? " (raise the manifest's pages line to add pages)"
+                                     : " (chunks are 0 to " + std::to_string(count - 1) + ")") +
+                     ", so pack would leave it out";
+            return false;
+        }
+    }
+    if (ec)
+    {
+        *error = "cannot list " + folder.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+// Anything standing under the name counts, a link that leads nowhere too:
+// reading it then says why it cannot be read, rather than the entry being
+// taken for absent.
+bool Present(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 } // namespace
 
 bool ReadWhole(const fs::path& path, Bytes* bytes, std::string* error)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
     {
+        *error = "cannot read " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        close(fd);
         *error = path.string() + " is not a file";
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (!in && !in.eof())
+    bytes->clear();
+    bytes->reserve(static_cast<size_t>(st.st_size));
+    uint8_t buf[65536];
+    for (;;)
     {
-        *error = "cannot read " + path.string();
-        return false;
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+        {
+            const int err = errno;
+            close(fd);
+            *error = "cannot read " + path.string() + ": " + std::strerror(err);
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes->insert(bytes->end(), buf, buf + n);
     }
-    std::string s = ss.str();
-    bytes->assign(s.begin(), s.end());
+    close(fd);
     return true;
 }
 
@@ -136,32 +244,41 @@ bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* e
     std::string scratch;
     if (!error)
         error = &scratch;
-    const fs::path root(outdir);
-    std::error_code ec;
-    fs::create_directories(root, ec);
-    if (!fs::is_directory(root, ec))
-    {
-        *error = "cannot make the folder " + outdir;
+    // Everything is written into a staging folder inside outdir and moved
+    // into place at the end, so that a failed unpack (a full disk, say)
+    // leaves outdir as it was.
+    StagingFolder stage;
+    if (!stage.Make(outdir, true, error))
         return false;
-    }
+    const fs::path out(outdir);
+    std::error_code ec;
     for (const char* sub : kSubfolders)
     {
-        fs::path p = root / sub;
-        auto st = fs::symlink_status(p, ec);
+        auto st = fs::symlink_status(out / sub, ec);
         if (fs::is_symlink(st))
         {
-            *error = p.string() + " is a symbolic link; unpack writes only into real folders";
+            *error = (out / sub).string() + " is a symbolic link; unpack writes only into real "
+                                            "folders";
             return false;
         }
         if (fs::exists(st) && !fs::is_directory(st))
         {
-            *error = p.string() + " is in the way: it is not a folder";
+            *error = (out / sub).string() + " is in the way: it is not a folder";
             return false;
         }
-        fs::create_directory(p, ec);
-        if (!fs::is_directory(fs::symlink_status(p, ec)))
+    }
+    if (fs::is_directory(fs::symlink_status(out / kManifestName, ec)))
+    {
+        *error = (out / kManifestName).string() + " is in the way: it is a folder";
+        return false;
+    }
+    const fs::path root = stage.path();
+    for (const char* sub : kSubfolders)
+    {
+        if (mkdir((root / sub).c_str(), 0777) != 0)
         {
-            *error = "cannot make the folder " + p.string();
+            *error =
+                "cannot make the folder " + (root / sub).string() + ": " + std::strerror(errno);
             return false;
         }
     }
@@ -173,10 +290,7 @@ bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* e
         {
             fs::path path = root / PlaneName(l, p);
             if (!level)
-            {
-                RemoveStale(path);
                 continue;
-            }
             const auto& plane = level->planes[static_cast<size_t>(p)];
             Bytes bytes;
             for (uint16_t code : plane)
@@ -191,22 +305,18 @@ bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* e
     for (size_t i = 0; i < set.pages.size(); i++)
     {
         fs::path path = root / PageName(static_cast<int>(i));
-        if (set.pages[i].empty())
-            RemoveStale(path);
-        else if (!WriteFileAtomic(path, set.pages[i].data(), set.pages[i].size(), error))
+        if (!set.pages[i].empty() &&
+            !WriteFileAtomic(path, set.pages[i].data(), set.pages[i].size(), error))
             return false;
     }
     for (size_t c = 0; c < set.chunks.size(); c++)
     {
         fs::path path = root / ChunkName(static_cast<int>(c));
-        if (!set.chunks[c])
-            RemoveStale(path);
-        else if (!WriteFileAtomic(path, set.chunks[c]->data(), set.chunks[c]->size(), error))
+        if (set.chunks[c] &&
+            !WriteFileAtomic(path, set.chunks[c]->data(), set.chunks[c]->size(), error))
             return false;
     }
 
-    // The manifest goes last: an unpack that stopped half-way leaves none,
-    // and pack then refuses the folder.
     std::ostringstream m;
     m << "# A Brenmoor data set, unpacked by brenmoor-datakit. Change the files beside\n"
          "# this one, then build the data set again with\n"
@@ -225,8 +335,12 @@ bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* e
             m << "level " << l << " " << EscapeName(set.levels[static_cast<size_t>(l)]->name)
               << "\n";
     std::string text = m.str();
-    return WriteFileAtomic(root / kManifestName, reinterpret_cast<const uint8_t*>(text.data()),
-                           text.size(), error);
+    if (!WriteFileAtomic(root / kManifestName, reinterpret_cast<const uint8_t*>(text.data()),
+                         text.size(), error))
+        return false;
+    // The folders replace the old ones whole (files of entries absent now go
+    // with them), and the manifest goes in last.
+    return stage.Commit({kSubfolders[0], kSubfolders[1], kSubfolders[2], kManifestName}, error);
 }
 
 bool ReadUnpacked(const std::string& srcdir, DataSet* set, std::string* error)
@@ -323,18 +437,22 @@ bool ReadUnpacked(const std::string& srcdir, DataSet* set, std::string* error)
     out.spriteStart = static_cast<int>(spriteStart);
     out.soundStart = static_cast<int>(soundStart);
 
-    std::error_code ec;
+    if (!CheckEntryFiles(root, "pages", pages, out, error) ||
+        !CheckEntryFiles(root, "chunks", NUMCHUNKS, out, error) ||
+        !CheckEntryFiles(root, "maps", kNumMaps, out, error))
+        return false;
+
     out.pages.resize(static_cast<size_t>(pages));
     for (long i = 0; i < pages; i++)
     {
         fs::path path = root / PageName(static_cast<int>(i));
-        if (fs::exists(path, ec) && !ReadWhole(path, &out.pages[static_cast<size_t>(i)], error))
+        if (Present(path) && !ReadWhole(path, &out.pages[static_cast<size_t>(i)], error))
             return false;
     }
     for (int c = 0; c < NUMCHUNKS; c++)
     {
         fs::path path = root / ChunkName(c);
-        if (!fs::exists(path, ec))
+        if (!Present(path))
             continue;
         Bytes bytes;
         if (!ReadWhole(path, &bytes, error))
@@ -350,7 +468,7 @@ bool ReadUnpacked(const std::string& srcdir, DataSet* set, std::string* error)
         {
             fs::path path = root / PlaneName(l, p);
             Bytes bytes;
-            if (!fs::exists(path, ec))
+            if (!Present(path))
             {
                 *error = path.string() + " is missing (level " + std::to_string(l) +
                          " is listed in the manifest)";

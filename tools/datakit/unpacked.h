@@ -23,18 +23,23 @@ namespace datakit
 
 constexpr const char* kManifestName = "manifest.txt";
 
-// Writes the set under outdir (made when missing). Only ever writes names it
-// builds from numbers, in real folders under outdir (never through a
-// symbolic link), and removes the numbered files of absent entries left by
-// an earlier unpack so a later pack cannot pick them up.
+// Writes the set under outdir (made when missing, and never a symbolic link)
+// all together or not at all: the manifest and the maps, pages and chunks
+// folders are written into a staging folder inside outdir and then replace
+// those of an earlier unpack whole, so no file of an entry absent now stays
+// for a later pack to pick up. Anything else in outdir (the levels folder of
+// "sources", say) is left alone. A failure leaves outdir as it was.
 bool WriteUnpacked(const DataSet& set, const std::string& outdir, std::string* error);
 
 // Reads an unpacked set back; false with a one-line message when the
-// manifest or a file is missing or malformed.
+// manifest or a file is missing or malformed, or when a numbered file lies
+// outside the set (a page past the manifest's count, a chunk past 172, the
+// planes of a level the manifest does not list), which pack would otherwise
+// leave out without a word.
 bool ReadUnpacked(const std::string& srcdir, DataSet* set, std::string* error);
 
-// Reads a whole file; false with a message when it is not a file or cannot
-// be read.
+// Reads a whole file; false with a message (with the system's reason) when
+// it is not a file or cannot be read.
 bool ReadWhole(const std::filesystem::path& path, Bytes* bytes, std::string* error);
 
 } // namespace datakit

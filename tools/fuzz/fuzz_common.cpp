@@ -50,6 +50,39 @@ void FuzzSetUp(bool withScratchFolder)
     std::atexit(RemoveScratch);
 }
 
+void FuzzFileArguments(int* argc, char*** argv, size_t maxLen)
+{
+    // The new command line lives as long as the program.
+    static std::vector<std::string> args;
+    static std::vector<char*> pointers;
+    const char* withPath[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict="};
+    bool maxLenGiven = false;
+    for (int i = 0; i < *argc; i++)
+    {
+        std::string a = (*argv)[i];
+        if (i > 0 && !a.empty() && a[0] != '-')
+            a = std::filesystem::absolute(a).string();
+        for (const char* flag : withPath)
+        {
+            const size_t n = std::strlen(flag);
+            if (a.compare(0, n, flag) == 0 && a.size() > n)
+            {
+                // A prefix keeps its trailing slash, which absolute() keeps too.
+                a = flag + std::filesystem::absolute(a.substr(n)).string();
+            }
+        }
+        maxLenGiven = maxLenGiven || a.compare(0, 9, "-max_len=") == 0;
+        args.push_back(a);
+    }
+    if (maxLen && !maxLenGiven)
+        args.push_back("-max_len=" + std::to_string(maxLen));
+    for (std::string& a : args)
+        pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    *argc = static_cast<int>(args.size());
+    *argv = pointers.data();
+}
+
 void FuzzWriteFile(const char* name, const uint8_t* data, size_t size)
 {
     FILE* f = std::fopen(name, "wb");

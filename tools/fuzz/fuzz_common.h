@@ -18,6 +18,19 @@ struct FuzzQuit
 // at exit.
 void FuzzSetUp(bool withScratchFolder);
 
+// The largest input a file target takes unless -max_len says otherwise:
+// room for the largest data file of the default set, several times over.
+constexpr size_t FUZZ_FILE_MAX_LEN = 16 << 20;
+
+// For the LLVMFuzzerInitialize of a target with a scratch folder, before
+// FuzzSetUp: makes the paths of the command line (corpus folders, inputs to
+// replay, and the values of -artifact_prefix, -exact_artifact_path and
+// -dict) absolute, as the target then works in its scratch folder. With a
+// maxLen, adds -max_len=maxLen when no -max_len is given, so that an input
+// as large as a real file is tried (left alone, libFuzzer takes at most the
+// largest seed, and never more than 1 MiB).
+void FuzzFileArguments(int* argc, char*** argv, size_t maxLen);
+
 // Writes bytes to a file in the working folder.
 void FuzzWriteFile(const char* name, const uint8_t* data, size_t size);
 

@@ -11,8 +11,9 @@
 #include "main/records.h"
 #include "play/controls.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    FuzzFileArguments(argc, argv, 0);
     FuzzSetUp(true);
     std::strcpy(configname, "config.kq6");
     MousePresent = true;

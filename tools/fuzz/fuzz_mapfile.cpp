@@ -5,8 +5,9 @@
 #include "fuzz_common.h"
 #include "main/records.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    FuzzFileArguments(argc, argv, FUZZ_FILE_MAX_LEN);
     FuzzSetUp(true);
     return 0;
 }

@@ -39,8 +39,9 @@ void OpenAt(int rate)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    FuzzFileArguments(argc, argv, 0);
     FuzzSetUp(true);
     // The log's line for every refused file is not wanted here (libFuzzer
     // reports on standard error).

@@ -1,7 +1,8 @@
-// brenmoor-fuzz-seeds OUTDIR: writes a small seed corpus for every fuzz
-// target, made by the data kit from a tiny data set (and a few small
-// articles, the configuration, sound files and a saved game), into
-// OUTDIR/<target>/.
+// brenmoor-fuzz-seeds OUTDIR: writes a seed corpus for every fuzz target
+// into OUTDIR/<target>/: the files of the default data set, as large as the
+// game reads them, and of a tiny set made by the data kit (quick to run,
+// and with the odd cases the default set lacks), a few small articles and
+// the default set's own, the configuration, sound files and a saved game.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "datakit/codec.h"
 #include "datakit/dataset.h"
+#include "default/default_set.h"
 #include "main/config.h"
 #include "main/params.h"
 #include "datakit/sound/synth.h"
@@ -208,6 +210,26 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "brenmoor-fuzz-seeds: cannot write the saved-game seed\n");
         return 1;
+    }
+
+    // The default data set's files, and its articles.
+    {
+        const fs::path dir = scratch / "default";
+        std::string error;
+        if (!datakit::WriteDefaultDataSet(dir.string(), "kq6", &error))
+        {
+            std::fprintf(stderr, "brenmoor-fuzz-seeds: the default set: %s\n", error.c_str());
+            return 1;
+        }
+        auto file = [&](const char* name) { return Read(dir / name); };
+        Write(out / "pagefile" / "default", file("vswap.kq6"));
+        Write(out / "mapfile" / "default", Join({file("maphead.kq6"), file("gamemaps.kq6")}));
+        Bytes gr{0};
+        Bytes rest = Join({file("vgadict.kq6"), file("vgahead.kq6"), file("vgagraph.kq6")});
+        gr.insert(gr.end(), rest.begin(), rest.end());
+        Write(out / "grfile" / "default", gr);
+        for (const char* article : {"HELPART.kq6", "ENDART1.kq6", "INTART01.kq6", "NPC010.kq6"})
+            Write(out / "article" / (std::string("default-") + article), file(article));
     }
 
     std::error_code ec;

@@ -31,4 +31,12 @@ for target in dorrick rlew huff mapfile grfile pagefile article config soundfile
     failed=1
   fi
 done
+# Each target replays its seeds once as a hand run would, from the build
+# folder with relative paths.
+for target in mapfile grfile pagefile config soundfile; do
+  if ! (cd "$build" && "tools/fuzz/fuzz_$target" -runs=0 "fuzz-seeds/$target" >/dev/null 2>&1); then
+    echo "fuzz_$target cannot replay fuzz-seeds/$target given as a relative path" >&2
+    failed=1
+  fi
+done
 exit $failed

@@ -16,7 +16,11 @@ const Command kValidateCommand = {
     "SRCDIR is an unpacked data set (as \"brenmoor-datakit unpack\" writes it):\n"
     "its levels/levelNN.txt sources are built and checked as pack checks them,\n"
     "findings named by file and line, a legend line that gives a character of\n"
-    "the shared legend another meaning included; nothing is written.\n",
+    "the shared legend another meaning included; nothing is written.\n"
+    "\n"
+    "Either way it also checks what the game reads to draw the set, as the game\n"
+    "checks it before drawing: every wall, door, floor and ceiling page the\n"
+    "levels use, every sprite, the fonts, the tiles and the pictures.\n",
     levels::ValidateCommand};
 
 const Command kMapImageCommand = {

@@ -2,10 +2,12 @@
 // levels of a levels/ folder built from their sources.
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "datakit/commands.h"
 #include "datakit/dataset.h"
 #include "datakit/unpacked.h"
+#include "level_check.h"
 #include "level_pack.h"
 
 namespace datakit
@@ -42,7 +44,33 @@ int RunPack(const std::vector<std::string>& args)
                      messages.errors.size());
         return 1;
     }
-    if (!WriteDataSet(set, args[1], &error))
+    // The set is written into a staging folder in DATADIR, read back there
+    // with the game's own readers and checked as validate checks a set:
+    // only a set the game plays moves into place.
+    levels::Report report;
+    auto check = [&](const std::string& folder, std::string* why)
+    {
+        DataSet staged;
+        if (!ReadDataSet(folder, &staged, why))
+        {
+            // The message names the staging folder; the set's own name is
+            // DATADIR.
+            if (why->compare(0, folder.size() + 2, folder + ": ") == 0)
+                why->erase(0, folder.size() + 2);
+            *why = "the set as written does not read back in the game: " + *why;
+            return false;
+        }
+        const std::set<int> checked(built.begin(), built.end());
+        report = levels::CheckPlayable(staged, checked);
+        if (report.Errors() == 0)
+            return true;
+        *why = std::to_string(report.Errors()) +
+               " error(s): the game would not play the set; nothing written";
+        return false;
+    };
+    const bool written = WriteDataSet(set, args[1], &error, check);
+    std::fputs(report.Format(&set).c_str(), stderr);
+    if (!written)
     {
         std::fprintf(stderr, "brenmoor-datakit pack: %s\n", error.c_str());
         return 1;
@@ -109,7 +137,13 @@ const Command kPackCommand = {
     "a level, and replaces map slot NN, name included. levels/legend.txt and\n"
     "levels/themes.txt, when present, replace the built-in legend and themes.\n"
     "Errors and warnings name the file and line; on any error nothing is written.\n"
-    "\"brenmoor-datakit sources SRCDIR\" writes the campaign's sources there.\n",
+    "\"brenmoor-datakit sources SRCDIR\" writes the campaign's sources there.\n"
+    "\n"
+    "The set is then read back with the game's readers and checked as \"validate\"\n"
+    "checks it, pages and pictures included; a set with an error is not written.\n"
+    "A page, chunk or plane file pack would leave out (a page past the manifest's\n"
+    "count, a chunk past 172, a level without its level line) is an error. The\n"
+    "six files go into DATADIR together, or none of them.\n",
     RunPack,
 };
 

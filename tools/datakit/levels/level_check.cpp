@@ -45,18 +45,7 @@ struct Checker
 
     void Add(int x, int y, const std::string& rule, const std::string& msg, bool error = true)
     {
-        int& count = perRule[rule];
-        count++;
-        if (count > 6)
-            return;
-        Finding f;
-        f.level = levelnum;
-        f.x = x;
-        f.y = y;
-        f.rule = rule;
-        f.message = count == 6 ? msg + " (further findings of this rule are not listed)" : msg;
-        f.error = error;
-        report->findings.push_back(f);
+        report->AddListed({levelnum, x, y, rule, msg, error}, &perRule);
     }
 
     bool IsOpen(int x, int y) const // a tile one can stand on, ignoring what lies there
@@ -736,6 +725,18 @@ struct Checker
 
 } // namespace
 
+void Report::AddListed(Finding f, std::map<std::string, int>* perRule)
+{
+    // Findings of one rule beyond the first few are counted, not listed.
+    constexpr int listed = 6;
+    const int count = ++(*perRule)[f.rule];
+    if (count > listed)
+        return;
+    if (count == listed)
+        f.message += " (further findings of this rule are not listed)";
+    findings.push_back(std::move(f));
+}
+
 int Report::Errors() const
 {
     int n = 0;
@@ -804,13 +805,16 @@ void CheckLegend(int levelnum, const LevelInfo& info, Report* report)
     }
 }
 
-Report CheckDataSet(const datakit::DataSet& set)
+Report CheckDataSet(const datakit::DataSet& set, const std::set<int>& checkedLevels)
 {
     Report report;
     for (int n = 0; n < datakit::kNumMaps; n++)
     {
         if (set.levels[n])
-            CheckLevel(n, *set.levels[n], &report);
+        {
+            if (!checkedLevels.count(n))
+                CheckLevel(n, *set.levels[n], &report);
+        }
         else if (n < NUMCAMPAIGNLEVELS)
             report.findings.push_back(
                 {n, -1, -1, "level-missing", "the campaign needs this level", true});
@@ -834,6 +838,13 @@ Report CheckDataSet(const datakit::DataSet& set)
                  "its secret exit leads to level " + std::to_string(secret) + ", which is missing",
                  true});
     }
+    return report;
+}
+
+Report CheckPlayable(const datakit::DataSet& set, const std::set<int>& checkedLevels)
+{
+    Report report = CheckDataSet(set, checkedLevels);
+    CheckPagesAndGraphics(set, &report);
     return report;
 }
 

@@ -47,12 +47,9 @@ int ValidateCommand(const std::vector<std::string>& args)
     if (sourcesOk)
     {
         // The levels built from sources were checked with their lines above;
-        // the set as a whole (missing levels, the sequence) is checked here.
-        Report all = CheckDataSet(set);
-        for (const Finding& f : all.findings)
-            if (std::find(built.begin(), built.end(), f.level) == built.end() ||
-                f.rule == "level-missing" || f.rule == "sequence")
-                report.findings.push_back(f);
+        // the set as a whole (missing levels, the sequence, the pages and
+        // pictures the game would use) is checked here.
+        report = CheckPlayable(set, std::set<int>(built.begin(), built.end()));
         std::fputs(report.Format(&set).c_str(), stdout);
     }
     int levels = 0;

@@ -483,6 +483,11 @@ bool BuildLevel(const Kit& kit, const SourceFile& source, datakit::Level* out, L
                 r.value = kit.texNames.at(w[5]);
             else if (!ParseInt(w[5], &r.value) || r.value < 0 || r.value > 0xFFFF)
                 return bad("bad tex value");
+            // A rectangle reaching off the map would be cut without a word.
+            if (r.x0 < 0 || r.y0 < 0 || r.x1 >= MAP_TILES || r.y1 >= MAP_TILES || r.x0 > r.x1 ||
+                r.y0 > r.y1)
+                return bad("texrect X0 Y0 X1 Y1 takes two corners on the map, 0 <= X0 <= X1 <= 63 "
+                           "and 0 <= Y0 <= Y1 <= 63");
             rects.push_back(r);
         }
         else
