@@ -107,8 +107,9 @@ TEST(LevelCampaign, TheCampaignUsesTheGame)
     EXPECT_GT(textured, 0);
 }
 
-// Every static, item and piece of scenery a level maker can place lies on at
-// least one campaign level, so each one is seen in play. Kinds that only
+// Every static, item, piece of scenery and person (civilians, hostages,
+// traders) a level maker can place lies on at least one campaign level, so
+// each one is seen in play. Kinds that only
 // turn up when something drops them are left out, each with its reason.
 TEST(LevelCampaign, EveryPlaceableThingLiesSomewhere)
 {
@@ -128,7 +129,8 @@ TEST(LevelCampaign, EveryPlaceableThingLiesSomewhere)
     for (int code = 0; code <= 0xFFFF; code++)
     {
         const ObjInfo& o = DescribeObject(static_cast<uint16_t>(code));
-        if (o.cls != ObjClass::Static && o.cls != ObjClass::Scenery && o.cls != ObjClass::Corpse)
+        if (o.cls != ObjClass::Static && o.cls != ObjClass::Scenery && o.cls != ObjClass::Corpse &&
+            o.cls != ObjClass::Person)
             continue;
         kinds++;
         if (notPlaced.count(o.name))

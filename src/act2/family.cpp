@@ -44,16 +44,22 @@ bool DoorWaitDone(objstruct* ob, bool evenInDemos)
     return true;
 }
 
-objstruct* SpawnEnemy(int tilex, int tiley, statestruct& state, actorclass cls, int32_t speed,
-                      int column, uint32_t flags)
+objstruct* SpawnActor(int tilex, int tiley, statestruct& state, actorclass cls, uint32_t flags)
 {
     SpawnNewObj(static_cast<unsigned>(tilex), static_cast<unsigned>(tiley), &state);
     objstruct* ob = newobj;
     ob->objclass = cls;
+    ob->flags |= flags;
+    return ob;
+}
+
+objstruct* SpawnEnemy(int tilex, int tiley, statestruct& state, actorclass cls, int32_t speed,
+                      int column, uint32_t flags)
+{
+    objstruct* ob = SpawnActor(tilex, tiley, state, cls, flags);
     ob->speed = speed;
     ob->hitpoints = StartHitPoints(column);
     ob->dir = dir_none;
-    ob->flags |= flags;
     if (!loadedgame)
         gamestate.enemiesonlevel++;
     return ob;

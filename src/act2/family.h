@@ -1,7 +1,8 @@
 // Pieces the actor families share: the starting hit points of a kind, the
 // distance and reach tests of the chases and strikes, the door wait of the
-// stepping loop, placing an enemy from the map and the actors one actor
-// turns into or gives birth to. Only the families of act2/ use them.
+// stepping loop, placing a person, a prop or an enemy from the map and the
+// actors one actor turns into or gives birth to. Only the families of act2/
+// use them.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,11 @@ bool WithinReach(const objstruct* ob, int32_t slack);
 // demos only, unless `evenInDemos` (while a demo is recorded the soldiers
 // already stand registered on it).
 bool DoorWaitDone(objstruct* ob, bool evenInDemos = false);
+
+// A person or a prop placed by the map: on the tile in its first state
+// (with its random start), its class, and the flags given added to the new
+// record's; the spawner sets the rest. No enemy is counted.
+objstruct* SpawnActor(int tilex, int tiley, statestruct& state, actorclass cls, uint32_t flags);
 
 // An enemy placed by the map: on the tile in its first state, not yet
 // heading anywhere, with its class, speed, starting hit points (a column of

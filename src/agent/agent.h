@@ -111,9 +111,13 @@ void FacingTile(int* tilex, int* tiley, int* dir);
 // The nearest shootable actor drawn in the middle of the last frame (null
 // when none); the knife and the use button act on it.
 objstruct* TargetInView();
-// The doctor and the three vendors: the offer and the sale (placeholder
-// until the trading lands).
+// The doctor and the three vendors (vendors.cpp): the offer, the answer
+// and the sale.
 void UseVendor(objstruct* person);
+// A box of text over the frozen play view, in the menu font, left when any
+// key or button is pressed (the traders' offers, the secret key
+// combinations); the next frame paints over it.
+void ShowPlayMessage(const char* text);
 
 // ---------------------------------------------------------------------------
 // Inventory routines the actors call (pickups.cpp)

@@ -35,13 +35,6 @@ bool WaitsForUse(const char* invitation)
     return !buttonstate[cb_use];
 }
 
-// Health up by n, but never past `limit`, in one step.
-void HealUpTo(int n, int limit)
-{
-    int room = limit - gamestate.health;
-    HealSelf(n < room ? n : room);
-}
-
 // A weapon pickup makes the face grin at once.
 void Grin()
 {
@@ -72,6 +65,12 @@ void HealSelf(int points)
     gamestate.health = static_cast<int16_t>(health > MAXHEALTH ? MAXHEALTH : health);
     DrawHealth();
     DrawFace();
+}
+
+void HealUpTo(int points, int limit)
+{
+    int room = limit - gamestate.health;
+    HealSelf(points < room ? points : room);
 }
 
 void GiveExtraMan()

@@ -25,6 +25,9 @@ extern int32_t godmode;
 void GetBonus(statstruct* check);
 // Health += points, at most 200.
 void HealSelf(int points);
+// Health up by points, but never past limit, in one step (water at 80
+// gives 100, not 110). Only for health at or below the limit.
+void HealUpTo(int points, int limit);
 // One more life, within the difficulty's limit.
 void GiveExtraMan();
 void GiveKey(int key);

@@ -57,18 +57,6 @@ void TextColours()
     backcolor = 15;
 }
 
-// The two secret key combinations show a message over the play view.
-void ShowSecretMessage(const char* text)
-{
-    SD_StopSound();
-    CA_CacheGrChunk(MENUFONT_CHUNK);
-    ClearSplitVWB();
-    Message(text);
-    CA_UnCacheGrChunk(MENUFONT_CHUNK);
-    IN_ClearKeysDown();
-    IN_Ack();
-}
-
 } // namespace
 
 int32_t LevelSong()
@@ -135,7 +123,7 @@ void CheckKeys()
 
     if (Keyboard[sc_BackSpace] && Keyboard[sc_LShift] && Keyboard[sc_Alt] && param_debugmode)
     {
-        ShowSecretMessage("Debugging keys are\nnow available!");
+        ShowPlayMessage("Debugging keys are\nnow available!");
         DrawPlayBorderSides();
         DebugOk = 1;
         return;
@@ -143,8 +131,8 @@ void CheckKeys()
 
     if (Keyboard[sc_B] && Keyboard[sc_A] && Keyboard[sc_T])
     {
-        ShowSecretMessage("Marrowby Jax is also\navailable from Zentrel, but\nthen, you already "
-                          "know\nthat - right, Cheatmeister?!");
+        ShowPlayMessage("Marrowby Jax is also\navailable from Zentrel, but\nthen, you already "
+                        "know\nthat - right, Cheatmeister?!");
         DrawPlayBorderSides();
         // kept: no view is smaller than the one above the status bar, so the
         // whole border is never redrawn here.

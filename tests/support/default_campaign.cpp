@@ -7,6 +7,7 @@
 #include "default_levels.h"
 #include "game/game.h"
 #include "main/records.h"
+#include "support/fake_input.h"
 #include "support/play_dataset.h"
 #include "support/play_scene.h"
 
@@ -31,6 +32,9 @@ void DefaultLevels::Enter(int level)
 {
     FreshGame(skill_medium);
     gamestate.levelnum = static_cast<int16_t>(level);
+    // The level setup starts the random table from the clock: on the fake
+    // clock, every run of a test enters the level the same way.
+    FakeInputStart();
     SetupGameLevel();
     StartPlay();
 }
