@@ -88,7 +88,7 @@ bool MusicPlaying(int)
 // given: a format chunk of `fmtBytes` (16 for plain PCM) and `frames` sample
 // frames of a quiet pattern. `dataClaim`, when not 0, is written as the data
 // chunk's length in place of the true one.
-struct WavSpec
+struct WavLayout
 {
     uint16_t encoding = 1;
     uint16_t channels = 1;
@@ -101,7 +101,7 @@ struct WavSpec
     bool factFirst = false;
 };
 
-std::vector<unsigned char> WavBytes(const WavSpec& w)
+std::vector<unsigned char> WavBytes(const WavLayout& w)
 {
     std::vector<unsigned char> b;
     auto tag = [&](const char* t)
@@ -779,34 +779,34 @@ TEST_F(AudioTest, SoundFilesTheMixerCannotTakeAreSilentWithOneLine)
         std::vector<unsigned char> bytes; // empty: a folder in its place
         const char* line;
     };
-    auto spec = [](auto change)
+    auto waveWith = [](auto change)
     {
-        WavSpec w;
+        WavLayout w;
         change(w);
         return WavBytes(w);
     };
     const Case cases[] = {
-        {"rate 0", HALTSND, spec([](WavSpec& w) { w.rate = 0; }),
+        {"rate 0", HALTSND, waveWith([](WavLayout& w) { w.rate = 0; }),
          "has a sample rate of 0 Hz (4000 to 192000 Hz are played)"},
-        {"rate 1", OPENDOORSND, spec([](WavSpec& w) { w.rate = 1; }),
+        {"rate 1", OPENDOORSND, waveWith([](WavLayout& w) { w.rate = 1; }),
          "has a sample rate of 1 Hz (4000 to 192000 Hz are played)"},
-        {"rate 2^32 - 1", CLOSEDOORSND, spec([](WavSpec& w) { w.rate = 0xFFFFFFFF; }),
+        {"rate 2^32 - 1", CLOSEDOORSND, waveWith([](WavLayout& w) { w.rate = 0xFFFFFFFF; }),
          "has a sample rate of 4294967295 Hz"},
-        {"no channels", GETKEYSND, spec([](WavSpec& w) { w.channels = 0; }),
+        {"no channels", GETKEYSND, waveWith([](WavLayout& w) { w.channels = 0; }),
          "has 0 channels (1 or 2 are played)"},
-        {"256 channels, 0 to the mixer", NOITEMSND, spec([](WavSpec& w) { w.channels = 256; }),
-         "has 256 channels"},
-        {"24 bits", WALK1SND, spec([](WavSpec& w) { w.bits = 24; }),
+        {"256 channels, 0 to the mixer", NOITEMSND,
+         waveWith([](WavLayout& w) { w.channels = 256; }), "has 256 channels"},
+        {"24 bits", WALK1SND, waveWith([](WavLayout& w) { w.bits = 24; }),
          "has 24-bit samples (8 or 16 bits are played)"},
-        {"ADPCM", WALK2SND, spec([](WavSpec& w) { w.encoding = 2; }),
+        {"ADPCM", WALK2SND, waveWith([](WavLayout& w) { w.encoding = 2; }),
          "is not plain PCM (format 2)"},
-        {"short format chunk", TAKEDAMAGESND, spec([](WavSpec& w) { w.fmtBytes = 8; }),
+        {"short format chunk", TAKEDAMAGESND, waveWith([](WavLayout& w) { w.fmtBytes = 8; }),
          "has a format chunk of 8 bytes"},
-        {"data past the end", GAMEOVERSND, spec([](WavSpec& w) { w.dataClaim = 0xFFFFFFF0; }),
+        {"data past the end", GAMEOVERSND, waveWith([](WavLayout& w) { w.dataClaim = 0xFFFFFFF0; }),
          "has a chunk that runs past the end of the file"},
-        {"no data chunk", DONOTHINGSND, spec([](WavSpec& w) { w.withData = false; }),
+        {"no data chunk", DONOTHINGSND, waveWith([](WavLayout& w) { w.withData = false; }),
          "has no data chunk"},
-        {"no samples", ATKKNIFESND, spec([](WavSpec& w) { w.frames = 0; }), "holds no sound"},
+        {"no samples", ATKKNIFESND, waveWith([](WavLayout& w) { w.frames = 0; }), "holds no sound"},
         {"not a WAV",
          ATKPISTOLSND,
          {'O', 'g', 'g', 'S', 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -822,8 +822,8 @@ TEST_F(AudioTest, SoundFilesTheMixerCannotTakeAreSilentWithOneLine)
             WriteFileBytes(path, c.bytes);
     }
     // A file that is fine apart from an unusual rate and chunk order plays.
-    WriteFileBytes(std::string("snddata/") + ASM_Soundnames[SHOOTSND], spec(
-                                                                           [](WavSpec& w)
+    WriteFileBytes(std::string("snddata/") + ASM_Soundnames[SHOOTSND], waveWith(
+                                                                           [](WavLayout& w)
                                                                            {
                                                                                w.rate = 4000;
                                                                                w.bits = 8;
@@ -886,7 +886,7 @@ TEST_F(AudioTest, MusicFilesTheMixerCannotTakeAreSilentWithOneLine)
 // with the ratio of the rates, taken up to a power of two.
 TEST(SoundFiles, AnEffectsCopyForTheDeviceIsBounded)
 {
-    WavSpec w;
+    WavLayout w;
     w.rate = 4000;
     w.bits = 8;
     w.frames = 1100000; // 275 s

@@ -46,7 +46,10 @@ const char* const kUsage =
     " --audiobuffer <size>   Sets the size of the audio buffer (-> sound latency)\n"
     "                        (given in bytes, default: 2048 / (44100 / samplerate))\n"
     " --ignorenumchunks      Ignores the number of chunks in VGAHEAD.*\n"
-    "                        (may be useful for some broken mods)\n";
+    "                        (may be useful for some broken mods)\n"
+    " --playdemo <file>      Plays a recorded demo at its own pace (a key ends it)\n"
+    " --timedemo <file>      Plays a recorded demo as fast as possible and prints\n"
+    "                        frames, tics, seconds, fps and its end state's checksum\n";
 
 void Parse(std::vector<std::string> args)
 {
@@ -159,6 +162,19 @@ TEST(CommandLine, AcceptedOptions)
     EXPECT_EQ(param_samplerate, 8000);
     EXPECT_EQ(param_audiobuffer, 128);
     EXPECT_EQ(screenHeight, 240u);
+    EXPECT_STREQ(param_demofile, "");
+
+    // A demo to play, and whether as a timing run; the last one given wins.
+    ResetParameters();
+    Parse({"--playdemo", "DEMO3.kq6"});
+    EXPECT_STREQ(param_demofile, "DEMO3.kq6");
+    EXPECT_FALSE(param_timedemo);
+    Parse({"--playdemo", "a b/DEMO3.kq6", "--timedemo", "demos/DEMO4.kq6"});
+    EXPECT_STREQ(param_demofile, "demos/DEMO4.kq6");
+    EXPECT_TRUE(param_timedemo);
+    ResetParameters();
+    EXPECT_STREQ(param_demofile, "");
+    EXPECT_FALSE(param_timedemo);
 }
 
 TEST(CommandLine, AudioBufferFollowsSampleRate)
@@ -267,6 +283,9 @@ TEST(GameBinary, HelpAndOptionErrors)
          "Screen width must be at least 320!\nScreen height must be at least 200!\n\n"},
         {{"--bits", "12"}, "Screen color depth must be 8, 16, 24, or 32!\n\n"},
         {{"--tedlevel"}, "The tedlevel option is missing the level argument!\n\n"},
+        {{"--playdemo"}, "The playdemo option is missing the file argument!\n\n"},
+        {{"--timedemo"}, "The timedemo option is missing the file argument!\n\n"},
+        {{"--timedemo", std::string(5000, 'x')}, "The demo file name is too long!\n\n"},
         {{"--unknown"}, "\n"},
         // Every number is read in full and must lie in its range: sample
         // rates of 1, -1 or 2^31 - 1 used to crash, hang or abort the game,

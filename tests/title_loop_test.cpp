@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ca/ca.h"
+#include "game/demo_run.h"
 #include "game/game.h"
 #include "inter/inter.h"
 #include "in/in.h"
@@ -324,16 +325,21 @@ TEST_F(TitleLoop, AnAbandonedGameBringsTheControlPanelBackAfterOneRound)
 TEST_F(TitleLoop, TabWithTheDebugOptionRecordsADemoInsteadOfOpeningThePanel)
 {
     // Tab held through the fade after the second title: the demo recorder
-    // runs (it records nothing yet) and the pages start again.
+    // asks for the level over the screen it faded from; Escape there
+    // records nothing, and the pages start again.
     param_debugmode = true;
-    steps = Script({{Page::Title2, sc_Tab, 1000}, {Page::Title2, sc_Space}});
+    steps =
+        Script({{Page::Title2, sc_Tab, 1000}, {Page::Title2, sc_Escape}, {Page::Title2, sc_Space}});
     Run();
     const std::vector<Seen> v = Visible();
-    ASSERT_EQ(v.size(), 7u) << Pages(v);
+    ASSERT_EQ(v.size(), 8u) << Pages(v);
     EXPECT_EQ(v[3].page, Page::Title2);
-    EXPECT_EQ(v[4].page, Page::Title) << "no control panel: " << Pages(v);
-    EXPECT_EQ(v[5].page, Page::Title2);
-    EXPECT_EQ(v[6].page, Page::MainMenu);
+    EXPECT_EQ(v[4].page, Page::Title2) << "the recorder's prompt: " << Pages(v);
+    EXPECT_EQ(v[5].page, Page::Title) << "no control panel: " << Pages(v);
+    EXPECT_EQ(v[6].page, Page::Title2);
+    EXPECT_EQ(v[7].page, Page::MainMenu);
+    EXPECT_FALSE(demorecord);
+    EXPECT_EQ(demobuffer, nullptr) << "nothing recorded";
 }
 
 TEST_F(TitleLoop, APlayerStartsAGameAtTheHardestLevelSurrendersAndQuits)

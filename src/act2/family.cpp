@@ -39,7 +39,7 @@ bool DoorWaitDone(objstruct* ob, bool evenInDemos)
         return true;
     if (!WaitForDoor(ob))
         return false;
-    if (evenInDemos || !demorecord)
+    if (evenInDemos || !DemoRules())
         TryWalk(ob);
     return true;
 }

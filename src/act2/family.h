@@ -29,7 +29,7 @@ int TileDistance(const objstruct* ob);
 bool WithinReach(const objstruct* ob, int32_t slack);
 // The door wait of the stepping loop: false while the claimed door is not
 // yet open. Once it is, the actor claims the door tile itself - outside
-// demos only, unless `evenInDemos` (while a demo is recorded the soldiers
+// demos only, unless `evenInDemos` (while a demo is recorded or played the soldiers
 // already stand registered on it).
 bool DoorWaitDone(objstruct* ob, bool evenInDemos = false);
 

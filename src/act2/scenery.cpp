@@ -24,10 +24,11 @@ constexpr int MACHINE_COLUMN = 3; // glass, vending machines, synthesiser
 constexpr int BARREL_COLUMN = 8;
 constexpr int BIKE_COLUMN = 9;
 
-// Decorations give way in the grid only while no demo is recorded.
+// Decorations give way in the grid only while no demo is recorded or
+// played.
 uint32_t OutsideDemos(uint32_t flags)
 {
-    return demorecord ? 0 : flags;
+    return DemoRules() ? 0 : flags;
 }
 
 void SpawnIndestructible(int x, int y, statestruct& state, actorclass cls, uint32_t flags)

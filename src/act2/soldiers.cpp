@@ -48,7 +48,7 @@ constexpr int32_t RUNNINGTHRUST = 8000; // thrust from which the player counts a
 int AttackChance(const objstruct* ob)
 {
     int dist = TileDistance(ob);
-    if (demorecord)
+    if (DemoRules())
     {
         if (!dist || (dist == 1 && ob->distance < 0x4000))
             return 300;
@@ -96,7 +96,7 @@ statestruct* ShootState(actorclass cls)
 objstruct* PlaceCorpse(int tilex, int tiley, statestruct& state)
 {
     SpawnNewObj(static_cast<unsigned>(tilex), static_cast<unsigned>(tiley), &state);
-    if (!demorecord)
+    if (!DemoRules())
         newobj->flags |= OBF_YIELDGRID;
     newobj->objclass = cls_inert;
     return newobj;

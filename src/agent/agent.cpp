@@ -185,7 +185,7 @@ void Thrust(int angle, int32_t speed)
 
     angle = WrapAngle(angle);
     int32_t xmove, ymove;
-    if (demorecord)
+    if (DemoRules())
     {
         xmove = FixedByFracOrig(speed, costable[angle]);
         ymove = -FixedByFracOrig(speed, sintable[angle]);

@@ -76,7 +76,7 @@ void DrawFace()
 
 void UpdateFace()
 {
-    if (demorecord)
+    if (DemoRules())
     {
         if (facetimes > 0)
         {

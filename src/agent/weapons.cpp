@@ -14,6 +14,7 @@
 #include "audio/sd.h"
 #include "draw/tables.h"
 #include "draw/message.h"
+#include "game/demo.h"
 #include "in/in.h"
 #include "play/controls.h"
 #include "play/palshift.h"
@@ -283,12 +284,28 @@ objstruct* TargetInView()
     return closest;
 }
 
+namespace
+{
+
+// The number key of numberkeys[k]. While a demo is recorded or played the
+// weapon keys are the buttons of keys 1 to 4 that its entries hold, so a
+// demo plays back the weapons chosen; keys 5 to 8, which no entry can
+// hold, then choose nothing.
+bool WeaponKeyDown(int k)
+{
+    if (DemoRules())
+        return k < DEMO_BUTTONS - cb_slot1 && buttonstate[cb_slot1 + k];
+    return Keyboard[sc_1 + k];
+}
+
+} // namespace
+
 void CheckWeaponChange()
 {
     for (int k = 0; k < NUMWEAPONS; k++)
     {
         weaponkind w = numberkeys[k];
-        if (Keyboard[sc_1 + k] && Owns(w))
+        if (WeaponKeyDown(k) && Owns(w))
             gamestate.weapon = gamestate.pickedweapon = w;
     }
 

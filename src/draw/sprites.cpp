@@ -548,7 +548,7 @@ void DrawPlayerWeapon()
                                              weaponscale[gamestate.weapon] + gamestate.weaponstep,
                                              viewheight + 1 + gamestate.bobv));
     }
-    if (demorecord)
+    if (DemoRules())
         DrawL_QueueSprite(PrepareSimpleShape(viewwidth / 2, SPR_DEMO, viewheight + 1));
     if (compass && player)
         DrawL_QueueSprite(

@@ -1,10 +1,22 @@
-// The demo recorder's state: whether play is being recorded and where the
-// control polling stores the next frame's entry. It lives below everything
-// that reads it - the control polling, the player, the actors, the status
-// bar and the sprites - while the recording run itself belongs to the game
-// flow. Nothing is recorded until that run sets the flag.
+// The state of demos: whether play is being recorded or played back and the
+// buffer the control polling reads or writes each frame's entry in. It
+// lives below everything that reads it - the control polling, the player,
+// the actors, the status bar and the sprites - while the recording and
+// playback runs belong to the game flow (demo_run.cpp).
 #include "game/demo.h"
 
-bool demorecord = false;
-uint8_t* demoptr = nullptr;
-uint8_t* lastdemoptr = nullptr;
+#include <cstdlib>
+
+bool demorecord;
+bool demoplayback;
+bool demotimed;
+uint8_t* demobuffer;
+uint8_t* demoptr;
+uint8_t* lastdemoptr;
+
+void GameL_ResetDemos()
+{
+    demorecord = demoplayback = demotimed = false;
+    std::free(demobuffer);
+    demobuffer = demoptr = lastdemoptr = nullptr;
+}

@@ -294,6 +294,5 @@ void Game_ResetState()
     lastgamemusicoffset = 0;
     bordercol = 0;
     leftchannel = rightchannel = 0;
-    demorecord = false;
-    demoptr = lastdemoptr = nullptr;
+    GameL_ResetDemos();
 }

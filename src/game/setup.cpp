@@ -368,7 +368,7 @@ void SetupLevelStart()
 
     // A recorded demo starts from a known point of the random table; the
     // shot generator starts from the same point.
-    US_InitRndT(!demorecord);
+    US_InitRndT(!DemoRules());
     SeedShotRand(static_cast<uint32_t>(rndindex));
 }
 

@@ -86,3 +86,26 @@ struct ByteReader
         p += n;
     }
 };
+
+// 32-bit FNV-1a over values fed as their little-endian bytes: one number
+// standing for a record too long to write out or compare field by field.
+struct Fnv1a
+{
+    uint32_t value = 2166136261u;
+    void u8(uint32_t v) { value = (value ^ (v & 0xFF)) * 16777619u; }
+    void u16(uint32_t v)
+    {
+        u8(v);
+        u8(v >> 8);
+    }
+    void u32(uint32_t v)
+    {
+        u16(v);
+        u16(v >> 16);
+    }
+    void bytes(const uint8_t* p, size_t n)
+    {
+        for (size_t i = 0; i < n; i++)
+            u8(p[i]);
+    }
+};

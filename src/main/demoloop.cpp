@@ -3,12 +3,16 @@
 // at the chosen level and ends the program with it. Otherwise the title
 // cycle: the quotation and rating pages once, then the title, the second
 // title screen and the high scores in turn until a key is pressed, then the
-// control panel, the game chosen there, and round again.
+// control panel, the game chosen there, and round again. A demo given on
+// the command line (--playdemo, --timedemo) is played instead, and the
+// program ends with it.
 #include "main/demoloop.h"
+
+#include <cstdio>
 
 #include "ca/ca.h"
 #include "ca/ca_screen.h"
-#include "game/demo.h"
+#include "game/demo_run.h"
 #include "game/game.h"
 #include "in/in.h"
 #include "inter/inter.h"
@@ -18,6 +22,7 @@
 #include "menu/menu.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
+#include "winmain/platform.h"
 
 namespace
 {
@@ -48,6 +53,20 @@ void LevelTestStart()
     gamestate.episode = 0;
     gamestate.levelnum = static_cast<int16_t>(param_tedlevel);
     GameLoop();
+    Quit(nullptr);
+}
+
+// The demo of --playdemo or --timedemo. A timing run prints its line for
+// the player; a playback notes it in the game's standard output.
+[[noreturn]] void DemoFromCommandLine()
+{
+    const demoresult r = PlayDemo(param_demofile, param_timedemo);
+    char line[DEMOFILE_MAX_LEN + 128];
+    FormatDemoResult(param_demofile, r, line, sizeof line);
+    if (param_timedemo)
+        PL_PrintResultLine(line);
+    else
+        std::printf("%s\n", line);
     Quit(nullptr);
 }
 
@@ -87,6 +106,8 @@ bool AttractPages()
 
 void DemoLoop()
 {
+    if (param_demofile[0])
+        DemoFromCommandLine();
     if (param_tedlevel != -1)
         LevelTestStart();
 

@@ -88,6 +88,10 @@ void PrintHelp()
                 " --ignorenumchunks      Ignores the number of chunks in VGAHEAD.*\n"
                 "                        (may be useful for some broken mods)\n",
                 DEFAULT_SAMPLERATE);
+    std::printf(
+        " --playdemo <file>      Plays a recorded demo at its own pace (a key ends it)\n"
+        " --timedemo <file>      Plays a recorded demo as fast as possible and prints\n"
+        "                        frames, tics, seconds, fps and its end state's checksum\n");
 }
 
 // The game's way out, the shutdown hook Quit runs. Kept: before the
@@ -253,6 +257,27 @@ void CheckParameters(int argc, char** argv)
             param_goodtimes = true;
         else if (!std::strcmp(arg, "--ignorenumchunks"))
             param_ignorenumchunks = true;
+        else if (!std::strcmp(arg, "--playdemo") || !std::strcmp(arg, "--timedemo"))
+        {
+            bool timed = arg[2] == 't';
+            if (i + 1 >= argc)
+            {
+                std::printf(timed ? "The timedemo option is missing the file argument!\n"
+                                  : "The playdemo option is missing the file argument!\n");
+                hasError = true;
+                continue;
+            }
+            // A name cut short would open another file.
+            const char* file = argv[++i];
+            if (std::strlen(file) >= sizeof(param_demofile))
+            {
+                std::printf("The demo file name is too long!\n");
+                hasError = true;
+                continue;
+            }
+            std::strcpy(param_demofile, file);
+            param_timedemo = timed;
+        }
         else if (!std::strcmp(arg, "--help"))
             showHelp = true;
         else if (!std::strcmp(arg, "--nosound"))
@@ -301,7 +326,9 @@ void InitGame()
 
     FinishSignon(STARTUP_PIC);
     IntroScreen();
-    IN_UserInput(490);
+    // A timing run waits for nothing.
+    if (!param_timedemo)
+        IN_UserInput(490);
 
     CA_CacheGrChunk(SMALLFONT_CHUNK);
     CA_CacheGrChunk(STATUSBAR_PIC);

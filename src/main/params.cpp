@@ -26,6 +26,8 @@ bool param_ignorenumchunks;
 bool param_debugmode;
 int32_t param_mission;
 bool param_goodtimes;
+char param_demofile[DEMOFILE_MAX_LEN];
+bool param_timedemo;
 
 char extension[5];
 char graphext[5];
@@ -93,6 +95,8 @@ void ResetParameters()
     param_debugmode = false;
     param_mission = 1;
     param_goodtimes = false;
+    param_demofile[0] = 0;
+    param_timedemo = false;
 
     // Whole arrays cleared, not only the strings, so nothing of the last
     // data set's names is left behind their ends.

@@ -23,6 +23,11 @@ extern bool param_ignorenumchunks;
 extern bool param_debugmode;
 extern int32_t param_mission;
 extern bool param_goodtimes;
+// --playdemo FILE or --timedemo FILE: the demo to play instead of the
+// title loop (empty: none), and whether it is a timing run.
+constexpr int DEMOFILE_MAX_LEN = 4096;
+extern char param_demofile[DEMOFILE_MAX_LEN];
+extern bool param_timedemo;
 
 // Data set: the three-letter extension of every data and user file.
 extern char extension[5];

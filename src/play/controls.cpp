@@ -2,7 +2,9 @@
 // the binding tables and the mouse and joystick switches; reads the devices
 // only through the input module and the frame clock only through the frame
 // timing. While a demo is recorded it paces the game at four tics a frame
-// and appends each frame's entry to the recording buffer. It must not move
+// and appends each frame's entry to the recording buffer; while one is
+// played back it takes each frame from the demo instead of the devices, at
+// the same pace (or with no waits for a timing run). It must not move
 // anything itself: the player's think routines consume what it produces.
 #include "play/controls.h"
 
@@ -46,8 +48,6 @@ const auto buttonscanAtLoad = std::to_array(buttonscan);
 const auto buttonmouseAtLoad = std::to_array(buttonmouse);
 const auto buttonjoyAtLoad = std::to_array(buttonjoy);
 
-constexpr int DEMOTICS = 4; // tics of every frame while a demo is recorded
-
 // The binding tables come from the configuration file; a binding that names
 // no button or no key does nothing rather than reach past the tables.
 void PressButton(int32_t button)
@@ -66,15 +66,46 @@ int32_t Delta()
     return tics * (buttonstate[cb_run] ? RUNSPEED : WALKSPEED);
 }
 
+// Four tics a frame, waiting for them to pass unless the playback is timed.
 void PaceDemoFrame()
 {
-    lasttimecount += DEMOTICS;
+    if (demotimed)
+    {
+        tics = DEMO_TICS;
+        return;
+    }
+    lasttimecount += DEMO_TICS;
     int64_t wait = static_cast<int64_t>(lasttimecount) * 100 / 7 - PL_GetTicks();
     if (wait > 0)
         PL_Delay(static_cast<uint32_t>(wait));
     if (wait < -8)
         lasttimecount = static_cast<int32_t>(GetTimeCount());
-    tics = DEMOTICS;
+    tics = DEMO_TICS;
+}
+
+// The frame's buttons and amounts from the demo being played, as the
+// recorder stored them. The frame that reaches the demo's end ends the
+// level; one that reached the recorder's margin (the last frame of a full
+// buffer) keeps its amounts per tic, as it did when it was recorded.
+void PlayDemoFrame()
+{
+    if (!demoptr || demoptr + DEMO_FRAME_BYTES > lastdemoptr)
+    {
+        playstate = ps_completed;
+        return;
+    }
+    const uint8_t buttonbits = demoptr[0];
+    for (int i = 0; i < DEMO_BUTTONS; i++)
+        buttonstate[i] = (buttonbits >> i) & 1;
+    controlx = static_cast<int8_t>(demoptr[1]);
+    controly = static_cast<int8_t>(demoptr[2]);
+    demoptr += DEMO_FRAME_BYTES;
+    if (demoptr >= lastdemoptr)
+        playstate = ps_completed;
+    if (demoptr - demobuffer >= DEMO_BUFFER_BYTES - DEMO_END_MARGIN)
+        return;
+    controlx *= tics;
+    controly *= tics;
 }
 
 int32_t Clamp(int32_t v, int32_t limit)
@@ -175,7 +206,7 @@ void PollControls()
 {
     IN_ProcessEvents();
 
-    if (demorecord)
+    if (DemoRules())
         PaceDemoFrame();
     else
         CalcTics();
@@ -185,6 +216,12 @@ void PollControls()
     {
         buttonheld[i] = buttonstate[i];
         buttonstate[i] = false;
+    }
+
+    if (demoplayback)
+    {
+        PlayDemoFrame();
+        return;
     }
 
     bool mouse = mouseenabled && IN_IsInputGrabbed();
@@ -203,13 +240,13 @@ void PollControls()
     controlx = Clamp(controlx, limit);
     controly = Clamp(controly, limit);
 
-    if (!demorecord || !demoptr || demoptr + 3 > lastdemoptr)
+    if (!demorecord || !demoptr || demoptr + DEMO_FRAME_BYTES > lastdemoptr)
         return;
 
     controlx /= tics;
     controly /= tics;
     uint8_t buttonbits = 0;
-    for (int i = 0; i < 8; i++)
+    for (int i = 0; i < DEMO_BUTTONS; i++)
     {
         if (buttonstate[i])
             buttonbits |= static_cast<uint8_t>(1 << i);
@@ -217,11 +254,12 @@ void PollControls()
     demoptr[0] = buttonbits;
     demoptr[1] = static_cast<uint8_t>(static_cast<int8_t>(controlx));
     demoptr[2] = static_cast<uint8_t>(static_cast<int8_t>(controly));
-    demoptr += 3;
-    if (demoptr >= lastdemoptr - 8)
+    demoptr += DEMO_FRAME_BYTES;
+    if (demoptr >= lastdemoptr - DEMO_END_MARGIN)
     {
-        // The buffer is full: the recording ends with this frame, whose
-        // amounts stay per tic.
+        // The buffer is full: the recording ends with this frame. Kept: its
+        // amounts stay per tic, so the player moves a quarter as far; a
+        // playback plays that frame the same way.
         playstate = ps_completed;
         return;
     }

@@ -15,6 +15,8 @@
 #include "ca/ca.h"
 #include "debug/debugkeys.h"
 #include "draw/draw.h"
+#include "game/demo.h"
+#include "game/demo_run.h"
 #include "game/game.h"
 #include "game/playscreen.h"
 #include "game/positional_sound.h"
@@ -224,7 +226,19 @@ void PlayLoop()
         if (screenfaded)
             VL_FadeIn(0, 255, gamepal, 30);
 
-        CheckKeys();
+        if (demorecord)
+            NoteRecordedFrame();
+        // A demo being played back has no keys of play: any key ends it.
+        if (demoplayback)
+        {
+            if (IN_CheckAck())
+            {
+                IN_ClearKeysDown();
+                playstate = ps_abort;
+            }
+        }
+        else
+            CheckKeys();
 
         if (singlestep)
         {

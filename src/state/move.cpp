@@ -94,7 +94,7 @@ bool SideStep(objstruct* actor, int dx, int dy)
     if (door < 0 || DoorShy(actor))
         return false;
 
-    if (demorecord)
+    if (DemoRules())
     {
         // Kept for recorded demos: the actor moves onto the door tile
         // first and its area stays that of the tile it left.

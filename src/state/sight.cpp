@@ -183,7 +183,7 @@ bool CheckSight(objstruct* actor)
         return true;
 
     // Nothing is seen behind the actor. The diagonal tests are left out
-    // while a demo is recorded, as recorded demos expect.
+    // while a demo is recorded or played, as demos expect.
     switch (actor->dir)
     {
         case dir_east:
@@ -203,19 +203,19 @@ bool CheckSight(objstruct* actor)
                 return false;
             break;
         case dir_northeast:
-            if (!demorecord && dy > dx)
+            if (!DemoRules() && dy > dx)
                 return false;
             break;
         case dir_northwest:
-            if (!demorecord && dy > -dx)
+            if (!DemoRules() && dy > -dx)
                 return false;
             break;
         case dir_southwest:
-            if (!demorecord && dx > dy)
+            if (!DemoRules() && dx > dy)
                 return false;
             break;
         case dir_southeast:
-            if (!demorecord && -dx > dy)
+            if (!DemoRules() && -dx > dy)
                 return false;
             break;
         default:

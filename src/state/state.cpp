@@ -66,12 +66,12 @@ void SpawnNewObj(unsigned tilex, unsigned tiley, statestruct* state)
     ob->state = state;
 
     // Start somewhere inside the first state so that actors placed side by
-    // side do not animate in step. Outside demo recording a timed state
+    // side do not animate in step. Outside demos a timed state
     // never starts at zero.
     if (state->duration)
     {
         int start = US_RndT() % state->duration;
-        if (!demorecord)
+        if (!DemoRules())
             start++;
         ob->tickcount = static_cast<int16_t>(start);
     }

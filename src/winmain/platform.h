@@ -36,6 +36,11 @@ void cleanup_output();
 // text go to the standard error the program was started with.
 void PL_MessageBox(const char* title, const char* text);
 
+// Prints one line of results (a timing run's) where the player sees it:
+// into the game's standard output, and also on the standard output the
+// program was started with when the game's own goes to stdout.txt.
+void PL_PrintResultLine(const char* line);
+
 // Brings the video system's base up, installs its clock and registers the
 // exit handlers (the video system goes down, then the redirected text is
 // shown). False, with the reason on standard error, when it cannot start.

@@ -24,6 +24,7 @@ namespace
 char exeDir[4096];
 bool exeDirKnown;
 int originalStderr = -1; // the terminal's standard error, kept aside
+int originalStdout = -1; // and its standard output
 
 constexpr size_t SHOWN_BYTES = 16383; // the most of a file the exit step shows
 
@@ -97,6 +98,22 @@ void ShowOrDelete(const char* path, const OutputCopy& copy)
     text[n] = 0;
     if (text[0]) // a file of zero bytes shows nothing
         PL_MessageBox(BRENMOOR_TITLE, text);
+}
+
+// Writes all of text to fd; false when the stream fails.
+bool WriteAll(int fd, const char* text, size_t len)
+{
+    while (len > 0)
+    {
+        ssize_t n = write(fd, text, len);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        text += n;
+        len -= static_cast<size_t>(n);
+    }
+    return true;
 }
 
 // Sends a standard stream into the file at path: the file takes the
@@ -209,6 +226,8 @@ void PL_RedirectOutputInto(const char* dir)
 {
     if (originalStderr < 0)
         originalStderr = dup(STDERR_FILENO);
+    if (originalStdout < 0)
+        originalStdout = dup(STDOUT_FILENO);
 
     stdoutPath[0] = stderrPath[0] = 0;
     if (!dir[0])
@@ -264,18 +283,19 @@ void PL_MessageBox(const char* title, const char* text)
 
     char head[64];
     int hn = std::snprintf(head, sizeof(head), oneline ? "%s: " : "%s:\n", title);
-    if (write(fd, head, static_cast<size_t>(hn)) < 0)
+    if (!WriteAll(fd, head, static_cast<size_t>(hn)) || !WriteAll(fd, text, len))
         return;
-    while (len > 0)
-    {
-        ssize_t n = write(fd, text, len);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        text += n;
-        len -= static_cast<size_t>(n);
-    }
-    if (!endsnl && write(fd, "\n", 1) < 0)
+    if (!endsnl)
+        WriteAll(fd, "\n", 1);
+}
+
+void PL_PrintResultLine(const char* line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+    // Without redirection the game's standard output is the terminal's.
+    if (!stdoutPath[0] || originalStdout < 0)
         return;
+    if (WriteAll(originalStdout, line, std::strlen(line)))
+        WriteAll(originalStdout, "\n", 1);
 }

@@ -6,6 +6,7 @@
 
 #include "act2/states.h"
 #include "agent/agent.h"
+#include "main/bytes.h"
 #include "main/params.h"
 #include "main/records.h"
 #include "support/screen_support.h"
@@ -61,21 +62,6 @@ std::string Slot(const char* kind, long index)
     std::snprintf(name, sizeof(name), "%s.%04ld", kind, index);
     return name;
 }
-
-// FNV-1a, 32 bits: a digest of bytes too many to write out.
-class Digest
-{
-public:
-    void Add(uint8_t byte)
-    {
-        hash_ ^= byte;
-        hash_ *= 16777619u;
-    }
-    uint32_t Value() const { return hash_; }
-
-private:
-    uint32_t hash_ = 2166136261u;
-};
 
 // An actor's slot in the pool, -1 for none.
 long PoolSlot(const objstruct* ob)
@@ -157,23 +143,23 @@ std::string EndStateText()
     {
         // The wall grid (walls, doors, the moving push wall) and the last
         // frame drawn, with the palette it was shown in.
-        Digest walls, frame, palette;
+        Fnv1a walls, frame, palette;
         for (const auto& column : tilemap)
             for (uint8_t cell : column)
-                walls.Add(cell);
+                walls.u8(cell);
         for (int y = 0; y < static_cast<int>(screenHeight); y++)
             for (int x = 0; x < static_cast<int>(screenWidth); x++)
-                frame.Add(BufferAt(x, y));
+                frame.u8(BufferAt(x, y));
         for (const palcolor& c : curpal)
         {
-            palette.Add(c.r);
-            palette.Add(c.g);
-            palette.Add(c.b);
+            palette.u8(c.r);
+            palette.u8(c.g);
+            palette.u8(c.b);
         }
         Record(out, "digests")
-            .Hex("walls", walls.Value())
-            .Hex("frame", frame.Value())
-            .Hex("palette", palette.Value());
+            .Hex("walls", walls.value)
+            .Hex("frame", frame.value)
+            .Hex("palette", palette.value);
     }
     for (int d = 0; d < doornum; d++)
     {

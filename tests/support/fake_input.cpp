@@ -6,6 +6,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "in/in.h"
 #include "in/in_events.h"
 #include "winmain/clock.h"
 
@@ -160,6 +161,14 @@ void FakeSetMousePosition(int x, int y)
 {
     mouseX = x;
     mouseY = y;
+}
+
+void FakeLetGo()
+{
+    script.clear();
+    for (int k = 0; k < NumCodes; k++)
+        if (Keyboard[k])
+            FakeKeyUp(PL_GetTicks() - base, k);
 }
 
 int FakePendingEvents()

@@ -32,6 +32,10 @@ void FakeSetMouseButtons(int mask);
 // Where the pointer is (0, 0 until set).
 void FakeSetMousePosition(int x, int y);
 
+// Drops every scripted event not delivered yet and lets go, now, of every
+// key the game sees held (for a script whose stage ended before its keys
+// did).
+void FakeLetGo();
 // How many scripted events have not been delivered yet.
 int FakePendingEvents();
 // Milliseconds on the fake clock since FakeInputStart.

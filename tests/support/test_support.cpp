@@ -152,11 +152,13 @@ RunResult RunGame(const std::vector<std::string>& args, const std::string& workd
     for (const auto& a : args)
         cmd += " " + ShellQuote(a);
     std::string terminal = bin.file("terminal.txt");
-    cmd += " </dev/null 2>" + ShellQuote(terminal) + " >/dev/null";
+    std::string terminalOut = bin.file("terminal-out.txt");
+    cmd += " </dev/null 2>" + ShellQuote(terminal) + " >" + ShellQuote(terminalOut);
 
     RunResult r;
     r.exitCode = ExitCodeOf(std::system(cmd.c_str()));
     r.terminal = ReadFileText(terminal);
+    r.terminalOut = ReadFileText(terminalOut);
     r.stdoutTxtExists = FileExists(bin.file("stdout.txt"));
     r.stderrTxtExists = FileExists(bin.file("stderr.txt"));
     if (r.stdoutTxtExists)

@@ -86,7 +86,8 @@ bool FileExists(const std::string& path);
 struct RunResult
 {
     int exitCode = -1;
-    std::string terminal;  // what it wrote to the standard error it was started with
+    std::string terminal;    // what it wrote to the standard error it was started with
+    std::string terminalOut; // and to the standard output it was started with
     std::string stdoutTxt; // stdout.txt beside the executable after the run ("" when absent)
     bool stdoutTxtExists = false;
     bool stderrTxtExists = false;

@@ -3,22 +3,30 @@
 // wall - at several screen sizes and prints, per scene and size, the median
 // time of a full 3D frame beside a bare clear of the same buffer, the
 // presentation of that buffer on a 32-bit display surface and SDL's own
-// blit of it there.
+// blit of it there. Then, per size, a demo of recorded play timed as
+// --timedemo times it: the whole game's cost per frame (controls, doors,
+// actors, the frame and its presentation) beside the 3D view's.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "act1/act1.h"
+#include "ca/ca.h"
 #include "draw/draw.h"
 #include "draw/draw_local.h"
 #include "draw/message.h"
 #include "draw/view.h"
 #include "floorceiling/floorceiling.h"
+#include "game/demo_run.h"
+#include "in/in.h"
+#include "main/codes_graphics.h"
+#include "play/play.h"
 #include "vh/vh.h"
 #include "vl/vl.h"
 #include "view_session.h"
@@ -28,13 +36,15 @@ namespace
 
 const char kUsage[] =
     "Usage: brenmoor-bench [--data DIR] [--reps N] [--threads N] [--viewsize 20|21]\n"
-    "                      [--sizes WxH,WxH,...] [--passes] [--best]\n"
+    "                      [--sizes WxH,WxH,...] [--passes] [--best] [--demo FILE|none]\n"
     "Times the 3D view of fixed viewpoints of the default levels. Without --data the\n"
     "default artwork and levels are made for the run. --threads 0 (the default) lets the\n"
     "renderer choose; 1 draws on one thread. --passes adds a line per scene and size\n"
     "with the median time of the frame's passes (walls with the flat floor and\n"
     "ceiling, textured floor and ceiling, sprites, the rest: messages and weapon).\n"
-    "--best prints the fastest run of each figure instead of the median.\n";
+    "--best prints the fastest run of each figure instead of the median.\n"
+    "--demo FILE times a recorded demo at each size as --timedemo does (default: the\n"
+    "corpus demo tests/demos/level00-pushwall.kq6 of the source tree; --demo none skips it).\n";
 
 struct Scene
 {
@@ -148,6 +158,24 @@ void TimePasses(const Scene& s, unsigned w, unsigned h, int reps)
                 s.name, w, h, Median(walls), Median(floors), Median(sprites), Median(rest));
 }
 
+// The demo played as --timedemo plays it, whole frames of the game with no
+// waits, `reps` times over; the median run's time per frame.
+void TimeDemo(const std::string& demo, unsigned w, unsigned h, int reps)
+{
+    std::vector<double> perframe;
+    demoresult r{};
+    for (int i = 0; i < std::max(1, reps / 10); i++)
+    {
+        r = PlayDemo(demo.c_str(), true);
+        perframe.push_back(r.frames ? r.seconds * 1000 / r.frames : 0);
+    }
+    const double ms = Median(perframe);
+    const size_t slash = demo.rfind('/');
+    std::printf("timedemo=%s size=%ux%u frames=%d game_ms=%.3f fps=%.0f checksum=%08X\n",
+                demo.c_str() + (slash == std::string::npos ? 0 : slash + 1), w, h, r.frames, ms,
+                ms > 0 ? 1000 / ms : 0.0, r.checksum);
+}
+
 // The game's presentation of the buffer, and SDL's own blit of it onto the
 // same display surface, for comparison.
 double Present()
@@ -172,6 +200,7 @@ int main(int argc, char** argv)
     std::string data;
     int reps = 31, threads = 0, viewsizearg = FULLSCREEN_VIEW;
     bool passes = false;
+    std::string demo = BRENMOOR_SOURCE_DIR "/tests/demos/level00-pushwall.kq6";
     std::vector<Size> sizes = {{640, 400}, {1920, 1200}, {3840, 2400}};
     for (int i = 1; i < argc; i++)
     {
@@ -187,6 +216,12 @@ int main(int argc, char** argv)
             best = true;
         else if (!std::strcmp(a, "--data") && i + 1 < argc)
             data = argv[++i];
+        else if (!std::strcmp(a, "--demo") && i + 1 < argc)
+        {
+            demo = argv[++i];
+            if (demo == "none")
+                demo.clear();
+        }
         else if (!std::strcmp(a, "--reps") && i + 1 < argc)
             reps = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(a, "--threads") && i + 1 < argc)
@@ -222,6 +257,10 @@ int main(int argc, char** argv)
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     viewkit::InstallToolQuit();
+    // A relative demo file is found where it was named, before the data
+    // folder becomes the working folder.
+    if (!demo.empty())
+        demo = std::filesystem::absolute(demo).string();
     viewkit::OpenData(data);
     drawthreads = threads;
 
@@ -282,6 +321,17 @@ int main(int argc, char** argv)
                 TimePasses(s, size.w, size.h, reps);
             std::fprintf(stderr, "#   %s at %ux%u: %d sprites drawn\n", s.name, size.w, size.h,
                          drawn);
+            std::fflush(stdout);
+        }
+        if (!demo.empty())
+        {
+            // The play screen and the game's input, as the game has them.
+            IN_Startup();
+            CA_CacheGrChunk(STATUSBAR_PIC);
+            LoadLatchMem();
+            InitRedShifts();
+            TimeDemo(demo, size.w, size.h, reps);
+            IN_Shutdown();
             std::fflush(stdout);
         }
     }

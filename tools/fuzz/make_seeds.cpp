@@ -2,7 +2,8 @@
 // into OUTDIR/<target>/: the files of the default data set, as large as the
 // game reads them, and of a tiny set made by the data kit (quick to run,
 // and with the odd cases the default set lacks), a few small articles and
-// the default set's own, the configuration, sound files and a saved game.
+// the default set's own, the configuration, sound files, a few small
+// demos and a saved game.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -212,6 +213,16 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Demo files: a still frame; every button with the largest amounts;
+    // a short demo over an old tail.
+    const Bytes demos[] = {
+        {0, 7, 0, 0, 0, 0, 0},
+        {3, 13, 0, 0, 0xFF, 100, 0x9C, 0x09, 0xDD, 0x23, 0, 0, 0},
+        {1, 7, 0, 0, 0x04, 0, 0xBA, 1, 2, 3},
+    };
+    n = 0;
+    for (const Bytes& d : demos)
+        Write(out / "demo" / ("seed" + std::to_string(n++)), d);
     // The default data set's files, and its articles.
     {
         const fs::path dir = scratch / "default";
