@@ -33,6 +33,7 @@
 #include "game/game.h"
 #include "in/in.h"
 #include "in/in_events.h"
+#include "main/codes_map.h"
 #include "main/main.h"
 #include "main/records.h"
 #include "support/autopilot.h"
@@ -149,6 +150,19 @@ void ExpectWhatTheDemoShows(const std::string& name)
     {
         EXPECT_EQ(playstate, ps_died);
         EXPECT_GE(gamestate.killsmade, 2);
+    }
+    else if (name == "level00-exit")
+    {
+        // Level 0 finished at its lift switch, long before the buffer is
+        // full: both keys, the switch thrown from the tile beside it.
+        EXPECT_EQ(playstate, ps_completed);
+        EXPECT_EQ(mapon, 0);
+        EXPECT_EQ(gamestate.keys & 3, 3) << "the red and the blue key";
+        EXPECT_EQ(tilemap[62][56], EXITSWITCH_CODE + 1) << "the lift switch thrown";
+        EXPECT_EQ(player->tilex, 61);
+        EXPECT_EQ(player->tiley, 56);
+        EXPECT_GE(gamestate.killsmade, 15);
+        EXPECT_GT(gamestate.health, 0);
     }
     else if (name == "level00-window")
     {
@@ -401,4 +415,25 @@ TEST(DemoCorpusRecording, DISABLED_Level15Fight)
     RecordCorpusDemo("level15-fight", 15, {FetchKey(1), FetchKey(2), ThrowExitSwitch()}, false);
     EXPECT_EQ(playstate, ps_died);
     EXPECT_GE(gamestate.killsmade, 2);
+}
+
+// Level 0 to its end: the Omega 50; the guards of the guard post; back
+// through the escape tunnel for its clips and medkit; the red key; water
+// and a clip on the way round; the mess block and the blue key's block
+// each woken by a shot from their door and fought from it; the blue key,
+// the medkit beside it, and the lift switch.
+TEST(DemoCorpusRecording, DISABLED_Level00Exit)
+{
+    RecordCorpusDemo(
+        "level00-exit", 0,
+        {GoTo(14, 3),  TakeHere(),       PickWeapon(2),  GoTo(14, 6),    GoTo(24, 7),
+         GoTo(28, 7),  GoTo(14, 6),      GoTo(3, 12),    UseTile(3, 13), WaitFrames(30),
+         GoTo(3, 14),  GoTo(12, 15),     GoTo(14, 15),   GoTo(15, 15),   GoTo(3, 12),
+         GoTo(4, 8),   GoTo(14, 6),      GoTo(24, 6),    FetchKey(1),    GatherAmmo(8),
+         GoTo(54, 37), GoTo(57, 39),     GoTo(61, 40),   GoTo(22, 46),   UseTile(22, 47),
+         FireOnce(),   WaitFrames(60),   GatherAmmo(10), GoTo(22, 50),   UseTile(22, 51),
+         FireOnce(),   WaitFrames(120),  GatherAmmo(10), FetchKey(2),    GatherAmmo(12),
+         GoTo(30, 57), ThrowExitSwitch()},
+        false);
+    EXPECT_EQ(playstate, ps_completed);
 }

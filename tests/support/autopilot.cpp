@@ -300,6 +300,7 @@ double AxisTo(int x, int y)
 }
 
 bool Walk(int x, int y);
+const statstruct* Nearest(std::initializer_list<int> kinds, size_t reach);
 
 // One step of the plan; true when it is done.
 bool Fly(const AutopilotStep& s)
@@ -312,6 +313,16 @@ bool Fly(const AutopilotStep& s)
             if (stepFrames == 0)
                 Want(sc_1 + s.frames - 1);
             return stepFrames >= 2;
+        case AutopilotStep::Fire:
+            if (stepFrames < 2)
+                Want(sc_Control);
+            return stepFrames >= 4;
+        case AutopilotStep::Gather:
+        {
+            const statstruct* clip = Nearest({it_pistolclip, it_pistolclipused, it_omega},
+                                             static_cast<size_t>(s.frames));
+            return !clip || Walk(clip->tilex, clip->tiley);
+        }
         case AutopilotStep::Take:
             if (stepFrames < 2)
                 Want(sc_Space);
@@ -421,6 +432,14 @@ AutopilotStep FetchKey(int key)
 AutopilotStep ThrowExitSwitch()
 {
     return {AutopilotStep::Exit, 0, 0, 0};
+}
+AutopilotStep FireOnce()
+{
+    return {AutopilotStep::Fire, 0, 0, 0};
+}
+AutopilotStep GatherAmmo(int reach)
+{
+    return {AutopilotStep::Gather, 0, 0, reach};
 }
 
 void AutopilotStart(const std::vector<AutopilotStep>& p, bool f)
@@ -532,5 +551,15 @@ std::string AutopilotTrace()
                   "frame %4d step %2zu/%zu tile %2d,%2d angle %3d health %3d ammo %2d kills %d",
                   frame, next, plan.size(), player->tilex, player->tiley, player->angle,
                   gamestate.health, gamestate.ammo, gamestate.killsmade);
-    return line;
+    std::string out = line;
+    if (std::getenv("BRENMOOR_TRACE_FOES"))
+        for (objstruct* ob = player->next; ob; ob = ob->next)
+            if (IsFoe(ob) && (ob->flags & OBF_ATTACKMODE) && ob->hitpoints > 0)
+            {
+                char f[48];
+                std::snprintf(f, sizeof f, " [cls %d at %d,%d]", ob->objclass, ob->tilex,
+                              ob->tiley);
+                out += f;
+            }
+    return out;
 }
