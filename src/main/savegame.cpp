@@ -265,7 +265,7 @@ bool CheckTiles(const uint8_t (&tiles)[MAP_TILES][MAP_TILES])
 {
     for (const auto& column : tiles)
         for (uint8_t t : column)
-            if (t >= 0x80 + DOOR_LIMIT && t != 0xFF)
+            if (t >= 0x80 + DOOR_LIMIT && t != PWALL_MARK)
                 return Refuse("a cell of the wall grid\nholds no wall or door.");
     return true;
 }
