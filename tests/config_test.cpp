@@ -289,15 +289,11 @@ TEST_F(Config, AWriteThatFailsPartWayLeavesTheOldFileAsItWas)
     ASSERT_EQ(rmdir(dir.file("config.kq6.tmp").c_str()), 0);
 
     // A disk that fills up after 300 bytes: the write stops part of the way.
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 300;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    int result = WriteConfig();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, oldHandler);
+    int result;
+    {
+        FileSizeLimit full(300);
+        result = WriteConfig();
+    }
     EXPECT_EQ(result, -1);
     EXPECT_EQ(OnDisk(), old);
     EXPECT_FALSE(FileExists(dir.file("config.kq6.tmp"))) << "the half-written file is gone";

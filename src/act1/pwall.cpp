@@ -7,13 +7,12 @@
 
 #include "audio/sd.h"
 #include "draw/message.h"
+#include "main/codes_map.h"
 
 const int32_t dirs[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
 namespace
 {
-
-constexpr uint8_t PWALL_MARK = 0xFF;
 
 bool InGrid(int x, int y)
 {

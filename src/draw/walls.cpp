@@ -26,8 +26,9 @@
 #include "draw/draw_local.h"
 #include "draw/view.h"
 #include "floorceiling/floorceiling.h"
-#include "main/quit.h"
+#include "main/codes_map.h"
 #include "main/params.h"
+#include "main/quit.h"
 #include "pm/pm.h"
 #include "shade/shade.h"
 #include "vl/vl.h"
@@ -59,7 +60,6 @@ spritecolumn_t* spritecolumns;
 namespace
 {
 
-constexpr int PWALL_MARK = 0xFF;
 constexpr int32_t TEXTUREMASK = 0x3F80; // texture offset of column 127
 
 // Rows of a band of the post drawing; the scratch holds this many rows of

@@ -24,6 +24,7 @@ constexpr int AREA_LIMIT = 37;   // areas per level: codes 107..143
 // Codes in tilemap (walls keep their wall-plane code there).
 constexpr int EXITSWITCH_CODE = 21;   // the exit switch, thrown from the east or west
 constexpr int EXITSWITCH_THROWN = 22; // the same switch once thrown
+constexpr int PWALL_MARK = 0xFF;      // the tiles a moving push wall fills
 
 constexpr bool IsWallCode(int code)
 {

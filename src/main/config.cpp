@@ -5,10 +5,6 @@
 // table); the menus change them in memory only.
 #include "main/config.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 
 #include "audio/sd.h"
@@ -19,6 +15,7 @@
 #include "main/openfile.h"
 #include "main/params.h"
 #include "main/records_io.h"
+#include "main/replacefile.h"
 #include "menu/menu.h"
 #include "play/controls.h"
 
@@ -148,21 +145,6 @@ void MakeImage(uint8_t image[CONFIG_BYTES])
     w.u8(reversestereo ? 1 : 0);
 }
 
-bool WriteAll(int fd, const uint8_t* data, size_t length)
-{
-    while (length > 0)
-    {
-        ssize_t n = write(fd, data, length);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        length -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 void ReadConfig()
@@ -186,20 +168,8 @@ int WriteConfig()
     uint8_t image[CONFIG_BYTES];
     MakeImage(image);
 
-    // The new settings go into a file beside the old one, which they
-    // replace only once they are all on the disk: a program stopped while
-    // writing, or a full disk, leaves the old settings as they were.
-    char temp[FILENAME_MAX_LEN + 8];
-    std::snprintf(temp, sizeof temp, "%s.tmp", configname);
-    int fd = open(temp, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0)
-        return -1;
-    bool ok = WriteAll(fd, image, CONFIG_BYTES) && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    if (!ok || std::rename(temp, configname) != 0)
-    {
-        unlink(temp);
-        return -1;
-    }
-    return 0;
+    // The new settings replace the old file only once they are all on the
+    // disk: a program stopped while writing, or a full disk, leaves the old
+    // settings as they were.
+    return ReplaceFile(configname, image, CONFIG_BYTES) == 0 ? 0 : -1;
 }

@@ -21,6 +21,7 @@
 #include "main/params.h"
 #include "main/signon.h"
 #include "main/quit.h"
+#include "main/savegame.h"
 #include "menu/menu.h"
 #include "play/play.h"
 #include "pm/pm.h"
@@ -369,4 +370,5 @@ void Main_ResetState()
 {
     ResetParameters();
     MainL_ResetSignon();
+    MainL_ResetSavedGames();
 }

@@ -19,6 +19,7 @@
 #include "main/quit.h"
 #include "main/params.h"
 #include "main/records.h"
+#include "main/savegame.h"
 #include "play/play.h"
 #include "text/text.h"
 #include "us_1/us.h"
@@ -479,15 +480,11 @@ void SetupControlPanel()
     if (screenHeight % 200 != 0)
         VL_ClearScreen(0);
 
-    // Saving makes sense only with a game going; a game that has ended
-    // leaves nothing to save.
-    if (ingame)
-        MainMenu[mi_savegame].state = is_normal;
-    else
-    {
-        MainMenu[mi_savegame].state = is_disabled;
+    // Saving makes sense only with a game going; a game that has ended, or
+    // whose ending plays, leaves nothing to save.
+    MainMenu[mi_savegame].state = GameCanBeSaved() ? is_normal : is_disabled;
+    if (!ingame)
         CA_LoadAllSounds();
-    }
 
     if (IN_IsInputGrabbed())
         IN_CenterMouse();

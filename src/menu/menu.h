@@ -112,15 +112,28 @@ void BindDeviceButton(int32_t* table, int button, int action);
 constexpr int NUM_SAVESLOTS = 10;
 constexpr int SAVENAME_LEN = 32;
 extern CP_iteminfo LSItems; // its cursor is the slot F8 and F9 reuse
+// Ten items with no text and no action: the slot names are drawn apart.
+extern CP_itemtype LSMenu[NUM_SAVESLOTS];
 extern int32_t SaveGamesAvail[NUM_SAVESLOTS];
 extern char SaveGameNames[NUM_SAVESLOTS][SAVENAME_LEN];
 
-// Finds the saved-game slots present at start-up.
+// Finds the saved-game slots present at start-up and reads their names.
 void SetupSaveGames();
 // The load and save screens (quick 0), or a quick load or save of the
-// current slot (quick 1); 1 when a game was loaded or saved.
+// current slot (quick 1; a slot with no game opens the screen instead); 1
+// when a game was loaded or saved. A refused file or a failed write is
+// told in a message box, and the game in memory and the slot's file stay
+// as they were.
 int CP_LoadGame(int quick);
 int CP_SaveGame(int quick);
+// The slot list over the menu backdrop, with the save or the load title.
+void DrawLoadSaveScreen(int saving);
+// One slot's frame and name (or "- empty -") in a colour.
+void PrintLSEntry(int slot, int color);
+// The menu loop's routine: the slot under the pointer highlighted.
+void TrackWhichGame(int slot);
+// The box shown while a slot is written or read.
+void DrawLSAction(int saving);
 
 // Puts every menu's records and the panel's state back to how the program
 // starts.

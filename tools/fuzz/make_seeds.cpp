@@ -2,7 +2,8 @@
 // into OUTDIR/<target>/: the files of the default data set, as large as the
 // game reads them, and of a tiny set made by the data kit (quick to run,
 // and with the odd cases the default set lacks), a few small articles and
-// the default set's own, and a few small demos.
+// the default set's own, the configuration, sound files, a few small
+// demos and a saved game.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include "main/config.h"
 #include "main/params.h"
 #include "datakit/sound/synth.h"
+#include "main/savegame.h"
+#include "savegame_world.h"
 
 namespace fs = std::filesystem;
 using datakit::Bytes;
@@ -184,6 +187,29 @@ int main(int argc, char** argv)
     if (!written)
     {
         std::fprintf(stderr, "brenmoor-fuzz-seeds: cannot write the configuration seed\n");
+        return 1;
+    }
+
+    // A saved game of the saved-game target's own world, in the middle of
+    // play: the door open, the push wall moving, the actors awake.
+    const fs::path world = scratch / "savegame";
+    fs::create_directories(world);
+    fs::current_path(world);
+    bool saved = WriteSaveFuzzDataSet();
+    if (saved)
+    {
+        StartSaveFuzzGame();
+        std::vector<uint8_t> game(SAVEGAME_MAX_BYTES);
+        game.resize(SaveTheGame(game.data(), 0, 0));
+        saved = !game.empty();
+        fs::current_path(here);
+        if (saved)
+            Write(out / "savegame" / "seed", game);
+    }
+    fs::current_path(here);
+    if (!saved)
+    {
+        std::fprintf(stderr, "brenmoor-fuzz-seeds: cannot write the saved-game seed\n");
         return 1;
     }
 

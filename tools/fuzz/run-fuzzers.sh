@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target (data files, the article layout, the configuration,
-# the sound files and demo files) for a few seconds from a fresh seed corpus.
-# Usage: tools/fuzz/run-fuzzers.sh BUILD_DIR [SECONDS_EACH]
+# the sound files, demo files and the saved-game reader) for a few seconds
+# from a fresh seed corpus. Usage: tools/fuzz/run-fuzzers.sh BUILD_DIR [SECONDS_EACH]
 # BUILD_DIR is a clang build made with -DBRENMOOR_FUZZ=ON (and usually
 # -DBRENMOOR_SANITIZE=ON). Found crashes are kept in BUILD_DIR/fuzz-artifacts,
 # the growing corpus in BUILD_DIR/fuzz-corpus. Exit code 0 when no target
@@ -19,7 +19,7 @@ mkdir -p "$corpus" "$artifacts"
 "$bin/brenmoor-fuzz-seeds" "$seeds" || { echo "cannot write the seed corpus" >&2; exit 1; }
 
 failed=0
-for target in dorrick rlew huff mapfile grfile pagefile article config soundfile demo; do
+for target in dorrick rlew huff mapfile grfile pagefile article config soundfile demo savegame; do
   mkdir -p "$corpus/$target"
   log="$build/fuzz-$target.log"
   if "$bin/fuzz_$target" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 \
