@@ -13,7 +13,7 @@
 // noted the checksum its playback ends with); the others by the recorder
 // driven by the autopilot (support/autopilot.h) through the input seam,
 // and the disabled tests of DemoCorpusRecording record those anew
-// (BRENMOOR_RECORD_DEMOS=<folder>, then --gtest_also_run_disabled_tests).
+// (BRENMOOR_RECORD_DEMOS=<absolute folder>, then --gtest_also_run_disabled_tests).
 #include <gtest/gtest.h>
 
 #include <SDL.h>
